@@ -1,0 +1,247 @@
+#include "numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "error.h"
+#include "real_arith.h"
+
+namespace lorvane {
+
+namespace {
+
+constexpr Quantity kQuantityMin = std::numeric_limits<Quantity>::min();
+constexpr Quantity kQuantityMax = std::numeric_limits<Quantity>::max();
+constexpr uint64_t kHexMax = 0xFFFFFFFF;
+constexpr int kExponentCap = 1024;
+constexpr uint64_t kProfitStep = 100;  // counts per cent
+
+char g_decimal_separator = ',';
+
+// Money text is read and scaled in extended precision (long double), as the
+// platform this system comes from evaluated its reals: the digits accumulate
+// exactly up to 2^64, the powers of ten up to 10^27 are exact, and the scaled
+// value is rounded once more only at the end. With plain doubles the texts
+// 0,00015 and 1,00005 would land on the odd count 1 and 10001, against the
+// ties-to-even rounding of a halfway fifth decimal; extended precision gives
+// 2 and 10000 and keeps the other halfway texts (0,12345 -> 1234, 0,12355 ->
+// 1236) where doubles put them. It also lets 10^1024 stay finite.
+using Extended = long double;
+
+bool IsBlank(char c) { return c == ' '; }  // a tab is an ordinary character
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipBlanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
+std::optional<int> HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return std::nullopt;
+}
+
+std::optional<Quantity> ReadDecimalDigits(std::string_view digits, bool negative) {
+  // The magnitude of the most negative quantity; stopping above it keeps the
+  // accumulation far from overflow however long the text.
+  constexpr uint64_t kLimit = static_cast<uint64_t>(kQuantityMax) + 1;
+  uint64_t value = 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value > kLimit) return std::nullopt;
+  }
+  if (negative) return static_cast<Quantity>(-static_cast<int64_t>(value));
+  if (value > static_cast<uint64_t>(kQuantityMax)) return std::nullopt;
+  return static_cast<Quantity>(value);
+}
+
+std::optional<Quantity> ReadHexDigits(std::string_view digits) {
+  uint64_t value = 0;
+  for (char c : digits) {
+    std::optional<int> digit = HexDigitValue(c);
+    if (!digit) return std::nullopt;
+    value = value * 16 + static_cast<uint64_t>(*digit);
+    if (value > kHexMax) return std::nullopt;
+  }
+  // The 32-bit pattern read as a signed number: eight F digits give -1.
+  return static_cast<Quantity>(static_cast<uint32_t>(value));
+}
+
+std::optional<Quantity> ReadQuantity(std::string_view text) {
+  size_t pos = SkipBlanks(text, 0);
+  if (pos == text.size()) return std::nullopt;
+  const char first = text[pos];
+  const bool is_last = pos + 1 == text.size();
+  if (first == '$' || first == 'X' || first == 'x') {
+    if (is_last) return std::nullopt;
+    return ReadHexDigits(text.substr(pos + 1));
+  }
+  if (first == '0' && !is_last && (text[pos + 1] == 'X' || text[pos + 1] == 'x')) {
+    return ReadHexDigits(text.substr(pos + 2));
+  }
+  if (first == '+' || first == '-') {
+    if (is_last) return std::nullopt;
+    return ReadDecimalDigits(text.substr(pos + 1), first == '-');
+  }
+  return ReadDecimalDigits(text.substr(pos), false);
+}
+
+// Accumulates the digits starting at pos into d (d × 10 + digit) and returns
+// how many there were.
+size_t AccumulateDigits(std::string_view text, size_t& pos, Extended& d) {
+  const size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos])) {
+    d = d * 10 + (text[pos] - '0');
+    ++pos;
+  }
+  return pos - start;
+}
+
+// Reads the exponent after its mark: an optional sign and digits, the
+// magnitude counting as at most 1024.
+int64_t ReadExponent(std::string_view text, size_t& pos) {
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  int64_t magnitude = 0;
+  while (pos < text.size() && IsDigit(text[pos])) {
+    magnitude = std::min<int64_t>(magnitude * 10 + (text[pos] - '0'), kExponentCap);
+    ++pos;
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+// The value of a money text in euro, or nothing when the text does not parse.
+std::optional<Extended> ReadMoneyValue(std::string_view text) {
+  size_t pos = SkipBlanks(text, 0);
+  if (pos == text.size()) return std::nullopt;
+  bool negative = false;
+  if (text[pos] == '+' || text[pos] == '-') {
+    negative = text[pos] == '-';
+    ++pos;
+    if (pos == text.size()) return std::nullopt;
+  }
+  Extended d = 0;
+  AccumulateDigits(text, pos, d);
+  int64_t fraction_digits = 0;
+  if (pos < text.size() && text[pos] == g_decimal_separator) {
+    ++pos;
+    fraction_digits = static_cast<int64_t>(AccumulateDigits(text, pos, d));
+  }
+  int64_t exponent = 0;
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+    ++pos;
+    exponent = ReadExponent(text, pos);
+  }
+  pos = SkipBlanks(text, pos);
+  if (pos != text.size()) return std::nullopt;
+
+  const int64_t power = exponent - fraction_digits;
+  if (power > 0) d *= std::pow(Extended{10}, static_cast<Extended>(power));
+  if (power < 0) d /= std::pow(Extended{10}, static_cast<Extended>(-power));
+  return negative ? -d : d;
+}
+
+// A real in ten-thousandths rounded to the nearest count, ties to even (the
+// default rounding mode, which the engine never changes). Nothing when it is
+// not a number or does not fit; the range is checked before converting.
+std::optional<int64_t> RoundToCount(Extended scaled) {
+  constexpr Extended kBound = 9223372036854775808.0L;  // 2^63
+  const Extended rounded = std::nearbyint(scaled);
+  if (!(rounded >= -kBound && rounded < kBound)) return std::nullopt;
+  return static_cast<int64_t>(rounded);
+}
+
+Currency CountOrInvalid(Extended scaled) {
+  std::optional<int64_t> count = RoundToCount(scaled);
+  if (!count) throw Error(kRealInvalid);
+  return Currency{*count};
+}
+
+uint64_t Magnitude(int64_t count) {
+  // Unsigned negation keeps the most negative count representable.
+  return count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+}
+
+// Appends the separator and the `width` digits of `fraction` with trailing
+// zeros removed; appends nothing for a zero fraction.
+void AppendFraction(std::string& text, uint64_t fraction, int width) {
+  if (fraction == 0) return;
+  std::string digits = std::to_string(fraction);
+  digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+  digits.erase(digits.find_last_not_of('0') + 1);
+  text += g_decimal_separator;
+  text += digits;
+}
+
+}  // namespace
+
+void SetDecimalSeparator(char separator) { g_decimal_separator = separator; }
+
+char DecimalSeparator() { return g_decimal_separator; }
+
+Quantity ParseQuantity(std::string_view text) {
+  std::optional<Quantity> value = ReadQuantity(text);
+  if (!value) throw Error("''" + std::string(text) + "'' is not a valid integer value");
+  return *value;
+}
+
+std::string FormatQuantity(Quantity value) { return std::to_string(value); }
+
+Currency ParseMoney(std::string_view text) {
+  std::optional<Extended> value = ReadMoneyValue(text);
+  std::optional<int64_t> count;
+  if (value) count = RoundToCount(*value * kCurrencyScale);
+  if (!count) throw Error("'" + std::string(text) + "' is not a valid floating point value");
+  return Currency{*count};
+}
+
+std::string FormatMoney(Currency value) {
+  const uint64_t magnitude = Magnitude(value.count);
+  std::string text = value.count < 0 ? "-" : "";
+  text += std::to_string(magnitude / kCurrencyScale);
+  AppendFraction(text, magnitude % kCurrencyScale, 4);
+  return text;
+}
+
+std::string FormatProfit(Currency value) {
+  const uint64_t magnitude = Magnitude(value.count);
+  uint64_t cents = magnitude / kProfitStep;
+  const uint64_t dropped = magnitude % kProfitStep;
+  if (dropped > kProfitStep / 2 || (dropped == kProfitStep / 2 && cents % 2 == 1)) ++cents;
+  if (cents == 0) return "";
+  std::string text = value.count < 0 ? "-" : "";
+  if (const uint64_t whole = cents / 100; whole != 0) text += std::to_string(whole);
+  AppendFraction(text, cents % 100, 2);
+  return text;
+}
+
+Currency MoneyFromReal(double x) {
+  // Scaled in extended precision, the same evaluation as for a money text.
+  return CountOrInvalid(static_cast<Extended>(x) * kCurrencyScale);
+}
+
+Currency MoneyFromScaled(double y) { return CountOrInvalid(y); }
+
+double TruncReal(double x) {
+  if (!std::isfinite(x) || std::fabs(x) >= 0x1p52) return x;
+  if (std::fabs(x) < 1) return 0;
+  return std::trunc(x);
+}
+
+int64_t TruncToInt(double x) {
+  constexpr double kBound = 0x1p63;
+  const double whole = std::trunc(x);
+  if (!(whole >= -kBound && whole < kBound)) throw Error(kRealInvalid);
+  return static_cast<int64_t>(whole);
+}
+
+}  // namespace lorvane

@@ -1,0 +1,84 @@
+#include "state_dump.h"
+
+#include <string_view>
+
+#include "cell_catalog.h"
+#include "json.h"
+#include "moving_controls.h"
+
+namespace lorvane::batch {
+
+namespace {
+
+// Collects the members of one JSON object; values are written already
+// encoded.
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view name, const std::string& encoded_value) {
+    text_ += text_.size() > 1 ? "," : "";
+    text_ += JsonString(name) + ":" + encoded_value;
+    return *this;
+  }
+  std::string Close() const { return text_ + "}"; }
+
+ private:
+  std::string text_ = "{";
+};
+
+std::string JsonBool(bool flag) { return flag ? "true" : "false"; }
+
+std::string CellTexts(const MemoryCellStore& cells, Window window) {
+  JsonObject object;
+  for (const CellDefault& cell : CellsOf(window)) {
+    object.Add(cell.name, JsonString(cells.GetText(window, cell.name)));
+  }
+  return object.Close();
+}
+
+std::string ItemIndexes(const MemoryCellStore& cells) {
+  JsonObject object;
+  for (const ChoiceBox& box : ChoiceBoxes()) {
+    object.Add(box.name, std::to_string(cells.GetItemIndex(box.window, box.name)));
+  }
+  return object.Close();
+}
+
+std::string EnabledFlags(const MemoryCellStore& cells) {
+  JsonObject object;
+  for (const CellDefault& cell : ScenarioCells()) {
+    object.Add(cell.name, JsonBool(cells.GetEnabled(Window::Dati, cell.name)));
+  }
+  return object.Close();
+}
+
+std::string VisibleFlags(const MemoryCellStore& cells) {
+  JsonObject object;
+  for (std::string_view name : {kConferma, kSuggerimentoImg}) {
+    object.Add(name, JsonBool(cells.GetVisible(Window::Dati, name)));
+  }
+  return object.Close();
+}
+
+std::string Positions(const BatchHost& host) {
+  JsonObject object;
+  for (const ControlPosition& control : MovingControlsAtStart()) {
+    const auto& [left, top] = host.positions().find(control.name)->second;
+    object.Add(control.name, "[" + std::to_string(left) + "," + std::to_string(top) + "]");
+  }
+  return object.Close();
+}
+
+}  // namespace
+
+std::string DumpState(const MemoryCellStore& cells, const BatchHost& host) {
+  return JsonObject()
+      .Add("MenuGEN", CellTexts(cells, Window::MenuGEN))
+      .Add("Dati", CellTexts(cells, Window::Dati))
+      .Add("items", ItemIndexes(cells))
+      .Add("enabled", EnabledFlags(cells))
+      .Add("visible", VisibleFlags(cells))
+      .Add("positions", Positions(host))
+      .Close();
+}
+
+}  // namespace lorvane::batch

@@ -1,0 +1,47 @@
+// What the engine needs of the program that hosts it: the windows' program,
+// or the headless runner. Everything here runs on the one user-interface
+// thread.
+#ifndef LORVANE_ENGINE_HOST_H_
+#define LORVANE_ENGINE_HOST_H_
+
+#include <cstdint>
+#include <string>
+
+#include "cell_store.h"
+
+namespace lorvane {
+
+// How the scenario window is being shown. The engine has already set the
+// cells' flags for the mode; the window layer uses the mode only for what is
+// its own, such as where the keyboard focus goes.
+enum class ScenarioMode { Startup, Edit, View };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A plain modal information box (no icon, one OK button, the application's
+  // title); returns when it is dismissed.
+  virtual void ShowInformation(const std::string& text) = 0;
+
+  // Shows the scenario window modally; returns when it closes.
+  virtual void ShowScenarioModal(ScenarioMode mode) = 0;
+
+  // Closes the scenario window, ending its modal display.
+  virtual void CloseScenario() = 0;
+
+  // Handles every pending event of the windows, then returns.
+  virtual void PumpMessages() = 0;
+
+  // Places the vehicles and their labels from the shipment slots, the last
+  // phase of a day step. Raises the placement's errors.
+  virtual void PlaceVehicles(const CellStore& cells) = 0;
+
+  // A reading of a high-resolution clock that changes from moment to moment;
+  // its low 32 bits seed the demand generator.
+  virtual uint64_t ReadClock() = 0;
+};
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_HOST_H_

@@ -1,0 +1,61 @@
+// Where the six vehicles and their labels stand: pure arithmetic on the
+// shipment slots, the track lengths and the start positions saved when the
+// main window first became active.
+#ifndef LORVANE_ENGINE_VEHICLE_PLACEMENT_H_
+#define LORVANE_ENGINE_VEHICLE_PLACEMENT_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "cell_store.h"
+
+namespace lorvane {
+
+// The sixteen saved coordinates, in this order: top of Veicolo_N1 .. _N4;
+// left of Veicolo_Ma, Veicolo_Mb; top of m1, g1; left of ma, ga, inv_Ma,
+// gg_Ma, mb, gb, inv_Mb, gg_Mb.
+using StartPositions = std::array<int32_t, 16>;
+
+// The controls whose coordinates make up StartPositions, in that order, and
+// whether the saved coordinate is the control's top (else its left).
+struct StartPositionSource {
+  std::string_view control;
+  bool top;
+};
+extern const std::array<StartPositionSource, 16> kStartPositionSources;
+
+// Lengths in whole pixels: the height of barra_N, the widths of barra_Ma and
+// barra_Mb.
+struct TrackLengths {
+  int32_t shops = 0;
+  int32_t warehouse_a = 0;
+  int32_t warehouse_b = 0;
+};
+
+// Receives the new moving coordinate of each control.
+class PositionSink {
+ public:
+  virtual ~PositionSink() = default;
+  virtual void SetLeft(std::string_view control, int64_t left) = 0;
+  virtual void SetTop(std::string_view control, int64_t top) = 0;
+};
+
+// The 30 moving controls: for each destination (N1 .. N4, Ma, Mb) its
+// vehicle, "Merce" label, "Giorni" label, in-transit and days-left cells.
+struct MovingGroup {
+  std::string_view vehicle, merce, giorni, in_transit, days_left;
+};
+extern const std::array<MovingGroup, 6> kMovingGroups;
+
+// Places shops 1 to 4, then warehouse A, then B: for each destination its
+// offset, then its five controls. Raises the conversion errors of the cells
+// it parses and Error("Floating point division by zero") for a shipment on a
+// link with travel time 0; the destinations before the failing one are
+// already placed.
+void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks,
+                   const StartPositions& start, PositionSink& sink);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_VEHICLE_PLACEMENT_H_

@@ -1,0 +1,23 @@
+# Runs RUNNER on SCRIPT and compares its output with the expected files
+# beside the script.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+execute_process(COMMAND ${RUNNER} ${SCRIPT}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+file(READ ${dir}/${name}.out expected_out)
+set(expected_err "")
+set(expected_status 0)
+if(EXISTS ${dir}/${name}.err)
+  file(READ ${dir}/${name}.err expected_err)
+  set(expected_status 2)
+endif()
+if(NOT status EQUAL expected_status)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\nstderr: ${err}")
+endif()
+if(NOT out STREQUAL expected_out)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.out "${out}")
+  message(FATAL_ERROR "standard output differs from ${name}.out; got:\n${out}")
+endif()
+if(NOT err STREQUAL expected_err)
+  message(FATAL_ERROR "standard error differs from ${name}.err; got:\n${err}")
+endif()

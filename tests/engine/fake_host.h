@@ -1,0 +1,47 @@
+// A Host for engine tests: records what the engine asked of it, and lets a
+// test run code where the windows would handle events (the modal display of
+// the scenario window, the message pump).
+#ifndef LORVANE_TESTS_ENGINE_FAKE_HOST_H_
+#define LORVANE_TESTS_ENGINE_FAKE_HOST_H_
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host.h"
+
+namespace lorvane {
+
+class FakeHost : public Host {
+ public:
+  void ShowInformation(const std::string& text) override { information.push_back(text); }
+  void ShowScenarioModal(ScenarioMode mode) override {
+    scenario_shows.push_back(mode);
+    if (on_scenario_shown) on_scenario_shown(mode);
+  }
+  void CloseScenario() override { ++scenario_closes; }
+  void PumpMessages() override {
+    ++pumps;
+    if (on_pump) on_pump();
+  }
+  void PlaceVehicles(const CellStore& cells) override {
+    ++placements;
+    if (on_place_vehicles) on_place_vehicles(cells);
+  }
+  uint64_t ReadClock() override { return clock; }
+
+  std::vector<std::string> information;
+  std::vector<ScenarioMode> scenario_shows;
+  int scenario_closes = 0;
+  int pumps = 0;
+  int placements = 0;
+  uint64_t clock = 0;
+  std::function<void(ScenarioMode)> on_scenario_shown;
+  std::function<void()> on_pump;
+  std::function<void(const CellStore&)> on_place_vehicles;
+};
+
+}  // namespace lorvane
+
+#endif  // LORVANE_TESTS_ENGINE_FAKE_HOST_H_

@@ -1,0 +1,19 @@
+// The controls of the main window MenuGEN, as data.
+#ifndef LORVANE_UI_MAIN_WINDOW_LAYOUT_H_
+#define LORVANE_UI_MAIN_WINDOW_LAYOUT_H_
+
+#include <span>
+
+#include "control_spec.h"
+
+namespace lorvane::ui {
+
+inline constexpr int kMainWindowWidth = 898;
+inline constexpr int kMainWindowHeight = 720;
+
+// The main window's 152 controls.
+std::span<const ControlSpec> MainWindowControls();
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_MAIN_WINDOW_LAYOUT_H_

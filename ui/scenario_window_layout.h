@@ -1,0 +1,20 @@
+// The controls of the scenario window Dati, as data.
+#ifndef LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_
+#define LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_
+
+#include <span>
+
+#include "control_spec.h"
+
+namespace lorvane::ui {
+
+inline constexpr int kScenarioWindowWidth = 694;
+inline constexpr int kScenarioWindowHeight = 524;
+
+// The scenario window's 106 controls: 40 edits, TipoVendite, conferma,
+// Suggerimento_IMG, 59 static labels and 4 pictures.
+std::span<const ControlSpec> ScenarioWindowControls();
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_

@@ -22,12 +22,11 @@ char g_decimal_separator = ',';
 
 // Money text is read and scaled in extended precision (long double), as the
 // platform this system comes from evaluated its reals: the digits accumulate
-// exactly up to 2^64, the powers of ten up to 10^27 are exact, and the scaled
-// value is rounded once more only at the end. With plain doubles the texts
-// 0,00015 and 1,00005 would land on the odd count 1 and 10001, against the
-// ties-to-even rounding of a halfway fifth decimal; extended precision gives
-// 2 and 10000 and keeps the other halfway texts (0,12345 -> 1234, 0,12355 ->
-// 1236) where doubles put them. It also lets 10^1024 stay finite.
+// exactly up to 2^64, the powers of ten up to 10^27 are exact, and 10^1024
+// stays finite. Both double and extended evaluation give 0,12345 -> 1234 and
+// 0,12355 -> 1236, and neither puts every halfway fifth decimal on the even
+// count; but with doubles the plain texts 0,00015 and 1,00005 land on the odd
+// counts 1 and 10001, while extended precision gives 2 and 10000.
 using Extended = long double;
 
 bool IsBlank(char c) { return c == ' '; }  // a tab is an ordinary character

@@ -1,0 +1,245 @@
+#include "control_factory.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "cell_catalog.h"
+#include "rectangle_shape.h"
+#include "svg_picture.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+constexpr Rgb kMaxRgb = 0xFFFFFF;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<std::string_view> StartingText(Window window, std::string_view name) {
+  for (const CellDefault& cell : CellsOf(window)) {
+    if (cell.name == name) return cell.text;
+  }
+  return std::nullopt;
+}
+
+std::span<const std::string_view> ChoiceItems(Window window, std::string_view name) {
+  for (const ChoiceBox& box : ChoiceBoxes()) {
+    if (box.window == window && box.name == name) return box.items;
+  }
+  return {};
+}
+
+// Sets `role` to `rgb` when it is a colour of its own; the system colours
+// keep the palette's role as it is.
+void SetRole(QPalette& palette, QPalette::ColorRole role, Rgb rgb) {
+  if (rgb <= kMaxRgb) palette.setColor(role, QColor::fromRgb(rgb));
+}
+
+void ApplyColours(QWidget& control, QPalette::ColorRole background, QPalette::ColorRole text,
+                  const Style& style) {
+  QPalette palette = control.palette();
+  SetRole(palette, background, style.background);
+  SetRole(palette, text, style.text);
+  control.setPalette(palette);
+}
+
+QFont FontOf(const Style& style) {
+  QFont font(style.face == Face::Tahoma ? QStringLiteral("Tahoma")
+                                        : QStringLiteral("Times New Roman"));
+  font.setStyleHint(style.face == Face::Tahoma ? QFont::SansSerif : QFont::Serif);
+  font.setPixelSize(style.pixel_size);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  return font;
+}
+
+QColor ColourOr(Rgb rgb, const QColor& system) {
+  if (rgb == kNoColour) return Qt::transparent;
+  return rgb <= kMaxRgb ? QColor::fromRgb(rgb) : system;
+}
+
+QWidget* CreateEdit(QWidget& parent, Window window, const ControlSpec& row) {
+  auto* edit = new QLineEdit(&parent);
+  edit->setText(ToQString(StartingText(window, row.name).value_or(row.caption)));
+  edit->setReadOnly((row.flags & kReadOnly) != 0);
+  if (row.flags & kAlignCenter) edit->setAlignment(Qt::AlignCenter);
+  edit->setCursorPosition(0);
+  ApplyColours(*edit, QPalette::Base, QPalette::Text, row.style);
+  edit->setGeometry(row.left, row.top, row.width, row.height);
+  return edit;
+}
+
+QWidget* CreateComboBox(QWidget& parent, Window window, const ControlSpec& row) {
+  auto* box = new QComboBox(&parent);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  for (std::string_view item : ChoiceItems(window, row.name)) box->addItem(ToQString(item));
+  box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+  ApplyColours(*box, QPalette::Base, QPalette::Text, row.style);
+  box->setGeometry(row.left, row.top, row.width, row.height);
+  return box;
+}
+
+QWidget* CreateButton(QWidget& parent, const ControlSpec& row) {
+  auto* button = new QPushButton(ToQString(row.caption), &parent);
+  ApplyColours(*button, QPalette::Button, QPalette::ButtonText, row.style);
+  button->setGeometry(row.left, row.top, row.width, row.height);
+  return button;
+}
+
+QWidget* CreateLabel(QWidget& parent, Window window, const ControlSpec& row) {
+  auto* label = new QLabel(&parent);
+  ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
+  label->setAutoFillBackground(row.style.background != kNoColour);
+  label->setFont(FontOf(row.style));
+  if (row.flags & kWordWrap) {
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(row.left, row.top, row.width, row.height);
+  } else if (row.flags & kAlignRight) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->move(row.left, row.top);  // its right edge, once sized below
+  } else {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(row.left, row.top);
+  }
+  const std::string_view text =
+      row.name.empty() ? row.caption : StartingText(window, row.name).value_or(row.caption);
+  if (row.flags & kAlignRight) label->resize(0, 0);  // so that its right edge is row.left
+  SetControlText(*label, ToQString(text));
+  return label;
+}
+
+QWidget* CreatePicture(QWidget& parent, const ControlSpec& row) {
+  auto* picture = new SvgPicture(QStringLiteral(":/pictures/") + ToQString(row.caption), &parent);
+  picture->setGeometry(row.left, row.top, row.width, row.height);
+  return picture;
+}
+
+QWidget* CreateShape(QWidget& parent, const ControlSpec& row) {
+  const QPalette& system = parent.palette();
+  auto* shape =
+      new RectangleShape(ColourOr(row.style.background, system.color(QPalette::Window)),
+                         ColourOr(row.style.text, system.color(QPalette::WindowText)), &parent);
+  shape->setGeometry(row.left, row.top, row.width, row.height);
+  return shape;
+}
+
+QWidget* CreatePanel(QWidget& parent, const ControlSpec& row) {
+  auto* panel = new QFrame(&parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  ApplyColours(*panel, QPalette::Window, QPalette::WindowText, row.style);
+  panel->setAutoFillBackground(row.style.background != kNoColour);
+  panel->setGeometry(row.left, row.top, row.width, row.height);
+  return panel;
+}
+
+QWidget* CreateControl(QWidget& parent, Window window, const ControlSpec& row) {
+  switch (row.kind) {
+    case ControlKind::Edit:
+      return CreateEdit(parent, window, row);
+    case ControlKind::ComboBox:
+      return CreateComboBox(parent, window, row);
+    case ControlKind::Button:
+      return CreateButton(parent, row);
+    case ControlKind::Label:
+      return CreateLabel(parent, window, row);
+    case ControlKind::Picture:
+      return CreatePicture(parent, row);
+    case ControlKind::Shape:
+      return CreateShape(parent, row);
+    case ControlKind::Panel:
+      return CreatePanel(parent, row);
+  }
+  return nullptr;
+}
+
+// 0: pictures and shapes, 1: labels, 2: everything the user works with.
+int Layer(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Picture:
+    case ControlKind::Shape:
+      return 0;
+    case ControlKind::Label:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+struct Created {
+  const ControlSpec* row;
+  QWidget* widget;
+};
+
+void Stack(const std::vector<Created>& controls) {
+  for (int layer = 0; layer <= 2; ++layer) {
+    for (const Created& control : controls) {
+      if (Layer(control.row->kind) == layer) control.widget->raise();
+    }
+  }
+}
+
+void ChainTabOrder(std::vector<Created> controls) {
+  std::erase_if(controls, [](const Created& control) { return control.row->tab < 0; });
+  std::ranges::stable_sort(controls, {}, [](const Created& control) { return control.row->tab; });
+  for (size_t i = 1; i < controls.size(); ++i) {
+    QWidget::setTabOrder(controls[i - 1].widget, controls[i].widget);
+  }
+}
+
+}  // namespace
+
+ControlMap CreateControls(QWidget& parent, Window window, std::span<const ControlSpec> rows) {
+  std::vector<Created> controls;
+  controls.reserve(rows.size());
+  ControlMap named;
+  for (const ControlSpec& row : rows) {
+    QWidget* widget = CreateControl(parent, window, row);
+    if (row.kind != ControlKind::Label) widget->setFont(FontOf(row.style));
+    widget->setObjectName(ToQString(row.name));
+    if (row.tab < 0 && row.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::NoFocus);
+    widget->setVisible((row.flags & kHidden) == 0);
+    controls.push_back({&row, widget});
+    if (!row.name.empty()) named.emplace(std::string(row.name), widget);
+  }
+  Stack(controls);
+  ChainTabOrder(controls);
+  return named;
+}
+
+QString ControlText(const QWidget& control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+  if (auto* box = qobject_cast<const QComboBox*>(&control)) return box->currentText();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  return {};
+}
+
+void SetControlText(QWidget& control, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+  } else if (auto* box = qobject_cast<QComboBox*>(&control)) {
+    box->setEditText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(&control)) {
+    label->setText(text);
+    if (label->wordWrap()) return;
+    const int right = label->x() + label->width();
+    label->resize(label->sizeHint());
+    if (label->alignment() & Qt::AlignRight) label->move(right - label->width(), label->y());
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    button->setText(text);
+  }
+}
+
+}  // namespace lorvane::ui

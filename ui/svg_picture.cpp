@@ -1,0 +1,37 @@
+#include "svg_picture.h"
+
+#include <QPainter>
+
+namespace lorvane::ui {
+
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), renderer_(resource) {}
+
+QSize SvgPicture::DrawnSize() const {
+  const QSize own = renderer_.defaultSize();
+  if (own.isEmpty()) return size();
+  if (own.width() <= width() && own.height() <= height()) return own;
+  return own.scaled(size(), Qt::KeepAspectRatio);
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+  if (!renderer_.isValid()) return;
+  const qreal ratio = devicePixelRatio();
+  if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio) Render(ratio);
+  QPainter(this).drawPixmap(0, 0, rendered_);
+}
+
+void SvgPicture::resizeEvent(QResizeEvent*) { rendered_ = QPixmap(); }
+
+void SvgPicture::Render(qreal pixel_ratio) {
+  const QSize drawn = DrawnSize();
+  QPixmap pixmap(drawn * pixel_ratio);
+  pixmap.setDevicePixelRatio(pixel_ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer_.render(&painter, QRectF(QPointF(0, 0), drawn));
+  painter.end();
+  rendered_ = pixmap;
+}
+
+}  // namespace lorvane::ui

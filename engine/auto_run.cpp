@@ -1,0 +1,23 @@
+// The automatic run: the rest of the horizon played day by day, with a
+// suggestion before every day and the windows brought up to date after it.
+#include <cstdint>
+
+#include "cell_values.h"
+#include "operations.h"
+
+namespace lorvane {
+
+void AutomaticoClick(CellStore& cells, Host& host) {
+  // The bounds are fixed now: days advanced by other means while the pump
+  // runs change neither the number of passes nor their order. A 64-bit
+  // counter lets the last day be the largest quantity without overflow.
+  const int64_t first_day = int64_t{ReadQuantity(cells, Window::MenuGEN, "giorno")} + 1;
+  const int64_t last_day = ReadQuantity(cells, Window::Dati, "durata");
+  for (int64_t day = first_day; day <= last_day; ++day) {
+    suggerimentoClick(cells);
+    calcoloClick(cells, host);
+    host.PumpMessages();
+  }
+}
+
+}  // namespace lorvane

@@ -1,0 +1,36 @@
+// The key handlers of the tutor mode: the unlock letter on the confirm button
+// and the suggestion and automatic-run letters on the next-day button.
+#include "tutor_keys.h"
+
+#include "cell_catalog.h"
+#include "operations.h"
+
+namespace lorvane {
+
+namespace {
+
+// Lower-case ASCII letters become capitals; every other character, accented
+// letters included, stays as it is.
+char16_t FoldKey(char16_t key) { return key >= u'a' && key <= u'z' ? key - (u'a' - u'A') : key; }
+
+bool TutorFlagOn(const CellStore& cells) {
+  return cells.GetVisible(Window::Dati, kSuggerimentoImg);
+}
+
+}  // namespace
+
+void calcoloKeyPress(CellStore& cells, Host& host, char16_t key) {
+  if (!TutorFlagOn(cells)) return;
+  const char16_t folded = FoldKey(key);
+  if (folded == kAutomaticLetter) {
+    AutomaticoClick(cells, host);
+  } else if (folded == kSuggestionLetter) {
+    suggerimentoClick(cells);
+  }
+}
+
+void confermaKeyPress(CellStore& cells, char16_t key) {
+  if (FoldKey(key) == kUnlockLetter) cells.SetVisible(Window::Dati, kSuggerimentoImg, true);
+}
+
+}  // namespace lorvane

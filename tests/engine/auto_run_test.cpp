@@ -1,0 +1,209 @@
+// The automatic run on a confirmed default scenario: how many passes it
+// makes, what each pass does, where a failure stops it, and what runs nested
+// inside its message pump.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "expect_error.h"
+#include "fake_host.h"
+#include "memory_cell_store.h"
+#include "operations.h"
+
+namespace lorvane {
+namespace {
+
+constexpr Window kMain = Window::MenuGEN;
+constexpr Window kScenario = Window::Dati;
+constexpr const char* kEndOfRun = "Simulazione Terminata";
+
+class AutoRunTest : public ::testing::Test {
+ protected:
+  AutoRunTest() { Reset(); }
+
+  void Reset() {
+    cells = MemoryCellStore();
+    host = FakeHost();
+    confermaClick(cells, host);
+  }
+
+  std::string Main(const char* name) const { return cells.GetText(kMain, name); }
+
+  // A state in which a suggestion would write: shop 1 at its safety stock and
+  // a choice that the suggestion turns back to A.
+  void PrepareVisibleSuggestion() {
+    cells.SetText(kMain, "Pos_N1", "18");
+    cells.SetItemIndex(kMain, "mag_N2", 1);
+  }
+  void ExpectNoSuggestion() const {
+    EXPECT_EQ(Main("ordine_N1"), "0");
+    EXPECT_EQ(Main("mag_N2"), "B");
+  }
+
+  MemoryCellStore cells;
+  FakeHost host;
+};
+
+TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {
+  static const struct {
+    const char* giorno;
+    int passes;
+  } kCases[] = {{"0", 200}, {"195", 5}, {"199", 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.giorno);
+    Reset();
+    cells.SetText(kMain, "giorno", c.giorno);
+    std::vector<std::string> days_at_pump;
+    host.on_pump = [&] { days_at_pump.push_back(Main("giorno")); };
+
+    AutomaticoClick(cells, host);
+
+    EXPECT_EQ(host.pumps, c.passes);
+    EXPECT_EQ(host.placements, c.passes);  // one day step per pass
+    EXPECT_EQ(Main("giorno"), "200");
+    EXPECT_TRUE(host.information.empty());
+    // The pump follows the day step of its pass.
+    ASSERT_EQ(days_at_pump.size(), static_cast<size_t>(c.passes));
+    EXPECT_EQ(days_at_pump.front(), std::to_string(200 - c.passes + 1));
+  }
+}
+
+TEST_F(AutoRunTest, EachDayStepDispatchesTheSuggestionMadeJustBefore) {
+  cells.SetText(kMain, "Pos_N1", "18");
+  std::string in_transit_after_first_day;
+  host.on_pump = [&] {
+    if (host.pumps == 1) in_transit_after_first_day = Main("inv_N1");
+  };
+  AutomaticoClick(cells, host);
+  EXPECT_EQ(in_transit_after_first_day, Main("Qm_N1_Ma"));
+}
+
+TEST_F(AutoRunTest, FromTheHorizonOnNothingHappens) {
+  static const struct {
+    const char* giorno;
+    const char* durata;
+  } kCases[] = {{"200", "200"}, {"201", "200"}, {"0", "-5"}, {"2147483647", "2147483647"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.giorno) + " of " + c.durata);
+    Reset();
+    PrepareVisibleSuggestion();
+    cells.SetText(kMain, "giorno", c.giorno);
+    cells.SetText(kScenario, "durata", c.durata);
+
+    AutomaticoClick(cells, host);
+
+    EXPECT_EQ(host.pumps, 0);
+    EXPECT_EQ(host.placements, 0);
+    EXPECT_TRUE(host.information.empty());
+    EXPECT_EQ(Main("giorno"), c.giorno);
+    ExpectNoSuggestion();
+  }
+}
+
+TEST_F(AutoRunTest, TheLargestLastDayEndsTheRun) {
+  cells.SetText(kMain, "giorno", "2147483646");
+  cells.SetText(kScenario, "durata", "2147483647");
+  AutomaticoClick(cells, host);
+  EXPECT_EQ(host.pumps, 1);
+  EXPECT_EQ(Main("giorno"), "2147483647");
+}
+
+TEST_F(AutoRunTest, BoundsThatAreNotWholeNumbersFailBeforeAnyPass) {
+  static const struct {
+    const char* giorno;
+    const char* durata;
+    const char* message;
+  } kCases[] = {
+      {"0", "200,5", "''200,5'' is not a valid integer value"},
+      {"0", "200,0", "''200,0'' is not a valid integer value"},
+      {"0", "200 ", "''200 '' is not a valid integer value"},
+      {"1,0", "200", "''1,0'' is not a valid integer value"},
+      {"x", "y", "''x'' is not a valid integer value"},
+      {"2147483648", "200", "''2147483648'' is not a valid integer value"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.giorno) + " of " + c.durata);
+    Reset();
+    PrepareVisibleSuggestion();
+    cells.SetText(kMain, "giorno", c.giorno);
+    cells.SetText(kScenario, "durata", c.durata);
+
+    ExpectError([&] { AutomaticoClick(cells, host); }, c.message);
+
+    EXPECT_EQ(host.pumps, 0);
+    EXPECT_EQ(host.placements, 0);
+    EXPECT_EQ(Main("giorno"), c.giorno);
+    ExpectNoSuggestion();
+  }
+}
+
+TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
+  static const struct {
+    const char* label;
+    std::function<void(MemoryCellStore&, FakeHost&)> inject;
+    const char* message;
+    const char* giorno;
+    int pumps;
+  } kCases[] = {
+      {"suggestion of the fourth pass",
+       [](MemoryCellStore& cells, FakeHost& host) {
+         host.on_pump = [&] {
+           if (host.pumps == 3) cells.SetText(kScenario, "ScortaSicurezza", "x");
+         };
+       },
+       "'x' is not a valid floating point value", "3", 3},
+      {"day step of the second pass, after the day was counted",
+       [](MemoryCellStore& cells, FakeHost& host) {
+         host.on_pump = [&] { cells.SetText(kMain, "ordine_Ma", "abc"); };
+       },
+       "''abc'' is not a valid integer value", "2", 1},
+      {"vehicle placement of the third pass",
+       [](MemoryCellStore&, FakeHost& host) {
+         host.on_place_vehicles = [&](const CellStore&) {
+           if (host.placements == 3) throw Error("Invalid floating point operation");
+         };
+       },
+       "Invalid floating point operation", "3", 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    Reset();
+    c.inject(cells, host);
+    ExpectError([&] { AutomaticoClick(cells, host); }, c.message);
+    EXPECT_EQ(Main("giorno"), c.giorno);
+    EXPECT_EQ(host.pumps, c.pumps);
+    EXPECT_TRUE(host.information.empty());
+  }
+}
+
+// The outer run counts its own passes, whatever happens to the day counter
+// inside the pump.
+TEST_F(AutoRunTest, ANestedRunLeavesTheOuterPassesToMeetTheHorizon) {
+  host.on_pump = [this] {
+    if (host.pumps == 1) AutomaticoClick(cells, host);
+  };
+  AutomaticoClick(cells, host);
+
+  EXPECT_EQ(Main("giorno"), "200");
+  EXPECT_EQ(host.placements, 200);
+  EXPECT_EQ(host.pumps, 1 + 199 + 199);
+  EXPECT_EQ(host.information, std::vector<std::string>(199, kEndOfRun));
+}
+
+TEST_F(AutoRunTest, ADayStepClickedInsideThePumpShortensNothing) {
+  host.on_pump = [this] {
+    if (host.pumps == 1) calcoloClick(cells, host);
+  };
+  AutomaticoClick(cells, host);
+
+  EXPECT_EQ(Main("giorno"), "200");
+  EXPECT_EQ(host.pumps, 200);
+  EXPECT_EQ(host.placements, 200);
+  EXPECT_EQ(host.information, std::vector<std::string>{kEndOfRun});
+}
+
+}  // namespace
+}  // namespace lorvane

@@ -83,8 +83,8 @@ bool WarehouseNeedsGoods(const CellStore& cells, const WarehouseCells& warehouse
   return IsEmptyText(cells, warehouse.in_transit) && IsEmptyText(cells, warehouse.days_left);
 }
 
-// An order placed today still arrives, and can be passed on one and a half
-// legs further, before the horizon: durata - travel - leg - leg/2 >= giorno.
+// An order placed today arrives, and its goods can still go one and a half
+// onward legs, before the horizon: durata - travel - leg - leg/2 >= giorno.
 bool WarehouseWithinHorizon(const CellStore& cells, const WarehouseCells& warehouse) {
   const Currency durata = ReadMoney(cells, kScenario, "durata");
   const Currency travel = ReadMoney(cells, kScenario, warehouse.travel_from_factory);

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace lorvane::ui {
@@ -17,9 +16,13 @@ QWidget& ControlNamed(const ControlMap& controls, std::string_view name) {
   return *found->second;
 }
 
-int ClampToInt(int64_t coordinate) {
-  return static_cast<int>(std::clamp<int64_t>(coordinate, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+// Offsets are not limited to the track, so a coordinate may be anything. Far
+// outside the window a control is as invisible as anywhere else; the bound
+// leaves room for its width and height so that its edges still fit in an int.
+constexpr int64_t kFarthest = QWIDGETSIZE_MAX;
+
+int ClampCoordinate(int64_t coordinate) {
+  return static_cast<int>(std::clamp<int64_t>(coordinate, -kFarthest, kFarthest));
 }
 
 // Moves the main window's controls along one axis, leaving the other alone.
@@ -29,12 +32,12 @@ class WidgetPositionSink : public PositionSink {
 
   void SetLeft(std::string_view control, int64_t left) override {
     QWidget& widget = ControlNamed(controls_, control);
-    widget.move(ClampToInt(left), widget.y());
+    widget.move(ClampCoordinate(left), widget.y());
   }
 
   void SetTop(std::string_view control, int64_t top) override {
     QWidget& widget = ControlNamed(controls_, control);
-    widget.move(widget.x(), ClampToInt(top));
+    widget.move(widget.x(), ClampCoordinate(top));
   }
 
  private:

@@ -63,7 +63,9 @@ std::string Positions(const BatchHost& host) {
   JsonObject object;
   for (const ControlPosition& control : MovingControlsAtStart()) {
     const auto& [left, top] = host.positions().find(control.name)->second;
-    object.Add(control.name, "[" + std::to_string(left) + "," + std::to_string(top) + "]");
+    std::string pair = "[";  // appended piecewise: GCC 12 warns falsely on "[" + string
+    pair += std::to_string(left) + "," + std::to_string(top) + "]";
+    object.Add(control.name, pair);
   }
   return object.Close();
 }

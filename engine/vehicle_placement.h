@@ -49,10 +49,9 @@ struct MovingGroup {
 extern const std::array<MovingGroup, 6> kMovingGroups;
 
 // Places shops 1 to 4, then warehouse A, then B: for each destination its
-// offset, then its five controls. Raises the conversion errors of the cells
-// it parses and Error("Floating point division by zero") for a shipment on a
-// link with travel time 0; the destinations before the failing one are
-// already placed.
+// offset, then its five controls. A travel time below 2 counts as 2, as in
+// the day step. Raises the conversion errors of the cells it parses; the
+// destinations before the failing one are already placed.
 void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks,
                    const StartPositions& start, PositionSink& sink);
 

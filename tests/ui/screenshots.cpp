@@ -1,0 +1,89 @@
+// Writes pictures of the windows into the directory given as the only
+// argument, for comparing the windows with their layout by eye: start-up with
+// the scenario window open, the main window after the confirm, the scenario
+// window in view mode and the error box of a bad scenario text.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "fonts.h"
+#include "program_windows.h"
+#include "window_frame.h"
+
+namespace {
+
+using lorvane::Window;
+using lorvane::ui::NamedControl;
+using lorvane::ui::ProgramWindows;
+
+constexpr int kSettleMs = 300;
+
+// Runs `step` once the event loop (or a modal one nested in it) has settled.
+void After(const std::function<void()>& step) { QTimer::singleShot(kSettleMs, step); }
+
+void Save(QWidget& widget, const QDir& directory, const char* file) {
+  const QString path = directory.filePath(file);
+  if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void Click(const lorvane::ui::ControlMap& controls, const char* name) {
+  NamedControl<QPushButton>(controls, name).click();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: lorvane-screenshots DIRECTORY\n");
+    return 2;
+  }
+  const QDir directory(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(directory.path());
+  lorvane::ui::SetUpApplicationFonts();
+
+  ProgramWindows windows;
+  auto& menu = windows.main_window();
+  auto& dati = windows.scenario_window();
+
+  // Start-up: the scenario window open over the main window.
+  After([&] {
+    Save(menu, directory, "startup_main.png");
+    Save(dati, directory, "startup_scenario.png");
+    Click(dati.Controls(), "conferma");
+    // The main window after the confirm, then the view mode.
+    After([&] {
+      Save(menu, directory, "confirmed_main.png");
+      After([&] {
+        Save(dati, directory, "view_scenario.png");
+        dati.reject();
+        // A bad text in the scenario: the error box over the edit mode.
+        After([&] {
+          windows.cells().SetText(Window::Dati, "anno", "abc");
+          After([&] {
+            After([&] {
+              if (QWidget* box = QApplication::activeModalWidget()) {
+                Save(*box, directory, "error_box.png");
+                box->close();
+              }
+              After([&] {
+                dati.reject();
+                After([] { QApplication::quit(); });
+              });
+            });
+            Click(dati.Controls(), "conferma");
+          });
+          Click(menu.Controls(), "Nuova");
+        });
+      });
+      Click(menu.Controls(), "VediDati");
+    });
+  });
+  windows.Show();
+  return application.exec();
+}

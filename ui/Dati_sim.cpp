@@ -1,0 +1,92 @@
+#include "Dati_sim.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "action_dispatch.h"
+#include "cell_catalog.h"
+#include "operations.h"
+#include "scenario_window_layout.h"
+#include "window_frame.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+constexpr Rgb kBackground = 0xB9DCFF;
+
+}  // namespace
+
+TDati::TDati(QWidget* parent)
+    // A tool window: thin title bar with a close box only, no task-bar entry.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Dati"));
+  setWindowTitle(QStringLiteral("Lorvane - Dati generali"));
+  setFixedSize(kScenarioWindowWidth, kScenarioWindowHeight);
+  SetUpWindowFrame(*this, kBackground);
+  controls_ = CreateControls(*this, Window::Dati, ScenarioWindowControls());
+
+  // Typed text is a cell's value, never a new item of the list.
+  NamedControl<QComboBox>(controls_, "TipoVendite").setInsertPolicy(QComboBox::NoInsert);
+
+  conferma_ = &NamedControl<QPushButton>(controls_, kConferma);
+  conferma_->installEventFilter(this);
+  connect(conferma_, &QPushButton::clicked, this, &TDati::confermaClick);
+}
+
+void TDati::Bind(CellStore& cells, Host& host) {
+  cells_ = &cells;
+  host_ = &host;
+}
+
+void TDati::ShowModal(ScenarioMode mode) {
+  PlaceFocus(mode);
+  CentreOnScreen(*this);
+  exec();
+  // In view mode nothing can hold the focus; the next edit starts on the
+  // confirm button.
+  focus_at_close_ = mode == ScenarioMode::View ? nullptr : focusWidget();
+}
+
+void TDati::PlaceFocus(ScenarioMode mode) {
+  if (mode == ScenarioMode::View) {
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    return;
+  }
+  QWidget* target = conferma_;
+  if (mode == ScenarioMode::Edit && focus_at_close_ != nullptr && focus_at_close_->isEnabled() &&
+      !focus_at_close_->isHidden()) {
+    target = focus_at_close_;
+  }
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+void TDati::confermaClick() {
+  RunAction(this, [this] { lorvane::confermaClick(*cells_, *host_); });
+}
+
+void TDati::confermaKeyPress(char16_t key) {
+  RunAction(this, [this, key] { lorvane::confermaKeyPress(*cells_, key); });
+}
+
+bool TDati::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == conferma_ && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (!text.isEmpty()) confermaKeyPress(text.front().unicode());
+  }
+  // The key goes on to the button unchanged.
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDati::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,119 @@
+#include "MenuGE.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
+
+#include "action_dispatch.h"
+#include "main_window_layout.h"
+#include "numbers.h"
+#include "operations.h"
+#include "qt_host.h"
+#include "window_frame.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+constexpr Rgb kBackground = 0xB9FFB9;
+constexpr char kCaption[] =
+    "Lorvane - Simulazione catena logistica di distribuzione - ing. Marenzi";
+
+// The name of the control first in the tab order.
+std::string_view FirstInTabOrder() {
+  const auto rows = MainWindowControls();
+  const auto first =
+      std::find_if(rows.begin(), rows.end(), [](const ControlSpec& row) { return row.tab == 0; });
+  return first == rows.end() ? std::string_view() : first->name;
+}
+
+}  // namespace
+
+TMenuGEN::TMenuGEN()
+    // Sizeable, with a minimize and a close box but no maximize box.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("MenuGEN"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  resize(kMainWindowWidth, kMainWindowHeight);
+  SetUpWindowFrame(*this, kBackground);
+  controls_ = CreateControls(*this, Window::MenuGEN, MainWindowControls());
+  CentreOnScreen(*this);
+
+  calcolo_ = &NamedControl<QPushButton>(controls_, "calcolo");
+  calcolo_->installEventFilter(this);
+  ConnectButton("calcolo", &TMenuGEN::calcoloClick);
+  ConnectButton("Nuova", &TMenuGEN::NuovaClick);
+  ConnectButton("VediDati", &TMenuGEN::VediDatiClick);
+  ConnectButton("suggerimento", &TMenuGEN::suggerimentoClick);
+  ConnectButton("Automatico", &TMenuGEN::AutomaticoClick);
+}
+
+void TMenuGEN::ConnectButton(std::string_view name, void (TMenuGEN::*handler)()) {
+  connect(&NamedControl<QPushButton>(controls_, name), &QPushButton::clicked, this, handler);
+}
+
+void TMenuGEN::Bind(CellStore& cells, QtHost& host) {
+  cells_ = &cells;
+  host_ = &host;
+}
+
+bool TMenuGEN::event(QEvent* event) {
+  // Qt reports every activation; only the first one starts the program.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    // Run once the activation has been delivered, not inside its delivery.
+    QMetaObject::invokeMethod(this, &TMenuGEN::FormActivate, Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
+
+void TMenuGEN::FormActivate() {
+  FocusFirstControl();
+  SetDecimalSeparator(',');
+  host_->SaveStartPositions();
+  host_->ShowScenarioModal(ScenarioMode::Startup);
+  FocusFirstControl();
+}
+
+void TMenuGEN::FocusFirstControl() {
+  const auto first = controls_.find(FirstInTabOrder());
+  if (first != controls_.end()) first->second->setFocus(Qt::OtherFocusReason);
+}
+
+bool TMenuGEN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == calcolo_ && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (!text.isEmpty()) calcoloKeyPress(text.front().unicode());
+  }
+  // The key goes on to the button unchanged.
+  return QWidget::eventFilter(watched, event);
+}
+
+void TMenuGEN::calcoloClick() {
+  RunAction(this, [this] { lorvane::calcoloClick(*cells_, *host_); });
+}
+
+void TMenuGEN::calcoloKeyPress(char16_t key) {
+  RunAction(this, [this, key] { lorvane::calcoloKeyPress(*cells_, *host_, key); });
+}
+
+void TMenuGEN::NuovaClick() {
+  RunAction(this, [this] { lorvane::NuovaClick(*cells_, *host_); });
+}
+
+void TMenuGEN::VediDatiClick() {
+  RunAction(this, [this] { lorvane::VediDatiClick(*cells_, *host_); });
+}
+
+void TMenuGEN::suggerimentoClick() {
+  RunAction(this, [this] { lorvane::suggerimentoClick(*cells_); });
+}
+
+void TMenuGEN::AutomaticoClick() {
+  RunAction(this, [this] { lorvane::AutomaticoClick(*cells_, *host_); });
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,61 @@
+// The main window MenuGEN: the diagram of the chain with its cells, and the
+// buttons that drive the simulation. It is the application's main window;
+// closing it ends the program.
+#ifndef LORVANE_UI_MENUGE_H_
+#define LORVANE_UI_MENUGE_H_
+
+#include <QWidget>
+
+#include "cell_store.h"
+#include "control_factory.h"
+
+class QPushButton;
+
+namespace lorvane::ui {
+
+class QtHost;
+
+class TMenuGEN : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Creates the window, not yet shown, with its 152 controls.
+  TMenuGEN();
+
+  // The named controls, for the cell binding and the vehicles.
+  const ControlMap& Controls() const { return controls_; }
+
+  // Gives the handlers the engine's cells and the host; call before the
+  // window is shown. Both must outlive the window.
+  void Bind(CellStore& cells, QtHost& host);
+
+  // The first activation: decimal comma, start positions of the vehicles,
+  // then the scenario window in its creation state.
+  void FormActivate();
+
+  void calcoloClick();
+  // A character typed while the next-day button has the focus.
+  void calcoloKeyPress(char16_t key);
+  void NuovaClick();
+  void VediDatiClick();
+  void suggerimentoClick();
+  void AutomaticoClick();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ConnectButton(std::string_view name, void (TMenuGEN::*handler)());
+  void FocusFirstControl();
+
+  ControlMap controls_;
+  QPushButton* calcolo_ = nullptr;
+  CellStore* cells_ = nullptr;
+  QtHost* host_ = nullptr;
+  bool activated_ = false;
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_MENUGE_H_

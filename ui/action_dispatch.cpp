@@ -1,0 +1,39 @@
+#include "action_dispatch.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "error.h"
+#include "fonts.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace
+
+void RunAction(QWidget* parent, const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const Error& error) {
+    ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(error.what())));
+  } catch (const std::exception& fault) {
+    ShowErrorBox(parent, QStringLiteral("Internal fault: %1").arg(QString::fromUtf8(fault.what())));
+  }
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  ShowMessageBox(parent, QMessageBox::Critical, text);
+}
+
+void ShowInformationBox(QWidget* parent, const QString& text) {
+  ShowMessageBox(parent, QMessageBox::NoIcon, text);
+}
+
+}  // namespace lorvane::ui

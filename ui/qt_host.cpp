@@ -1,0 +1,40 @@
+#include "qt_host.h"
+
+#include <QCoreApplication>
+#include <chrono>
+
+#include "Dati_sim.h"
+#include "MenuGE.h"
+#include "action_dispatch.h"
+#include "vehicle_mover.h"
+
+namespace lorvane::ui {
+
+uint64_t ReadSteadyClock() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QtHost::QtHost(TMenuGEN& main_window, TDati& scenario_window)
+    : main_window_(main_window), scenario_window_(scenario_window) {}
+
+void QtHost::SaveStartPositions() {
+  start_positions_ = ui::SaveStartPositions(main_window_.Controls());
+}
+
+void QtHost::ShowInformation(const std::string& text) {
+  ShowInformationBox(&main_window_, QString::fromStdString(text));
+}
+
+void QtHost::ShowScenarioModal(ScenarioMode mode) { scenario_window_.ShowModal(mode); }
+
+void QtHost::CloseScenario() { scenario_window_.accept(); }
+
+void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
+
+void QtHost::PlaceVehicles(const CellStore& cells) {
+  MoveVehicles(cells, main_window_.Controls(), start_positions_);
+}
+
+uint64_t QtHost::ReadClock() { return ReadSteadyClock(); }
+
+}  // namespace lorvane::ui

@@ -1,0 +1,47 @@
+// The engine's host in the windows' program: message boxes, the modal
+// scenario window, the message pump, the vehicles and the clock.
+#ifndef LORVANE_UI_QT_HOST_H_
+#define LORVANE_UI_QT_HOST_H_
+
+#include <cstdint>
+#include <string>
+
+#include "host.h"
+#include "vehicle_placement.h"
+
+namespace lorvane::ui {
+
+class TMenuGEN;
+class TDati;
+
+// A reading of the steady clock in its own ticks (nanoseconds here): it
+// changes from moment to moment, so its low bits make a seed.
+uint64_t ReadSteadyClock();
+
+class QtHost : public Host {
+ public:
+  // Both windows must outlive the host.
+  QtHost(TMenuGEN& main_window, TDati& scenario_window);
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  // Saves the sixteen start coordinates of the vehicles from where the main
+  // window's controls stand now; every later placement starts from them.
+  void SaveStartPositions();
+
+  void ShowInformation(const std::string& text) override;
+  void ShowScenarioModal(ScenarioMode mode) override;
+  void CloseScenario() override;
+  void PumpMessages() override;
+  void PlaceVehicles(const CellStore& cells) override;
+  uint64_t ReadClock() override;
+
+ private:
+  TMenuGEN& main_window_;
+  TDati& scenario_window_;
+  StartPositions start_positions_ = {};
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_QT_HOST_H_

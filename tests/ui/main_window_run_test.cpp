@@ -1,0 +1,255 @@
+// The main window at work: the program's two windows driven by clicks and
+// keys on the real widgets, offscreen, from start-up through day steps,
+// errors, the tutor keys and automatic runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "cell_catalog.h"
+#include "program_windows.h"
+#include "window_frame.h"
+
+namespace lorvane::ui {
+namespace {
+
+constexpr Window kMain = Window::MenuGEN;
+constexpr int kWaitMs = 10000;
+
+// Calls `act` on the next modal window that opens (a message box, the
+// scenario window), from inside the modal loop that shows it.
+void OnNextModal(const std::function<void(QWidget&)>& act) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*modal);
+  });
+  poll->start(5);
+}
+
+// What a message box showed.
+struct Box {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// The program's windows, started, with the start-up scenario confirmed.
+class MainWindowRunTest : public ::testing::Test {
+ protected:
+  MainWindowRunTest() {
+    OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
+    windows_.Show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));
+    // A window manager hands the activation back to the main window when the
+    // scenario window closes; the offscreen platform has none.
+    windows_.main_window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QApplication::activeWindow() == &windows_.main_window(); }, kWaitMs));
+  }
+
+  bool Confirmed() { return Text("Ven_F") != "0" && !windows_.scenario_window().isVisible(); }
+
+  template <typename T = QWidget>
+  T& Main(const char* name) {
+    return NamedControl<T>(windows_.main_window().Controls(), name);
+  }
+
+  static void Click(const ControlMap& controls, const char* name) {
+    QTest::mouseClick(&NamedControl<QPushButton>(controls, name), Qt::LeftButton);
+  }
+  void ClickMain(const char* name) { Click(windows_.main_window().Controls(), name); }
+
+  std::string Text(const char* name) { return windows_.cells().GetText(kMain, name); }
+
+  void Type(const char* name, const char* text) {
+    auto& edit = Main<QLineEdit>(name);
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+  }
+
+  void SetTutor(bool on) { windows_.cells().SetVisible(Window::Dati, kSuggerimentoImg, on); }
+
+  // Types `key` where the keyboard sends it: to the focused control.
+  void TypeKey(char key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key);
+  }
+
+  // Clicks `name` and returns the message box it brings up, dismissed.
+  Box ClickForBox(const char* name) {
+    Box seen;
+    OnNextModal([&seen](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (box != nullptr) seen = {box->windowTitle(), box->text(), box->icon()};
+      modal.close();
+    });
+    ClickMain(name);
+    return seen;
+  }
+
+  ProgramWindows windows_;
+};
+
+TEST_F(MainWindowRunTest, StartsWithTheFocusOnTheFirstControl) {
+  EXPECT_EQ(QApplication::focusWidget(), &Main("Pos_Ma"));
+  EXPECT_EQ(Text("giorno"), "0");
+  EXPECT_EQ(Text("Profitto"), "#####,##");
+  EXPECT_NE(Text("Qm_N1_Ma"), "####") << "the confirm writes the reference quantities";
+  EXPECT_FALSE(Main("Automatico").isVisible());
+  EXPECT_FALSE(Main("suggerimento").isVisible());
+}
+
+TEST_F(MainWindowRunTest, ATypedOrderLeavesOnTheNextDayAndItsForkliftMoves) {
+  Type("ordine_N1", "30");
+  ClickMain("calcolo");
+  EXPECT_EQ(Text("giorno"), "1");
+  EXPECT_EQ(Text("ordine_N1"), "0");
+  EXPECT_EQ(Text("inv_N1"), "30");
+  EXPECT_EQ(Text("gg_N1"), "4");
+  // One day of five along the 201 px track: 40 px down.
+  EXPECT_EQ(Main("Veicolo_N1").pos(), QPoint(72, 255 + 40));
+  EXPECT_EQ(Main("m1").pos(), QPoint(77, 263 + 40));
+  EXPECT_EQ(Main("inv_N1").y(), 263 + 40);
+  EXPECT_EQ(Main("gg_N1").y(), 282 + 40);
+  EXPECT_EQ(Main("Veicolo_N2").pos(), QPoint(302, 255));
+  EXPECT_TRUE(Main("calcolo").hasFocus());
+
+  // The next day the forklift goes on to 2/5 of the track.
+  ClickMain("calcolo");
+  EXPECT_EQ(Text("gg_N1"), "3");
+  EXPECT_EQ(Main("Veicolo_N1").y(), 255 + 80);
+}
+
+TEST_F(MainWindowRunTest, ALetterInAnOrderShowsTheErrorBoxAndTheWindowGoesOn) {
+  Type("ordine_N1", "x");
+  const Box box = ClickForBox("calcolo");
+  EXPECT_EQ(box.text, "''x'' is not a valid integer value.");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.title, "Lorvane");
+  EXPECT_EQ(Text("giorno"), "1") << "the day had begun when the order failed";
+  EXPECT_EQ(Text("ordine_N1"), "x");
+
+  Type("ordine_N1", "12");
+  ClickMain("calcolo");
+  EXPECT_EQ(Text("giorno"), "2");
+  EXPECT_EQ(Text("inv_N1"), "12");
+}
+
+TEST_F(MainWindowRunTest, TutorKeysWorkOnlyWithTheFlagOnAndTheNextDayButtonFocused) {
+  for (int day = 0; day < 3; ++day) ClickMain("calcolo");
+  ASSERT_EQ(Text("giorno"), "3");
+  static const struct {
+    const char* title;
+    bool tutor;
+    const char* focus;
+    char key;
+    const char* order;
+  } kCases[] = {
+      {"flag off", false, "calcolo", 's', "0"},
+      {"focus elsewhere", true, "Nuova", 's', "0"},
+      {"another letter", true, "calcolo", 'q', "0"},
+      {"suggestion", true, "calcolo", 'S', "14"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    SetTutor(c.tutor);
+    windows_.cells().SetText(kMain, "ordine_N1", "0");
+    Main(c.focus).setFocus();
+    TypeKey(c.key);
+    EXPECT_EQ(Text("ordine_N1"), c.order);
+    EXPECT_EQ(Text("giorno"), "3");
+  }
+
+  SetTutor(false);
+  Main("calcolo").setFocus();
+  TypeKey('a');
+  EXPECT_EQ(Text("giorno"), "3") << "no automatic run with the flag off";
+}
+
+TEST_F(MainWindowRunTest, AnAutomaticRunOfTheDefaultScenarioEndsAtItsHorizon) {
+  SetTutor(true);
+  Main("calcolo").setFocus();
+  TypeKey('A');
+  EXPECT_EQ(Text("giorno"), "200");
+  EXPECT_NE(Text("Profitto"), "#####,##");
+
+  const Box box = ClickForBox("calcolo");
+  EXPECT_EQ(box.text, "Simulazione Terminata");
+  EXPECT_EQ(Text("giorno"), "200");
+}
+
+TEST_F(MainWindowRunTest, ClicksQueuedBeforeARunAreHandledInsideItsFirstPass) {
+  SetTutor(true);
+  // A click on the next-day button and one on "Nuova", waiting in the queue
+  // when the run starts: the first pump simulates one more day, then resets
+  // and opens the scenario window, which the run waits for.
+  QMetaObject::invokeMethod(&Main<QPushButton>("calcolo"), &QPushButton::click,
+                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(&Main<QPushButton>("Nuova"), &QPushButton::click, Qt::QueuedConnection);
+  std::string day_at_reset;
+  OnNextModal([&](QWidget&) {
+    day_at_reset = Text("giorno");
+    Click(windows_.scenario_window().Controls(), "conferma");
+  });
+  Main("calcolo").setFocus();
+  TypeKey('a');
+  EXPECT_EQ(day_at_reset, "0") << "Nuova reset the counter before the scenario window";
+  // 200 passes planned: the first brought the day to 1 and the queued click
+  // to 2; the reset went back to 0 and the 199 remaining passes go on.
+  EXPECT_EQ(Text("giorno"), "199");
+  EXPECT_FALSE(windows_.cells().GetVisible(Window::Dati, kSuggerimentoImg));
+}
+
+// In a process of its own (the death-test child): the main window closed
+// while a run is going; the run goes on to its end, then the program ends.
+void CloseTheMainWindowDuringARun() {
+  ProgramWindows windows;
+  auto text = [&windows](const char* name) { return windows.cells().GetText(kMain, name); };
+  OnNextModal([&windows](QWidget&) {
+    QTest::mouseClick(&NamedControl<QPushButton>(windows.scenario_window().Controls(), "conferma"),
+                      Qt::LeftButton);
+    windows.cells().SetVisible(Window::Dati, kSuggerimentoImg, true);
+    QTimer::singleShot(0, [&windows] {
+      auto& calcolo = NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo");
+      calcolo.setFocus();
+      QTest::keyClick(&calcolo, 'a');
+    });
+  });
+  std::string closed_at;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (std::atoi(text("giorno").c_str()) < 50) return;
+    closed_at = text("giorno");
+    closer.stop();
+    windows.main_window().close();
+  });
+  closer.start(1);
+  windows.Show();
+  const int status = QApplication::exec();
+  std::fprintf(stderr, "closed at day %s; run ended at day %s; window %s\n", closed_at.c_str(),
+               text("giorno").c_str(), windows.main_window().isVisible() ? "shown" : "closed");
+  std::exit(status == 0 && !closed_at.empty() && closed_at != "200" ? 0 : 1);
+}
+
+TEST(MainWindowCloseTest, ClosingTheWindowDuringARunEndsTheProgramWhenTheRunReturns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(CloseTheMainWindowDuringARun(), ::testing::ExitedWithCode(0),
+              "run ended at day 200; window closed");
+}
+
+}  // namespace
+}  // namespace lorvane::ui

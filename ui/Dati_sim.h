@@ -42,6 +42,9 @@ class TDati : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Takes the activation itself: without a window manager (an X server
+  // without one, the offscreen platform) nothing else would give it.
+  void showEvent(QShowEvent* event) override;
   // Escape does not close the window: only the close box and the confirm do.
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -13,6 +13,11 @@ namespace {
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // Shown and activated before its loop starts, so that it has the keyboard
+  // also where no window manager activates new windows.
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  box.activateWindow();
   box.exec();
 }
 

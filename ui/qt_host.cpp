@@ -25,7 +25,11 @@ void QtHost::ShowInformation(const std::string& text) {
   ShowInformationBox(&main_window_, QString::fromStdString(text));
 }
 
-void QtHost::ShowScenarioModal(ScenarioMode mode) { scenario_window_.ShowModal(mode); }
+void QtHost::ShowScenarioModal(ScenarioMode mode) {
+  scenario_window_.ShowModal(mode);
+  // Back to the main window, also where no window manager hands it back.
+  main_window_.activateWindow();
+}
 
 void QtHost::CloseScenario() { scenario_window_.accept(); }
 

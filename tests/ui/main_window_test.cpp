@@ -62,8 +62,19 @@ class MainWindowControlsTest : public ::testing::Test {
 
 TEST_F(MainWindowControlsTest, EveryControlStandsWhereItsRowPlacesIt) {
   window_.show();
+  const auto labels = window_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
   for (const ControlSpec& row : MainWindowControls()) {
-    if (row.name.empty()) continue;
+    if (row.name.empty()) {
+      SCOPED_TRACE(std::string(row.caption));
+      EXPECT_EQ(std::ranges::count_if(labels,
+                                      [&row](const QLabel* label) {
+                                        return label->pos() == QPoint(row.left, row.top) &&
+                                               label->text().toStdString() == row.caption &&
+                                               label->isVisible();
+                                      }),
+                1);
+      continue;
+    }
     SCOPED_TRACE(std::string(row.name));
     const QWidget& control = Control(row.name);
     EXPECT_EQ(control.objectName().toStdString(), row.name);

@@ -1,7 +1,8 @@
 // Writes pictures of the windows into the directory given as the only
 // argument, for comparing the windows with their layout by eye: start-up with
-// the scenario window open, the main window after the confirm, the scenario
-// window in view mode and the error box of a bad scenario text.
+// the scenario window open, the main window after the confirm and on day 17
+// of an automatic run, the scenario window in view mode and the error box of
+// a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,23 @@ void Click(const lorvane::ui::ControlMap& controls, const char* name) {
   NamedControl<QPushButton>(controls, name).click();
 }
 
+// Plays the scenario automatically in tutor mode and saves the main window
+// when the day counter reaches `day`, with the vehicles under way.
+void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, const char* file,
+                            const char* day) {
+  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", true);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (windows.cells().GetText(Window::MenuGEN, "giorno") != day) return;
+    watch.stop();
+    Save(windows.main_window(), directory, file);
+  });
+  watch.start(0);
+  NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo").setFocus();
+  windows.main_window().calcoloKeyPress(u'a');
+  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,6 +77,7 @@ int main(int argc, char* argv[]) {
     // The main window after the confirm, then the view mode.
     After([&] {
       Save(menu, directory, "confirmed_main.png");
+      SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
       After([&] {
         Save(dati, directory, "view_scenario.png");
         dati.reject();

@@ -100,20 +100,18 @@ QWidget* CreateLabel(QWidget& parent, Window window, const ControlSpec& row) {
   ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
   label->setAutoFillBackground(row.style.background != kNoColour);
   label->setFont(FontOf(row.style));
+  const bool right = (row.flags & kAlignRight) != 0;
+  label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
   if (row.flags & kWordWrap) {
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(row.left, row.top, row.width, row.height);
-  } else if (row.flags & kAlignRight) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->move(row.left, row.top);  // its right edge, once sized below
   } else {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->move(row.left, row.top);
+    // No width yet: a right-aligned label's `left` is its right edge, which
+    // the sizing to its text keeps.
+    label->setGeometry(row.left, row.top, 0, 0);
   }
   const std::string_view text =
       row.name.empty() ? row.caption : StartingText(window, row.name).value_or(row.caption);
-  if (row.flags & kAlignRight) label->resize(0, 0);  // so that its right edge is row.left
   SetControlText(*label, ToQString(text));
   return label;
 }

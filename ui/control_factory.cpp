@@ -38,9 +38,13 @@ std::span<const std::string_view> ChoiceItems(Window window, std::string_view na
 }
 
 // Sets `role` to `rgb` when it is a colour of its own; the system colours
-// keep the palette's role as it is.
+// keep the palette's role as it is. Only the enabled states take the colour,
+// so that a disabled cell shows the toolkit's greyed look.
 void SetRole(QPalette& palette, QPalette::ColorRole role, Rgb rgb) {
-  if (rgb <= kMaxRgb) palette.setColor(role, QColor::fromRgb(rgb));
+  if (rgb > kMaxRgb) return;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, role, QColor::fromRgb(rgb));
+  }
 }
 
 void ApplyColours(QWidget& control, QPalette::ColorRole background, QPalette::ColorRole text,
@@ -90,6 +94,7 @@ QWidget* CreateComboBox(QWidget& parent, Window window, const ControlSpec& row) 
 
 QWidget* CreateButton(QWidget& parent, const ControlSpec& row) {
   auto* button = new QPushButton(ToQString(row.caption), &parent);
+  button->setAutoDefault(true);  // Enter presses a focused button, as Space does
   ApplyColours(*button, QPalette::Button, QPalette::ButtonText, row.style);
   button->setGeometry(row.left, row.top, row.width, row.height);
   return button;

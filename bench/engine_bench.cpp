@@ -1,0 +1,48 @@
+// How fast the engine plays: one day step, one suggestion, and a whole
+// automatic run of the default scenario, on the in-memory cell store.
+#include <benchmark/benchmark.h>
+
+#include "fake_host.h"
+#include "memory_cell_store.h"
+#include "numbers.h"
+#include "operations.h"
+
+namespace lorvane {
+namespace {
+
+MemoryCellStore ConfirmedDefaultScenario(FakeHost& host) {
+  SetDecimalSeparator(',');
+  MemoryCellStore cells;
+  confermaClick(cells, host);
+  cells.SetText(Window::Dati, "durata", "2147483647");  // never reach the horizon
+  return cells;
+}
+
+void BM_DayStep(benchmark::State& state) {
+  FakeHost host;
+  MemoryCellStore cells = ConfirmedDefaultScenario(host);
+  for (auto _ : state) calcoloClick(cells, host);
+}
+BENCHMARK(BM_DayStep);
+
+void BM_Suggestion(benchmark::State& state) {
+  FakeHost host;
+  MemoryCellStore cells = ConfirmedDefaultScenario(host);
+  for (auto _ : state) suggerimentoClick(cells);
+}
+BENCHMARK(BM_Suggestion);
+
+void BM_AutomaticRunOf200Days(benchmark::State& state) {
+  FakeHost host;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MemoryCellStore cells = ConfirmedDefaultScenario(host);
+    cells.SetText(Window::Dati, "durata", "200");
+    state.ResumeTiming();
+    AutomaticoClick(cells, host);
+  }
+}
+BENCHMARK(BM_AutomaticRunOf200Days)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lorvane

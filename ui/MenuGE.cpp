@@ -24,7 +24,7 @@ constexpr char kCaption[] =
 std::string_view FirstInTabOrder() {
   const auto rows = MainWindowControls();
   const auto first =
-      std::find_if(rows.begin(), rows.end(), [](const ControlSpec& row) { return row.tab == 0; });
+      std::find_if(rows.begin(), rows.end(), [](const ControlRow& row) { return row.tab == 0; });
   return first == rows.end() ? std::string_view() : first->name;
 }
 

@@ -70,7 +70,7 @@ QColor ColourOr(Rgb rgb, const QColor& system) {
   return rgb <= kMaxRgb ? QColor::fromRgb(rgb) : system;
 }
 
-QWidget* CreateEdit(QWidget& parent, Window window, const ControlSpec& row) {
+QWidget* CreateEdit(QWidget& parent, Window window, const ControlRow& row) {
   auto* edit = new QLineEdit(&parent);
   edit->setText(ToQString(StartingText(window, row.name).value_or(row.caption)));
   edit->setReadOnly((row.flags & kReadOnly) != 0);
@@ -81,7 +81,7 @@ QWidget* CreateEdit(QWidget& parent, Window window, const ControlSpec& row) {
   return edit;
 }
 
-QWidget* CreateComboBox(QWidget& parent, Window window, const ControlSpec& row) {
+QWidget* CreateComboBox(QWidget& parent, Window window, const ControlRow& row) {
   auto* box = new QComboBox(&parent);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -92,7 +92,7 @@ QWidget* CreateComboBox(QWidget& parent, Window window, const ControlSpec& row) 
   return box;
 }
 
-QWidget* CreateButton(QWidget& parent, const ControlSpec& row) {
+QWidget* CreateButton(QWidget& parent, const ControlRow& row) {
   auto* button = new QPushButton(ToQString(row.caption), &parent);
   button->setAutoDefault(true);  // Enter presses a focused button, as Space does
   ApplyColours(*button, QPalette::Button, QPalette::ButtonText, row.style);
@@ -100,7 +100,7 @@ QWidget* CreateButton(QWidget& parent, const ControlSpec& row) {
   return button;
 }
 
-QWidget* CreateLabel(QWidget& parent, Window window, const ControlSpec& row) {
+QWidget* CreateLabel(QWidget& parent, Window window, const ControlRow& row) {
   auto* label = new QLabel(&parent);
   ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
   label->setAutoFillBackground(row.style.background != kNoColour);
@@ -121,13 +121,13 @@ QWidget* CreateLabel(QWidget& parent, Window window, const ControlSpec& row) {
   return label;
 }
 
-QWidget* CreatePicture(QWidget& parent, const ControlSpec& row) {
+QWidget* CreatePicture(QWidget& parent, const ControlRow& row) {
   auto* picture = new SvgPicture(QStringLiteral(":/pictures/") + ToQString(row.caption), &parent);
   picture->setGeometry(row.left, row.top, row.width, row.height);
   return picture;
 }
 
-QWidget* CreateShape(QWidget& parent, const ControlSpec& row) {
+QWidget* CreateShape(QWidget& parent, const ControlRow& row) {
   const QPalette& system = parent.palette();
   auto* shape =
       new RectangleShape(ColourOr(row.style.background, system.color(QPalette::Window)),
@@ -136,7 +136,7 @@ QWidget* CreateShape(QWidget& parent, const ControlSpec& row) {
   return shape;
 }
 
-QWidget* CreatePanel(QWidget& parent, const ControlSpec& row) {
+QWidget* CreatePanel(QWidget& parent, const ControlRow& row) {
   auto* panel = new QFrame(&parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
@@ -146,7 +146,7 @@ QWidget* CreatePanel(QWidget& parent, const ControlSpec& row) {
   return panel;
 }
 
-QWidget* CreateControl(QWidget& parent, Window window, const ControlSpec& row) {
+QWidget* CreateControl(QWidget& parent, Window window, const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::Edit:
       return CreateEdit(parent, window, row);
@@ -180,7 +180,7 @@ int Layer(ControlKind kind) {
 }
 
 struct Created {
-  const ControlSpec* row;
+  const ControlRow* row;
   QWidget* widget;
 };
 
@@ -202,11 +202,11 @@ void ChainTabOrder(std::vector<Created> controls) {
 
 }  // namespace
 
-ControlMap CreateControls(QWidget& parent, Window window, std::span<const ControlSpec> rows) {
+ControlMap CreateControls(QWidget& parent, Window window, std::span<const ControlRow> rows) {
   std::vector<Created> controls;
   controls.reserve(rows.size());
   ControlMap named;
-  for (const ControlSpec& row : rows) {
+  for (const ControlRow& row : rows) {
     QWidget* widget = CreateControl(parent, window, row);
     if (row.kind != ControlKind::Label) widget->setFont(FontOf(row.style));
     widget->setObjectName(ToQString(row.name));

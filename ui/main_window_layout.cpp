@@ -46,46 +46,46 @@ constexpr std::string_view kCostHeader =
 constexpr unsigned kShown = kReadOnly | kAlignCenter;
 constexpr unsigned kTyped = kAlignCenter;
 
-constexpr ControlSpec Edit(std::string_view name, int left, int top, int width, int height,
+constexpr ControlRow Edit(std::string_view name, int left, int top, int width, int height,
                            Style style, int tab, unsigned flags = kShown) {
   return {ControlKind::Edit, name, left, top, width, height, style, {}, tab, flags};
 }
 
-constexpr ControlSpec Choice(std::string_view name, int left, int width, int tab) {
+constexpr ControlRow Choice(std::string_view name, int left, int width, int tab) {
   return {ControlKind::ComboBox, name, left, 550, width, 27, kChoice, {}, tab};
 }
 
-constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top,
+constexpr ControlRow Button(std::string_view name, std::string_view caption, int left, int top,
                              int width, int height, Style style, int tab, unsigned flags = 0) {
   return {ControlKind::Button, name, left, top, width, height, style, caption, tab, flags};
 }
 
 // A named label: a cell showing its starting text, or a caption.
-constexpr ControlSpec Label(std::string_view name, int left, int top, Style style,
+constexpr ControlRow Label(std::string_view name, int left, int top, Style style,
                             std::string_view caption = {}) {
   return {ControlKind::Label, name, left, top, 0, 0, style, caption};
 }
 
 // A static label without a name.
-constexpr ControlSpec Caption(std::string_view caption, int left, int top, Style style) {
+constexpr ControlRow Caption(std::string_view caption, int left, int top, Style style) {
   return {ControlKind::Label, {}, left, top, 0, 0, style, caption};
 }
 
 // A value label whose `right` is its right edge.
-constexpr ControlSpec RightLabel(std::string_view name, int right, int top, Style style) {
+constexpr ControlRow RightLabel(std::string_view name, int right, int top, Style style) {
   return {ControlKind::Label, name, right, top, 0, 0, style, {}, -1, kAlignRight};
 }
 
-constexpr ControlSpec Picture(std::string_view name, std::string_view alias, int left, int top,
+constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
                               int width, int height) {
   return {ControlKind::Picture, name, left, top, width, height, {}, alias};
 }
 
-constexpr ControlSpec Shape(std::string_view name, int left, int top, int width, int height) {
+constexpr ControlRow Shape(std::string_view name, int left, int top, int width, int height) {
   return {ControlKind::Shape, name, left, top, width, height, kTrack};
 }
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     // Supply band: the factory, the lorries and their tracks, the warehouses.
     Picture("logo_F", "factory.svg", 394, 13, 88, 84),
     Picture("Logo_M", "warehouse.svg", 8, 82, 128, 128),
@@ -251,11 +251,11 @@ constexpr ControlSpec kRows[] = {
 
 constexpr size_t CountOf(ControlKind kind) {
   return static_cast<size_t>(
-      std::ranges::count_if(kRows, [kind](const ControlSpec& row) { return row.kind == kind; }));
+      std::ranges::count_if(kRows, [kind](const ControlRow& row) { return row.kind == kind; }));
 }
 
 constexpr size_t CountStatic() {
-  return static_cast<size_t>(std::ranges::count_if(kRows, [](const ControlSpec& row) {
+  return static_cast<size_t>(std::ranges::count_if(kRows, [](const ControlRow& row) {
     return row.kind == ControlKind::Label && row.name.empty();
   }));
 }
@@ -272,6 +272,6 @@ static_assert(CountOf(ControlKind::Panel) == 0);
 
 }  // namespace
 
-std::span<const ControlSpec> MainWindowControls() { return kRows; }
+std::span<const ControlRow> MainWindowControls() { return kRows; }
 
 }  // namespace lorvane::ui

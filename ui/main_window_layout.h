@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "control_spec.h"
+#include "control_row.h"
 
 namespace lorvane::ui {
 
@@ -12,7 +12,7 @@ inline constexpr int kMainWindowWidth = 898;
 inline constexpr int kMainWindowHeight = 720;
 
 // The main window's 152 controls.
-std::span<const ControlSpec> MainWindowControls();
+std::span<const ControlRow> MainWindowControls();
 
 }  // namespace lorvane::ui
 

@@ -45,21 +45,21 @@ constexpr std::string_view kPurchaseNote =
     "Il costo di acquisto non si paga quando si fa l'ordine o arriva la marce, ma quando la si "
     "è venduta";
 
-constexpr ControlSpec Cell(std::string_view name, int left, int top, Style style, int tab) {
+constexpr ControlRow Cell(std::string_view name, int left, int top, Style style, int tab) {
   return {ControlKind::Edit, name,  left, top, kCellWidth,
           kCellHeight,       style, {},   tab, kAlignCenter};
 }
 
-constexpr ControlSpec Caption(std::string_view caption, int left, int top, Style style) {
+constexpr ControlRow Caption(std::string_view caption, int left, int top, Style style) {
   return {ControlKind::Label, {}, left, top, 0, 0, style, caption};
 }
 
-constexpr ControlSpec Picture(std::string_view name, std::string_view alias, int left, int top,
+constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
                               int width, int height) {
   return {ControlKind::Picture, name, left, top, width, height, {}, alias};
 }
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
     // Pictures, beneath everything.
     Picture("Image1", "factory.svg", 8, 5, 186, 166),
     Picture("Image4", "euro.svg", 251, 78, 229, 210),
@@ -191,7 +191,7 @@ constexpr ControlSpec kRows[] = {
 
 constexpr size_t CountOf(ControlKind kind) {
   return static_cast<size_t>(
-      std::ranges::count_if(kRows, [kind](const ControlSpec& row) { return row.kind == kind; }));
+      std::ranges::count_if(kRows, [kind](const ControlRow& row) { return row.kind == kind; }));
 }
 
 static_assert(std::size(kRows) == 106);
@@ -205,7 +205,7 @@ static_assert(CountOf(ControlKind::Picture) == 4);
 // The tab positions 0 to 42, each once; 18 belongs to the panel, no tab stop.
 constexpr bool TabOrderIsComplete() {
   std::array<int, 43> uses{};
-  for (const ControlSpec& row : kRows) {
+  for (const ControlRow& row : kRows) {
     if (row.tab >= 0 && row.tab < 43) ++uses[static_cast<size_t>(row.tab)];
   }
   for (size_t tab = 0; tab < uses.size(); ++tab) {
@@ -217,6 +217,6 @@ static_assert(TabOrderIsComplete());
 
 }  // namespace
 
-std::span<const ControlSpec> ScenarioWindowControls() { return kRows; }
+std::span<const ControlRow> ScenarioWindowControls() { return kRows; }
 
 }  // namespace lorvane::ui

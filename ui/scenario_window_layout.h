@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "control_spec.h"
+#include "control_row.h"
 
 namespace lorvane::ui {
 
@@ -13,7 +13,7 @@ inline constexpr int kScenarioWindowHeight = 524;
 
 // The scenario window's 106 controls: 40 edits, TipoVendite, conferma,
 // Suggerimento_IMG, 59 static labels and 4 pictures.
-std::span<const ControlSpec> ScenarioWindowControls();
+std::span<const ControlRow> ScenarioWindowControls();
 
 }  // namespace lorvane::ui
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "control_factory.h"
-#include "control_spec.h"
+#include "control_row.h"
 
 namespace lorvane::ui {
 

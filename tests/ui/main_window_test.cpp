@@ -63,7 +63,7 @@ class MainWindowControlsTest : public ::testing::Test {
 TEST_F(MainWindowControlsTest, EveryControlStandsWhereItsRowPlacesIt) {
   window_.show();
   const auto labels = window_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-  for (const ControlSpec& row : MainWindowControls()) {
+  for (const ControlRow& row : MainWindowControls()) {
     if (row.name.empty()) {
       SCOPED_TRACE(std::string(row.caption));
       EXPECT_EQ(std::ranges::count_if(labels,
@@ -93,7 +93,7 @@ TEST_F(MainWindowControlsTest, EveryControlStandsWhereItsRowPlacesIt) {
 TEST_F(MainWindowControlsTest, NamesAreUniqueAndStaticLabelsShowTheirCaptions) {
   std::set<std::string_view> names;
   size_t named = 0;
-  for (const ControlSpec& row : MainWindowControls()) {
+  for (const ControlRow& row : MainWindowControls()) {
     if (row.name.empty()) continue;
     ++named;
     EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
@@ -154,7 +154,7 @@ TEST_F(MainWindowControlsTest, OnlyTheOrderCellsAndChoicesTakeTyping) {
                                        "ordine_N2", "ordine_N3", "ordine_N4"};
   ShowAndActivate();
   size_t edits = 0;
-  for (const ControlSpec& row : MainWindowControls()) {
+  for (const ControlRow& row : MainWindowControls()) {
     if (row.kind != ControlKind::Edit) continue;
     ++edits;
     SCOPED_TRACE(std::string(row.name));

@@ -64,7 +64,7 @@ TEST_F(WindowFramesTest, EachWindowHasItsCaptionSizeColourAndTitleBarButtons) {
 
 TEST_F(WindowFramesTest, ScenarioControlsStandWhereTheirRowsPlaceThem) {
   const ControlMap& controls = windows_.scenario_window().Controls();
-  for (const ControlSpec& row : ScenarioWindowControls()) {
+  for (const ControlRow& row : ScenarioWindowControls()) {
     if (row.name.empty()) continue;
     SCOPED_TRACE(std::string(row.name));
     const QWidget& control = NamedControl<QWidget>(controls, row.name);
@@ -85,11 +85,11 @@ TEST_F(WindowFramesTest, ScenarioControlsStandWhereTheirRowsPlaceThem) {
 }
 
 TEST_F(WindowFramesTest, TabWalksTheScenarioControlsInTheirTabOrder) {
-  std::vector<ControlSpec> stops;
-  for (const ControlSpec& row : ScenarioWindowControls()) {
+  std::vector<ControlRow> stops;
+  for (const ControlRow& row : ScenarioWindowControls()) {
     if (row.tab >= 0) stops.push_back(row);
   }
-  std::ranges::sort(stops, {}, &ControlSpec::tab);
+  std::ranges::sort(stops, {}, &ControlRow::tab);
   ASSERT_EQ(stops.size(), 42u);
   const ControlMap& controls = windows_.scenario_window().Controls();
   const QWidget* current = &NamedControl<QWidget>(controls, stops.front().name);

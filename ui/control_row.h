@@ -2,8 +2,8 @@
 // kind, name, geometry, style, caption and tab position. A window's layout is
 // a table of rows built in one loop; the layout never sees values and the
 // logic never sees coordinates.
-#ifndef LORVANE_UI_CONTROL_SPEC_H_
-#define LORVANE_UI_CONTROL_SPEC_H_
+#ifndef LORVANE_UI_CONTROL_ROW_H_
+#define LORVANE_UI_CONTROL_ROW_H_
 
 #include <cstdint>
 #include <string_view>
@@ -46,7 +46,7 @@ enum ControlFlag : unsigned {
   kAlignCenter = 1u << 4,  // edit text centred
 };
 
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   std::string_view name;  // objectName; empty for static labels without a name
   int left = 0;
@@ -61,4 +61,4 @@ struct ControlSpec {
 
 }  // namespace lorvane::ui
 
-#endif  // LORVANE_UI_CONTROL_SPEC_H_
+#endif  // LORVANE_UI_CONTROL_ROW_H_

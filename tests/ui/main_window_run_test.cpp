@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cell_catalog.h"
+#include "modal_box.h"
 #include "program_windows.h"
 #include "window_frame.h"
 
@@ -23,27 +24,6 @@ namespace {
 
 constexpr Window kMain = Window::MenuGEN;
 constexpr int kWaitMs = 10000;
-
-// Calls `act` on the next modal window that opens (a message box, the
-// scenario window), from inside the modal loop that shows it.
-void OnNextModal(const std::function<void(QWidget&)>& act) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(*modal);
-  });
-  poll->start(5);
-}
-
-// What a message box showed.
-struct Box {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 // The program's windows, started, with the start-up scenario confirmed.
 class MainWindowRunTest : public ::testing::Test {
@@ -91,14 +71,7 @@ class MainWindowRunTest : public ::testing::Test {
 
   // Clicks `name` and returns the message box it brings up, dismissed.
   Box ClickForBox(const char* name) {
-    Box seen;
-    OnNextModal([&seen](QWidget& modal) {
-      auto* box = qobject_cast<QMessageBox*>(&modal);
-      if (box != nullptr) seen = {box->windowTitle(), box->text(), box->icon()};
-      modal.close();
-    });
-    ClickMain(name);
-    return seen;
+    return TriggerForBox([&] { ClickMain(name); });
   }
 
   ProgramWindows windows_;

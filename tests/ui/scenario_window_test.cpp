@@ -15,6 +15,7 @@
 
 #include "cell_catalog.h"
 #include "memory_cell_store.h"
+#include "modal_box.h"
 #include "numbers.h"
 #include "operations.h"
 #include "program_windows.h"
@@ -24,28 +25,6 @@ namespace lorvane::ui {
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-// Calls `act` from inside the modal loop of the next modal window that opens,
-// once it has become the active window.
-void OnNextModal(const std::function<void(QWidget&)>& act) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || QApplication::activeWindow() != modal) return;
-    poll->stop();
-    poll->deleteLater();
-    act(*modal);
-  });
-  poll->start(5);
-}
-
-// What a message box showed.
-struct Box {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttons = 0;
-};
 
 // A host that shows nothing: the engine alone, for the expected cells.
 class SilentHost : public Host {
@@ -88,18 +67,7 @@ class ScenarioWindowTest : public ::testing::Test {
 
   // Clicks the confirm button and returns the box it brought up, dismissed
   // (an empty Box when none came).
-  Box ConfirmForBox() {
-    Box seen;
-    OnNextModal([&seen](QWidget& modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->standardButtons())};
-      }
-      modal.close();
-    });
-    QTest::mouseClick(&Conferma(), Qt::LeftButton);
-    return seen;
-  }
+  Box ConfirmForBox() { return TriggerForBox([this] { Confirm(); }); }
 
   void Confirm() { QTest::mouseClick(&Conferma(), Qt::LeftButton); }
 

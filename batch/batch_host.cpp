@@ -9,29 +9,18 @@ namespace lorvane::batch {
 
 namespace {
 
-StartPositions StartPositionsOf(
-    const std::map<std::string, std::pair<int64_t, int64_t>, std::less<>>& positions) {
-  StartPositions start{};
-  for (size_t i = 0; i < kStartPositionSources.size(); ++i) {
-    const auto& [left, top] = positions.find(kStartPositionSources[i].control)->second;
-    start[i] = static_cast<int32_t>(kStartPositionSources[i].top ? top : left);
-  }
-  return start;
-}
-
 class PositionTable : public PositionSink {
  public:
-  explicit PositionTable(std::map<std::string, std::pair<int64_t, int64_t>, std::less<>>& table)
-      : table_(table) {}
+  explicit PositionTable(PositionMap& table) : table_(table) {}
   void SetLeft(std::string_view control, int64_t left) override {
-    table_.find(control)->second.first = left;
+    table_.find(control)->second.left = left;
   }
   void SetTop(std::string_view control, int64_t top) override {
-    table_.find(control)->second.second = top;
+    table_.find(control)->second.top = top;
   }
 
  private:
-  std::map<std::string, std::pair<int64_t, int64_t>, std::less<>>& table_;
+  PositionMap& table_;
 };
 
 }  // namespace
@@ -40,7 +29,8 @@ BatchHost::BatchHost(std::ostream& out) : out_(out) {
   for (const ControlPosition& control : MovingControlsAtStart()) {
     positions_[std::string(control.name)] = {control.left, control.top};
   }
-  start_ = StartPositionsOf(positions_);
+  start_ = ReadStartPositions(
+      [this](std::string_view control) { return positions_.find(control)->second; });
 }
 
 void BatchHost::ShowInformation(const std::string& text) {

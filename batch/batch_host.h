@@ -9,12 +9,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "host.h"
 #include "vehicle_placement.h"
 
 namespace lorvane::batch {
+
+// [left, top] of each moving control, by name.
+using PositionMap = std::map<std::string, ControlPoint, std::less<>>;
 
 class BatchHost : public Host {
  public:
@@ -30,15 +32,12 @@ class BatchHost : public Host {
   // From now on every clock reading gives `reading`.
   void FixClock(uint64_t reading) { fixed_clock_ = reading; }
 
-  // [left, top] of each moving control, by name.
-  const std::map<std::string, std::pair<int64_t, int64_t>, std::less<>>& positions() const {
-    return positions_;
-  }
+  const PositionMap& positions() const { return positions_; }
 
  private:
   std::ostream& out_;
   std::optional<uint64_t> fixed_clock_;
-  std::map<std::string, std::pair<int64_t, int64_t>, std::less<>> positions_;
+  PositionMap positions_;
   StartPositions start_{};
 };
 

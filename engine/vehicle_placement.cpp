@@ -98,6 +98,16 @@ void PlaceWarehouse(const CellStore& cells, std::size_t w, int32_t track, int di
 
 }  // namespace
 
+StartPositions ReadStartPositions(
+    const std::function<ControlPoint(std::string_view control)>& position_of) {
+  StartPositions start{};
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    const ControlPoint point = position_of(kStartPositionSources[i].control);
+    start[i] = static_cast<int32_t>(kStartPositionSources[i].top ? point.top : point.left);
+  }
+  return start;
+}
+
 void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks, const StartPositions& start,
                    PositionSink& sink) {
   for (std::size_t k = 0; k < kShops.size(); ++k) PlaceShop(cells, k, tracks.shops, start, sink);

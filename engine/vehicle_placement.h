@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "cell_store.h"
@@ -24,6 +25,17 @@ struct StartPositionSource {
   bool top;
 };
 extern const std::array<StartPositionSource, 16> kStartPositionSources;
+
+// Where a control stands: its left and its top.
+struct ControlPoint {
+  int64_t left = 0;
+  int64_t top = 0;
+};
+
+// The sixteen start positions, taken from where `position_of` says each
+// source control stands now.
+StartPositions ReadStartPositions(
+    const std::function<ControlPoint(std::string_view control)>& position_of);
 
 // Lengths in whole pixels: the height of barra_N, the widths of barra_Ma and
 // barra_Mb.
@@ -52,8 +64,8 @@ extern const std::array<MovingGroup, 6> kMovingGroups;
 // offset, then its five controls. A travel time below 2 counts as 2, as in
 // the day step. Raises the conversion errors of the cells it parses; the
 // destinations before the failing one are already placed.
-void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks,
-                   const StartPositions& start, PositionSink& sink);
+void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks, const StartPositions& start,
+                   PositionSink& sink);
 
 }  // namespace lorvane
 

@@ -1,11 +1,12 @@
 #include "svg_picture.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace lorvane::ui {
 
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(resource) {}
+    : QWidget(parent), resource_(resource), renderer_(resource) {}
 
 QSize SvgPicture::DrawnSize() const {
   const QSize own = renderer_.defaultSize();
@@ -23,14 +24,23 @@ void SvgPicture::paintEvent(QPaintEvent*) {
 
 void SvgPicture::resizeEvent(QResizeEvent*) { rendered_ = QPixmap(); }
 
+// Pictures that show the same drawing at the same size (the four shops, the
+// four forklifts) share one rendering through the process-wide pixmap cache.
 void SvgPicture::Render(qreal pixel_ratio) {
   const QSize drawn = DrawnSize();
+  const QString key = QStringLiteral("%1@%2x%3x%4")
+                          .arg(resource_)
+                          .arg(drawn.width())
+                          .arg(drawn.height())
+                          .arg(pixel_ratio);
+  if (QPixmapCache::find(key, &rendered_)) return;
   QPixmap pixmap(drawn * pixel_ratio);
   pixmap.setDevicePixelRatio(pixel_ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   renderer_.render(&painter, QRectF(QPointF(0, 0), drawn));
   painter.end();
+  QPixmapCache::insert(key, pixmap);
   rendered_ = pixmap;
 }
 

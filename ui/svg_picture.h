@@ -1,7 +1,8 @@
 // A picture control: an SVG from the program's resources, drawn from the top
 // left corner of its box on a transparent background, scaled down to fit the
-// box when larger, keeping its proportions. The drawing is rendered once into
-// a pixmap at the screen's pixel ratio and the pixmap is painted afterwards.
+// box when larger, keeping its proportions. Each drawing is rendered once per
+// size into a pixmap at the screen's pixel ratio, shared by every picture that
+// shows it, and the pixmap is painted afterwards.
 #ifndef LORVANE_UI_SVG_PICTURE_H_
 #define LORVANE_UI_SVG_PICTURE_H_
 
@@ -30,6 +31,7 @@ class SvgPicture : public QWidget {
  private:
   void Render(qreal pixel_ratio);
 
+  QString resource_;
   QSvgRenderer renderer_;
   QPixmap rendered_;
 };

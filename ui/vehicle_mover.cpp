@@ -2,19 +2,12 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
+
+#include "window_frame.h"
 
 namespace lorvane::ui {
 
 namespace {
-
-QWidget& ControlNamed(const ControlMap& controls, std::string_view name) {
-  const auto found = controls.find(name);
-  if (found == controls.end() || found->second == nullptr) {
-    throw std::logic_error("the main window has no control named " + std::string(name));
-  }
-  return *found->second;
-}
 
 // Offsets are not limited to the track, so a coordinate may be anything. Far
 // outside the window a control is as invisible as anywhere else; the bound
@@ -31,12 +24,12 @@ class WidgetPositionSink : public PositionSink {
   explicit WidgetPositionSink(const ControlMap& controls) : controls_(controls) {}
 
   void SetLeft(std::string_view control, int64_t left) override {
-    QWidget& widget = ControlNamed(controls_, control);
+    QWidget& widget = NamedControl<QWidget>(controls_, control);
     widget.move(ClampCoordinate(left), widget.y());
   }
 
   void SetTop(std::string_view control, int64_t top) override {
-    QWidget& widget = ControlNamed(controls_, control);
+    QWidget& widget = NamedControl<QWidget>(controls_, control);
     widget.move(widget.x(), ClampCoordinate(top));
   }
 
@@ -47,20 +40,18 @@ class WidgetPositionSink : public PositionSink {
 }  // namespace
 
 StartPositions SaveStartPositions(const ControlMap& main_window) {
-  StartPositions start{};
-  for (size_t i = 0; i < start.size(); ++i) {
-    const QWidget& control = ControlNamed(main_window, kStartPositionSources[i].control);
-    start[i] = kStartPositionSources[i].top ? control.y() : control.x();
-  }
-  return start;
+  return ReadStartPositions([&main_window](std::string_view name) {
+    const QWidget& control = NamedControl<QWidget>(main_window, name);
+    return ControlPoint{control.x(), control.y()};
+  });
 }
 
 void MoveVehicles(const CellStore& cells, const ControlMap& main_window,
                   const StartPositions& start) {
   const TrackLengths tracks{
-      .shops = ControlNamed(main_window, "barra_N").height(),
-      .warehouse_a = ControlNamed(main_window, "barra_Ma").width(),
-      .warehouse_b = ControlNamed(main_window, "barra_Mb").width(),
+      .shops = NamedControl<QWidget>(main_window, "barra_N").height(),
+      .warehouse_a = NamedControl<QWidget>(main_window, "barra_Ma").width(),
+      .warehouse_b = NamedControl<QWidget>(main_window, "barra_Mb").width(),
   };
   WidgetPositionSink sink(main_window);
   PlaceVehicles(cells, tracks, start, sink);

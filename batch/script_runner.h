@@ -6,40 +6,40 @@
 #include <functional>
 #include <istream>
 #include <ostream>
-#include <stdexcept>
 #include <string_view>
 
 #include "batch_host.h"
 #include "memory_cell_store.h"
+#include "script_words.h"
 
 namespace lorvane::batch {
 
-// A line that is no valid command; the message says what is wrong.
-class MalformedLine : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Exit statuses of a run besides 0: a malformed script, a fault of the runner.
+inline constexpr int kMalformedScript = 2;
+inline constexpr int kInternalFault = 1;
 
 class ScriptRunner {
  public:
   // Starts as the program does: starting texts, decimal separator set,
   // vehicles at their start positions, generator seeded from the clock.
-  explicit ScriptRunner(std::ostream& out);
+  // `host` must outlive the runner.
+  ScriptRunner(std::ostream& out, BatchHost& host);
 
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // Runs one line (without its line break). Raises MalformedLine.
+  // Runs one line (without its line break). Raises MalformedLine for a line
+  // that is not valid UTF-8 or no valid command.
   void RunLine(std::string_view line);
 
  private:
-  void Set(std::string_view rest);
-  void Select(std::string_view rest);
-  void Click(std::string_view rest);
-  void Key(std::string_view rest);
-  void Seed(std::string_view rest);
-  void Clock(std::string_view rest);
-  void Dump(std::string_view rest);
+  void Set(ScriptWords& words);
+  void Select(ScriptWords& words);
+  void Click(ScriptWords& words);
+  void Key(ScriptWords& words);
+  void Seed(ScriptWords& words);
+  void Clock(ScriptWords& words);
+  void Dump(ScriptWords& words);
 
   // Runs a user action; an engine error is printed as the error box would
   // show it, and the script goes on.
@@ -47,12 +47,16 @@ class ScriptRunner {
 
   std::ostream& out_;
   MemoryCellStore cells_;
-  BatchHost host_;
+  BatchHost& host_;
 };
 
-// Runs every line of `in`. Returns 0, or 2 after writing "line N: what is
-// wrong" to `err` at the first malformed line.
+// Runs every line of `in`. Returns 0; or, after writing "line N: what is
+// wrong" to `err`, kMalformedScript at the first malformed line and
+// kInternalFault at any other failure of the runner itself.
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
+
+// The same with a runner of the caller's; `out` is the runner's output.
+int RunScript(ScriptRunner& runner, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace lorvane::batch
 

@@ -5,14 +5,23 @@
 #ifndef LORVANE_ENGINE_ERROR_H_
 #define LORVANE_ENGINE_ERROR_H_
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace lorvane {
 
-class Error : public std::runtime_error {
+class Error : public std::exception {
  public:
-  explicit Error(const std::string& message) : std::runtime_error(message) {}
+  explicit Error(std::string message) : message_(std::move(message)) {}
+
+  // The whole message. A cell text quoted in it may hold any character, a NUL
+  // byte included, so this, not what(), is the text the user reads.
+  const std::string& message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 // The text of the error box for `message`: the message, followed by "." when

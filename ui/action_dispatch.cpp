@@ -27,7 +27,7 @@ void RunAction(QWidget* parent, const std::function<void()>& operation) {
   try {
     operation();
   } catch (const Error& error) {
-    ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(error.what())));
+    ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(error.message())));
   } catch (const std::exception& fault) {
     ShowErrorBox(parent, QStringLiteral("Internal fault: %1").arg(QString::fromUtf8(fault.what())));
   }

@@ -18,7 +18,7 @@ void ExpectError(Operation operation, const std::string& message) {
     operation();
     ADD_FAILURE() << "expected Error(\"" << message << "\"), got no error";
   } catch (const Error& error) {
-    EXPECT_EQ(error.what(), message);
+    EXPECT_EQ(error.message(), message);
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(NumbersTest, QuantityErrorShowsTheWholeTextAndGainsAFullStopInTheBox) {
     ParseQuantity("1,5");
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
-    EXPECT_EQ(ErrorBoxText(error.what()), "''1,5'' is not a valid integer value.");
+    EXPECT_EQ(ErrorBoxText(error.message()), "''1,5'' is not a valid integer value.");
   }
   ExpectError([] { return ParseQuantity("  1,5 "); }, "''  1,5 '' is not a valid integer value");
 }

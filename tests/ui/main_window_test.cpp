@@ -384,7 +384,7 @@ TEST_F(VehicleMoverTest, APlacementErrorLeavesTheEarlierDestinationsMoved) {
     MoveVehicles(cells_, controls_, start);
     FAIL() << "no error raised";
   } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "''x'' is not a valid integer value");
+    EXPECT_EQ(error.message(), "''x'' is not a valid integer value");
   }
   EXPECT_EQ(Pos("Veicolo_N1"), QPoint(72, 295));
   EXPECT_EQ(Pos("Veicolo_N2"), QPoint(302, 255));

@@ -1,0 +1,21 @@
+// The command line of lorvane-batch: which script to play, and the exit
+// status the run ends with.
+#ifndef LORVANE_BATCH_COMMAND_LINE_H_
+#define LORVANE_BATCH_COMMAND_LINE_H_
+
+#include <istream>
+#include <ostream>
+#include <span>
+
+namespace lorvane::batch {
+
+// lorvane-batch [SCRIPT]: plays SCRIPT, or `in` when no file is named, on
+// `out`, with messages on `err`. A script that cannot be read (missing, a
+// directory, unreadable) or a wrong command line gives exit status 2 and one
+// line on `err`; otherwise the status of RunScript.
+int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace lorvane::batch
+
+#endif  // LORVANE_BATCH_COMMAND_LINE_H_

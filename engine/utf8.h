@@ -1,0 +1,22 @@
+// UTF-8 as the system reads it from outside (scripts, saved files): strictly
+// valid text only, and single characters decoded to code points.
+#ifndef LORVANE_ENGINE_UTF8_H_
+#define LORVANE_ENGINE_UTF8_H_
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace lorvane {
+
+// True when `text` is well-formed UTF-8: no overlong form, no encoded
+// surrogate, nothing above U+10FFFF, no sequence cut short.
+bool IsValidUtf8(std::string_view text);
+
+// The code point that `text` holds when it is exactly one well-formed UTF-8
+// character; nothing otherwise.
+std::optional<char32_t> SingleCharacter(std::string_view text);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_UTF8_H_

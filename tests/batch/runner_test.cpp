@@ -1,0 +1,189 @@
+// The runner's interpreter and command line: what a script that is not a
+// valid run gets (exit status, the one message on standard error, what was
+// printed before it), and texts that reach the output unchanged.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "batch_host.h"
+#include "command_line.h"
+#include "json.h"
+#include "script_runner.h"
+
+namespace lorvane::batch {
+namespace {
+
+using namespace std::string_literals;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Play(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int status = RunScript(in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+Outcome PlayArgs(const std::vector<const char*>& args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The text of one cell in the dump printed by `outcome`.
+std::string DumpedText(const Outcome& outcome, const std::string& window, const std::string& cell) {
+  const std::string key = JsonString(cell) + ":";
+  const size_t at = outcome.out.find(key, outcome.out.find(JsonString(window) + ":{"));
+  if (at == std::string::npos) return "<no " + cell + ">";
+  const size_t start = at + key.size();
+  return outcome.out.substr(start, outcome.out.find("\",", start) + 1 - start);
+}
+
+TEST(RunnerTest, MalformedLinesEndTheRunWithStatus2AndOneMessage) {
+  static const struct {
+    const char* title;
+    std::string script;
+    const char* message;
+  } kCases[] = {
+      {"unknown command", "dumpp\n", "line 1: unknown command: dumpp\n"},
+      {"unknown window", "set Main giorno 1\n", "line 1: unknown window: Main\n"},
+      {"unknown cell", "set MenuGEN Giorno 1\n", "line 1: unknown cell: Giorno\n"},
+      {"unknown control", "click Calcolo\n", "line 1: unknown control: Calcolo\n"},
+      {"no key handler", "key Nuova a\n", "line 1: no key handler on control: Nuova\n"},
+      {"not a choice box", "select Dati durata 0\n", "line 1: unknown choice box: durata\n"},
+      {"missing control", "click\n", "line 1: missing control\n"},
+      {"missing cell", "set Dati\n", "line 1: missing cell\n"},
+      {"missing item index", "select MenuGEN mag_N1\n", "line 1: missing item index\n"},
+      {"missing character", "key calcolo\n", "line 1: missing character\n"},
+      {"missing seed", "seed\n", "line 1: missing seed\n"},
+      {"index out of range", "select MenuGEN mag_N1 2\n", "line 1: mag_N1 has no item 2\n"},
+      {"negative index", "select Dati TipoVendite -1\n",
+       "line 1: not a number from 0 to 4294967295: -1\n"},
+      {"seed too large", "seed 4294967296\n",
+       "line 1: not a number from 0 to 4294967295: 4294967296\n"},
+      {"clock with a sign", "clock +5\n", "line 1: not a number from 0 to 4294967295: +5\n"},
+      {"extra word", "click calcolo now\n", "line 1: unexpected text: now\n"},
+      {"trailing blank after dump", "dump \n", "line 1: extra blank\n"},
+      {"trailing blank after click", "click calcolo \n", "line 1: extra blank\n"},
+      {"trailing blank after select", "select MenuGEN mag_N1 1 \n", "line 1: extra blank\n"},
+      {"trailing blank after seed", "seed 1 \n", "line 1: extra blank\n"},
+      {"trailing blank after key", "key calcolo a \n", "line 1: extra blank\n"},
+      {"two blanks between words", "click  calcolo\n", "line 1: extra blank\n"},
+      {"blank before the command", " dump\n", "line 1: extra blank\n"},
+      {"blank line of one space", " \n", "line 1: extra blank\n"},
+      {"key of two characters", "key calcolo ab\n",
+       "line 1: not one character of the basic multilingual plane: ab\n"},
+      {"key outside the basic plane", "key calcolo \xF0\x9F\x98\x80\n",
+       "line 1: not one character of the basic multilingual plane: \xF0\x9F\x98\x80\n"},
+      {"key of an overlong slash", "key calcolo \xC0\xAF\n", "line 1: not valid UTF-8\n"},
+      {"key of an encoded surrogate", "key calcolo \xED\xA0\x80\n", "line 1: not valid UTF-8\n"},
+      {"key of a byte FF", "key calcolo \xFF\n", "line 1: not valid UTF-8\n"},
+      {"set text not UTF-8", "set MenuGEN ordine_N1 1\xE9\n", "line 1: not valid UTF-8\n"},
+      {"sequence cut short", "set MenuGEN ordine_N1 \xE2\x82\n", "line 1: not valid UTF-8\n"},
+      {"above U+10FFFF", "set MenuGEN ordine_N1 \xF4\x90\x80\x80\n", "line 1: not valid UTF-8\n"},
+      {"comment not UTF-8", "# caf\xE9\n", "line 1: not valid UTF-8\n"},
+      {"NUL byte in a control name", "click calcolo\0\n"s,
+       "line 1: unknown control: calcolo\\u0000\n"},
+      {"NUL byte in a command", "du\0mp\n"s, "line 1: unknown command: du\\u0000mp\n"},
+      {"on a later line", "# fine\n\ndump\nclick Automatic\n",
+       "line 4: unknown control: Automatic\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const Outcome outcome = Play(c.script);
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_EQ(outcome.err, c.message);
+  }
+}
+
+TEST(RunnerTest, WhatWasPrintedBeforeAMalformedLineStays) {
+  const Outcome outcome = Play("set Dati durata 0\nclick calcolo\nclick calcolo \ndump\n");
+  EXPECT_EQ(outcome.status, kMalformedScript);
+  EXPECT_EQ(outcome.out, "{\"box\":\"info\",\"text\":\"Simulazione Terminata\"}\n");
+  EXPECT_EQ(outcome.err, "line 3: extra blank\n");
+}
+
+TEST(RunnerTest, SetTakesTheWholeRestOfTheLineBlanksIncluded) {
+  static const struct {
+    const char* title;
+    std::string line;
+    std::string text;  // as dumped: a JSON string
+  } kCases[] = {
+      {"trailing blanks", "set MenuGEN ordine_N1 12  ", "\"12  \""},
+      {"leading blank", "set MenuGEN ordine_N1  12", "\" 12\""},
+      {"empty after the space", "set MenuGEN ordine_N1 ", "\"\""},
+      {"no space after the name", "set MenuGEN ordine_N1", "\"\""},
+      {"carriage return ends the line", "set MenuGEN ordine_N1 7\r", "\"7\""},
+      {"UTF-8 kept", "set MenuGEN ordine_N1 caff\xC3\xA8", "\"caff\xC3\xA8\""},
+      {"NUL byte escaped", "set MenuGEN ordine_N1 1\0."s, "\"1\\u0000.\""},
+      {"control characters escaped", "set MenuGEN ordine_N1 \t\x01\x1F\"\\",
+       "\"\\t\\u0001\\u001f\\\"\\\\\""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const Outcome outcome = Play(c.line + "\ndump\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(DumpedText(outcome, "MenuGEN", "ordine_N1"), c.text);
+  }
+}
+
+TEST(RunnerTest, TheErrorBoxQuotesTheWholeCellTextNulBytesIncluded) {
+  const Outcome outcome = Play("set MenuGEN ordine_N1 1\0.5\nclick calcolo\n"s);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out,
+            "{\"box\":\"error\",\"text\":\"''1\\u0000.5'' is not a valid integer value.\"}\n");
+}
+
+TEST(RunnerTest, ScriptsThatCannotBeReadEndWithStatus2) {
+  const std::filesystem::path directory = std::filesystem::temp_directory_path();
+  const std::string missing = (directory / "lorvane-no-such-script.lvb").string();
+  const std::string as_directory = directory.string();
+  static const struct {
+    const char* title;
+    std::vector<const char*> args;
+    std::string message;
+  } kCases[] = {
+      {"a directory", {"lorvane-batch", as_directory.c_str()},
+       "lorvane-batch: cannot read " + as_directory + "\n"},
+      {"a missing file", {"lorvane-batch", missing.c_str()},
+       "lorvane-batch: cannot read " + missing + "\n"},
+      {"two scripts", {"lorvane-batch", "a.lvb", "b.lvb"}, "usage: lorvane-batch [SCRIPT]\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const Outcome outcome = PlayArgs(c.args);
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.message);
+  }
+}
+
+// A host whose vehicles fail as no engine error does: a fault of the runner.
+class FaultyHost : public BatchHost {
+ public:
+  using BatchHost::BatchHost;
+  void PlaceVehicles(const CellStore&) override { throw std::logic_error("no track"); }
+};
+
+TEST(RunnerTest, AFaultThatIsNoEngineErrorEndsTheRunNamingTheLine) {
+  std::istringstream in("click conferma\n# the first day\nclick calcolo\ndump\n");
+  std::ostringstream out, err;
+  FaultyHost host(out);
+  ScriptRunner runner(out, host);
+  EXPECT_EQ(RunScript(runner, in, out, err), kInternalFault);
+  EXPECT_EQ(err.str(), "line 3: internal fault: no track\n");
+  EXPECT_EQ(out.str(), "") << "the dump after the fault never runs";
+}
+
+}  // namespace
+}  // namespace lorvane::batch

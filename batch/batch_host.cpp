@@ -42,6 +42,11 @@ void BatchHost::ShowScenarioModal(ScenarioMode) {}
 void BatchHost::CloseScenario() {}
 void BatchHost::PumpMessages() {}
 
+// A script plays every run to its end.
+void BatchHost::AutomaticRunStarts(int64_t, int64_t) {}
+void BatchHost::AutomaticRunEnds() {}
+bool BatchHost::ContinueAutomaticRun(int64_t) { return true; }
+
 void BatchHost::PlaceVehicles(const CellStore& cells) {
   PositionTable table(positions_);
   lorvane::PlaceVehicles(cells, LayoutTrackLengths(), start_, table);

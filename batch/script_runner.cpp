@@ -70,11 +70,11 @@ void ScriptRunner::RunLine(std::string_view line) {
   if (line.empty() || line.front() == '#') return;
   ScriptWords words(line);
   const std::string_view command = words.Next("command");
-  static const std::map<std::string, void (ScriptRunner::*)(ScriptWords&), std::less<>>
-      kCommands = {{"set", &ScriptRunner::Set},     {"select", &ScriptRunner::Select},
-                   {"click", &ScriptRunner::Click}, {"key", &ScriptRunner::Key},
-                   {"seed", &ScriptRunner::Seed},   {"clock", &ScriptRunner::Clock},
-                   {"dump", &ScriptRunner::Dump}};
+  static const std::map<std::string, void (ScriptRunner::*)(ScriptWords&), std::less<>> kCommands =
+      {{"set", &ScriptRunner::Set},     {"select", &ScriptRunner::Select},
+       {"click", &ScriptRunner::Click}, {"key", &ScriptRunner::Key},
+       {"seed", &ScriptRunner::Seed},   {"clock", &ScriptRunner::Clock},
+       {"dump", &ScriptRunner::Dump}};
   const auto it = kCommands.find(command);
   if (it == kCommands.end()) throw MalformedLine("unknown command: " + Shown(command));
   (this->*(it->second))(words);

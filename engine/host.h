@@ -33,6 +33,17 @@ class Host {
   // Handles every pending event of the windows, then returns.
   virtual void PumpMessages() = 0;
 
+  // An automatic run is about to play the days from `first_day` to
+  // `last_day`; runs may nest. Every start is matched by one end, also when
+  // an error ends the run.
+  virtual void AutomaticRunStarts(int64_t first_day, int64_t last_day) = 0;
+  virtual void AutomaticRunEnds() = 0;
+
+  // Asked after each day of an automatic run, once the message pump has run;
+  // `day` is the day just played. False ends the run there, with every cell
+  // as that day left it: the user asked a long run to stop.
+  virtual bool ContinueAutomaticRun(int64_t day) = 0;
+
   // Places the vehicles and their labels from the shipment slots, the last
   // phase of a day step. Raises the placement's errors.
   virtual void PlaceVehicles(const CellStore& cells) = 0;

@@ -32,7 +32,7 @@ void calcoloClick(CellStore& cells, Host& host);
 void suggerimentoClick(CellStore& cells);
 
 // Plays the days from giorno + 1 to durata: suggestion, day step, message
-// pump, for each.
+// pump, for each; ends early when the host says the run should not go on.
 void AutomaticoClick(CellStore& cells, Host& host);
 
 // A character (one UTF-16 code unit) typed on the next-day button: with the

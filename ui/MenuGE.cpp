@@ -92,6 +92,11 @@ bool TMenuGEN::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TMenuGEN::closeEvent(QCloseEvent* event) {
+  run_progress_.RequestStop();
+  QWidget::closeEvent(event);
+}
+
 void TMenuGEN::calcoloClick() {
   RunAction(this, [this] { lorvane::calcoloClick(*cells_, *host_); });
 }

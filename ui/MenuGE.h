@@ -8,6 +8,7 @@
 
 #include "cell_store.h"
 #include "control_factory.h"
+#include "run_progress.h"
 
 class QPushButton;
 
@@ -24,6 +25,9 @@ class TMenuGEN : public QWidget {
 
   // The named controls, for the cell binding and the vehicles.
   const ControlMap& Controls() const { return controls_; }
+
+  // The automatic runs going on: their progress, and the wish to stop them.
+  RunProgress& run_progress() { return run_progress_; }
 
   // Gives the handlers the engine's cells and the host; call before the
   // window is shown. Both must outlive the window.
@@ -44,12 +48,16 @@ class TMenuGEN : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window closes at once; a run going on ends after its day, and the
+  // program with it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ConnectButton(std::string_view name, void (TMenuGEN::*handler)());
   void FocusFirstControl();
 
   ControlMap controls_;
+  RunProgress run_progress_{*this};
   QPushButton* calcolo_ = nullptr;
   CellStore* cells_ = nullptr;
   QtHost* host_ = nullptr;

@@ -35,6 +35,14 @@ void QtHost::CloseScenario() { scenario_window_.accept(); }
 
 void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
 
+void QtHost::AutomaticRunStarts(int64_t first_day, int64_t last_day) {
+  main_window_.run_progress().Starts(first_day, last_day);
+}
+
+void QtHost::AutomaticRunEnds() { main_window_.run_progress().Ends(); }
+
+bool QtHost::ContinueAutomaticRun(int64_t day) { return main_window_.run_progress().GoesOn(day); }
+
 void QtHost::PlaceVehicles(const CellStore& cells) {
   MoveVehicles(cells, main_window_.Controls(), start_positions_);
 }

@@ -153,9 +153,11 @@ TEST(RunnerTest, ScriptsThatCannotBeReadEndWithStatus2) {
     std::vector<const char*> args;
     std::string message;
   } kCases[] = {
-      {"a directory", {"lorvane-batch", as_directory.c_str()},
+      {"a directory",
+       {"lorvane-batch", as_directory.c_str()},
        "lorvane-batch: cannot read " + as_directory + "\n"},
-      {"a missing file", {"lorvane-batch", missing.c_str()},
+      {"a missing file",
+       {"lorvane-batch", missing.c_str()},
        "lorvane-batch: cannot read " + missing + "\n"},
       {"two scripts", {"lorvane-batch", "a.lvb", "b.lvb"}, "usage: lorvane-batch [SCRIPT]\n"},
   };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "error.h"
@@ -97,9 +98,36 @@ TEST_F(AutoRunTest, FromTheHorizonOnNothingHappens) {
 
     EXPECT_EQ(host.pumps, 0);
     EXPECT_EQ(host.placements, 0);
+    EXPECT_TRUE(host.runs_started.empty()) << "no run to show or stop";
     EXPECT_TRUE(host.information.empty());
     EXPECT_EQ(Main("giorno"), c.giorno);
     ExpectNoSuggestion();
+  }
+}
+
+TEST_F(AutoRunTest, ARunAskedToStopEndsAfterTheDayItWasPlaying) {
+  cells.SetText(kScenario, "durata", "1000000");
+  host.stop_after_day = 3;
+  AutomaticoClick(cells, host);
+
+  EXPECT_EQ(Main("giorno"), "3");
+  EXPECT_EQ(host.pumps, 3);
+  EXPECT_EQ(host.days_asked, (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(host.runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 1000000}}));
+  EXPECT_EQ(host.runs_ended, 1);
+
+  // The third day is whole: its accounts and profit are those of a day step
+  // played by hand from the state the second day left.
+  MemoryCellStore by_hand;
+  FakeHost by_hand_host;
+  confermaClick(by_hand, by_hand_host);
+  for (int day = 0; day < 3; ++day) {
+    suggerimentoClick(by_hand);
+    calcoloClick(by_hand, by_hand_host);
+  }
+  for (const char* cell : {"giorno", "Pos_Ma", "inv_Ma", "Mant_TN", "Ric_TN", "Profitto"}) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(Main(cell), by_hand.GetText(kMain, cell));
   }
 }
 
@@ -175,6 +203,7 @@ TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
     ExpectError([&] { AutomaticoClick(cells, host); }, c.message);
     EXPECT_EQ(Main("giorno"), c.giorno);
     EXPECT_EQ(host.pumps, c.pumps);
+    EXPECT_EQ(host.runs_ended, 1) << "the host hears that the failed run ended";
     EXPECT_TRUE(host.information.empty());
   }
 }
@@ -191,6 +220,8 @@ TEST_F(AutoRunTest, ANestedRunLeavesTheOuterPassesToMeetTheHorizon) {
   EXPECT_EQ(host.placements, 200);
   EXPECT_EQ(host.pumps, 1 + 199 + 199);
   EXPECT_EQ(host.information, std::vector<std::string>(199, kEndOfRun));
+  EXPECT_EQ(host.runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 200}, {2, 200}}));
+  EXPECT_EQ(host.runs_ended, 2);
 }
 
 TEST_F(AutoRunTest, ADayStepClickedInsideThePumpShortensNothing) {

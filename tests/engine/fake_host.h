@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host.h"
@@ -25,6 +27,14 @@ class FakeHost : public Host {
     ++pumps;
     if (on_pump) on_pump();
   }
+  void AutomaticRunStarts(int64_t first_day, int64_t last_day) override {
+    runs_started.push_back({first_day, last_day});
+  }
+  void AutomaticRunEnds() override { ++runs_ended; }
+  bool ContinueAutomaticRun(int64_t day) override {
+    days_asked.push_back(day);
+    return !stop_after_day || day < *stop_after_day;
+  }
   void PlaceVehicles(const CellStore& cells) override {
     ++placements;
     if (on_place_vehicles) on_place_vehicles(cells);
@@ -36,6 +46,10 @@ class FakeHost : public Host {
   int scenario_closes = 0;
   int pumps = 0;
   int placements = 0;
+  std::vector<std::pair<int64_t, int64_t>> runs_started;  // first and last day
+  int runs_ended = 0;
+  std::vector<int64_t> days_asked;
+  std::optional<int64_t> stop_after_day;  // the day after which runs stop
   uint64_t clock = 0;
   std::function<void(ScenarioMode)> on_scenario_shown;
   std::function<void()> on_pump;

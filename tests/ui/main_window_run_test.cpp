@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,9 +14,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cell_catalog.h"
 #include "modal_box.h"
+#include "numbers.h"
 #include "program_windows.h"
 #include "window_frame.h"
 
@@ -165,6 +168,67 @@ TEST_F(MainWindowRunTest, AnAutomaticRunOfTheDefaultScenarioEndsAtItsHorizon) {
   EXPECT_EQ(Text("giorno"), "200");
 }
 
+// The profit cell agrees with the four totals: the day that wrote them ended.
+void ExpectProfitOfTheTotals(const CellStore& cells) {
+  const auto money = [&cells](const char* name) { return ParseMoney(cells.GetText(kMain, name)); };
+  const Currency profit = money("Ric_TN") - money("Acq_TN") - money("Ord_TN") - money("Mant_TN");
+  EXPECT_EQ(cells.GetText(kMain, "Profitto"), FormatProfit(profit));
+}
+
+TEST_F(MainWindowRunTest, EscapeEndsALongRunAfterItsDayAndTheTitleShowsHowFarItGot) {
+  const QString title = windows_.main_window().windowTitle();
+  windows_.cells().SetText(Window::Dati, "durata", "1000000");
+  SetTutor(true);
+  std::string day_at_escape;
+  QString title_during_run;
+  QElapsedTimer since_escape;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    if (std::atoi(Text("giorno").c_str()) < 300) return;
+    presser.stop();
+    title_during_run = windows_.main_window().windowTitle();
+    day_at_escape = Text("giorno");
+    since_escape.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  presser.start(1);
+  Main("calcolo").setFocus();
+  TypeKey('A');
+
+  EXPECT_LT(since_escape.elapsed(), 1000);
+  EXPECT_EQ(Text("giorno"), day_at_escape) << "the run ends with the day it was playing";
+  EXPECT_TRUE(title_during_run.startsWith(title + " — Giorno ")) << title_during_run.toStdString();
+  EXPECT_TRUE(title_during_run.endsWith(" di 1000000 (Esc per fermare)"))
+      << title_during_run.toStdString();
+  EXPECT_EQ(windows_.main_window().windowTitle(), title);
+  ExpectProfitOfTheTotals(windows_.cells());
+
+  // The window goes on from there, and the next run is not stopped at once.
+  ClickMain("calcolo");
+  EXPECT_EQ(Text("giorno"), std::to_string(std::atoi(day_at_escape.c_str()) + 1));
+  windows_.cells().SetText(Window::Dati, "durata",
+                           std::to_string(std::atoi(Text("giorno").c_str()) + 5));
+  Main("calcolo").setFocus();
+  TypeKey('A');
+  EXPECT_EQ(Text("giorno"), windows_.cells().GetText(Window::Dati, "durata"));
+}
+
+TEST_F(MainWindowRunTest, AShortRunKeepsTheTitleAndEscapeOutsideARunStopsNothing) {
+  const QString title = windows_.main_window().windowTitle();
+  Main("calcolo").setFocus();
+  QTest::keyClick(&Main("calcolo"), Qt::Key_Escape);
+  SetTutor(true);
+  std::vector<QString> titles;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout,
+                   [&] { titles.push_back(windows_.main_window().windowTitle()); });
+  watcher.start(0);
+  TypeKey('A');
+  EXPECT_EQ(Text("giorno"), "200");
+  EXPECT_FALSE(titles.empty());
+  for (const QString& seen : titles) EXPECT_EQ(seen, title);
+}
+
 TEST_F(MainWindowRunTest, ClicksQueuedBeforeARunAreHandledInsideItsFirstPass) {
   SetTutor(true);
   // A click on the next-day button and one on "Nuova", waiting in the queue
@@ -188,11 +252,13 @@ TEST_F(MainWindowRunTest, ClicksQueuedBeforeARunAreHandledInsideItsFirstPass) {
 }
 
 // In a process of its own (the death-test child): the main window closed
-// while a run is going; the run goes on to its end, then the program ends.
+// while a long run is going; the run ends after the day it was playing, and
+// the program with it, within a second.
 void CloseTheMainWindowDuringARun() {
   ProgramWindows windows;
   auto text = [&windows](const char* name) { return windows.cells().GetText(kMain, name); };
   OnNextModal([&windows](QWidget&) {
+    windows.cells().SetText(Window::Dati, "durata", "1000000");
     QTest::mouseClick(&NamedControl<QPushButton>(windows.scenario_window().Controls(), "conferma"),
                       Qt::LeftButton);
     windows.cells().SetVisible(Window::Dati, kSuggerimentoImg, true);
@@ -203,25 +269,30 @@ void CloseTheMainWindowDuringARun() {
     });
   });
   std::string closed_at;
+  QElapsedTimer since_close;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (std::atoi(text("giorno").c_str()) < 50) return;
     closed_at = text("giorno");
     closer.stop();
+    since_close.start();
     windows.main_window().close();
   });
   closer.start(1);
   windows.Show();
   const int status = QApplication::exec();
-  std::fprintf(stderr, "closed at day %s; run ended at day %s; window %s\n", closed_at.c_str(),
-               text("giorno").c_str(), windows.main_window().isVisible() ? "shown" : "closed");
-  std::exit(status == 0 && !closed_at.empty() && closed_at != "200" ? 0 : 1);
+  const bool quick = since_close.isValid() && since_close.elapsed() < 1000;
+  std::fprintf(stderr, "closed at day %s; run ended %s; window %s; %s\n", closed_at.c_str(),
+               text("giorno") == closed_at ? "with that day" : ("at day " + text("giorno")).c_str(),
+               windows.main_window().isVisible() ? "shown" : "closed",
+               quick ? "within a second" : "too late");
+  std::exit(status == 0 && !closed_at.empty() ? 0 : 1);
 }
 
-TEST(MainWindowCloseTest, ClosingTheWindowDuringARunEndsTheProgramWhenTheRunReturns) {
+TEST(MainWindowCloseTest, ClosingTheWindowDuringARunEndsTheRunAfterItsDayAndTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(CloseTheMainWindowDuringARun(), ::testing::ExitedWithCode(0),
-              "run ended at day 200; window closed");
+              "closed at day [0-9]+; run ended with that day; window closed; within a second");
 }
 
 }  // namespace

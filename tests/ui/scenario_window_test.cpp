@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cell_catalog.h"
+#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "modal_box.h"
 #include "numbers.h"
@@ -25,17 +26,6 @@ namespace lorvane::ui {
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-// A host that shows nothing: the engine alone, for the expected cells.
-class SilentHost : public Host {
- public:
-  void ShowInformation(const std::string&) override {}
-  void ShowScenarioModal(ScenarioMode) override {}
-  void CloseScenario() override {}
-  void PumpMessages() override {}
-  void PlaceVehicles(const CellStore&) override {}
-  uint64_t ReadClock() override { return 0; }
-};
 
 class ScenarioWindowTest : public ::testing::Test {
  protected:
@@ -67,7 +57,9 @@ class ScenarioWindowTest : public ::testing::Test {
 
   // Clicks the confirm button and returns the box it brought up, dismissed
   // (an empty Box when none came).
-  Box ConfirmForBox() { return TriggerForBox([this] { Confirm(); }); }
+  Box ConfirmForBox() {
+    return TriggerForBox([this] { Confirm(); });
+  }
 
   void Confirm() { QTest::mouseClick(&Conferma(), Qt::LeftButton); }
 
@@ -114,7 +106,7 @@ TEST_F(ScenarioWindowTest, ConfirmingFillsTheMainWindowAndClosesTheWindow) {
   // The same confirmation on the engine's own store: every main window cell
   // must show what the engine wrote.
   MemoryCellStore expected;
-  SilentHost host;
+  FakeHost host;
   SetDecimalSeparator(',');
   lorvane::confermaClick(expected, host);
   for (const CellDefault& cell : MainWindowCells()) {

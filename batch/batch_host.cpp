@@ -1,9 +1,11 @@
 #include "batch_host.h"
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 #include "json.h"
-#include "moving_controls.h"
+#include "layout_geometry.h"
 
 namespace lorvane::batch {
 
@@ -12,25 +14,29 @@ namespace {
 class PositionTable : public PositionSink {
  public:
   explicit PositionTable(PositionMap& table) : table_(table) {}
-  void SetLeft(std::string_view control, int64_t left) override {
-    table_.find(control)->second.left = left;
-  }
-  void SetTop(std::string_view control, int64_t top) override {
-    table_.find(control)->second.top = top;
-  }
+  void SetLeft(std::string_view control, int64_t left) override { At(control).left = left; }
+  void SetTop(std::string_view control, int64_t top) override { At(control).top = top; }
 
  private:
+  ControlPoint& At(std::string_view control) {
+    const auto found = table_.find(control);
+    if (found == table_.end()) {
+      throw std::out_of_range("no moving control '" + std::string(control) + "'");
+    }
+    return found->second;
+  }
+
   PositionMap& table_;
 };
 
 }  // namespace
 
 BatchHost::BatchHost(std::ostream& out) : out_(out) {
-  for (const ControlPosition& control : MovingControlsAtStart()) {
-    positions_[std::string(control.name)] = {control.left, control.top};
+  for (std::string_view control : MovingControls()) {
+    const ControlBox box = layout::MainWindowBox(control);
+    positions_.emplace(control, ControlPoint{box.left, box.top});
   }
-  start_ = ReadStartPositions(
-      [this](std::string_view control) { return positions_.find(control)->second; });
+  start_ = layout::LayoutStartPositions();
 }
 
 void BatchHost::ShowInformation(const std::string& text) {
@@ -49,7 +55,7 @@ bool BatchHost::ContinueAutomaticRun(int64_t) { return true; }
 
 void BatchHost::PlaceVehicles(const CellStore& cells) {
   PositionTable table(positions_);
-  lorvane::PlaceVehicles(cells, LayoutTrackLengths(), start_, table);
+  lorvane::PlaceVehicles(cells, layout::LayoutTrackLengths(), start_, table);
 }
 
 uint64_t BatchHost::ReadClock() {

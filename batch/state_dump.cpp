@@ -4,7 +4,7 @@
 
 #include "cell_catalog.h"
 #include "json.h"
-#include "moving_controls.h"
+#include "vehicle_placement.h"
 
 namespace lorvane::batch {
 
@@ -61,11 +61,11 @@ std::string VisibleFlags(const MemoryCellStore& cells) {
 
 std::string Positions(const BatchHost& host) {
   JsonObject object;
-  for (const ControlPosition& control : MovingControlsAtStart()) {
-    const auto& [left, top] = host.positions().find(control.name)->second;
+  for (std::string_view control : MovingControls()) {
+    const auto& [left, top] = host.positions().at(std::string(control));
     std::string pair = "[";  // appended piecewise: GCC 12 warns falsely on "[" + string
     pair += std::to_string(left) + "," + std::to_string(top) + "]";
-    object.Add(control.name, pair);
+    object.Add(control, pair);
   }
   return object.Close();
 }

@@ -98,14 +98,31 @@ void PlaceWarehouse(const CellStore& cells, std::size_t w, int32_t track, int di
 
 }  // namespace
 
-StartPositions ReadStartPositions(
-    const std::function<ControlPoint(std::string_view control)>& position_of) {
+StartPositions ReadStartPositions(const ControlBoxOf& box_of) {
   StartPositions start{};
   for (std::size_t i = 0; i < start.size(); ++i) {
-    const ControlPoint point = position_of(kStartPositionSources[i].control);
-    start[i] = static_cast<int32_t>(kStartPositionSources[i].top ? point.top : point.left);
+    const ControlBox box = box_of(kStartPositionSources[i].control);
+    start[i] = static_cast<int32_t>(kStartPositionSources[i].top ? box.top : box.left);
   }
   return start;
+}
+
+TrackLengths ReadTrackLengths(const ControlBoxOf& box_of) {
+  return {.shops = static_cast<int32_t>(box_of("barra_N").height),
+          .warehouse_a = static_cast<int32_t>(box_of("barra_Ma").width),
+          .warehouse_b = static_cast<int32_t>(box_of("barra_Mb").width)};
+}
+
+std::array<std::string_view, 30> MovingControls() {
+  std::array<std::string_view, 30> names;
+  auto next = names.begin();
+  for (const MovingGroup& group : kMovingGroups) {
+    for (std::string_view name :
+         {group.vehicle, group.merce, group.giorni, group.in_transit, group.days_left}) {
+      *next++ = name;
+    }
+  }
+  return names;
 }
 
 void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks, const StartPositions& start,

@@ -32,10 +32,19 @@ struct ControlPoint {
   int64_t top = 0;
 };
 
-// The sixteen start positions, taken from where `position_of` says each
-// source control stands now.
-StartPositions ReadStartPositions(
-    const std::function<ControlPoint(std::string_view control)>& position_of);
+// Where a control stands and how large it is, as the window or its layout
+// says.
+struct ControlBox {
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t width = 0;
+  int64_t height = 0;
+};
+using ControlBoxOf = std::function<ControlBox(std::string_view control)>;
+
+// The sixteen start positions, taken from where `box_of` says each source
+// control stands now.
+StartPositions ReadStartPositions(const ControlBoxOf& box_of);
 
 // Lengths in whole pixels: the height of barra_N, the widths of barra_Ma and
 // barra_Mb.
@@ -44,6 +53,9 @@ struct TrackLengths {
   int32_t warehouse_a = 0;
   int32_t warehouse_b = 0;
 };
+
+// The track lengths, measured on the shapes as `box_of` gives them.
+TrackLengths ReadTrackLengths(const ControlBoxOf& box_of);
 
 // Receives the new moving coordinate of each control.
 class PositionSink {
@@ -59,6 +71,10 @@ struct MovingGroup {
   std::string_view vehicle, merce, giorni, in_transit, days_left;
 };
 extern const std::array<MovingGroup, 6> kMovingGroups;
+
+// The names of the 30 moving controls, group by group, each group in the
+// order vehicle, "Merce" label, "Giorni" label, in-transit and days-left cell.
+std::array<std::string_view, 30> MovingControls();
 
 // Places shops 1 to 4, then warehouse A, then B: for each destination its
 // offset, then its five controls. A travel time below 2 counts as 2, as in

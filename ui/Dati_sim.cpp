@@ -15,7 +15,7 @@ namespace lorvane::ui {
 
 namespace {
 
-constexpr Rgb kBackground = 0xB9DCFF;
+constexpr layout::Rgb kBackground = 0xB9DCFF;
 
 }  // namespace
 
@@ -25,9 +25,9 @@ TDati::TDati(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Dati"));
   setWindowTitle(QStringLiteral("Lorvane - Dati generali"));
-  setFixedSize(kScenarioWindowWidth, kScenarioWindowHeight);
+  setFixedSize(layout::kScenarioWindowWidth, layout::kScenarioWindowHeight);
   SetUpWindowFrame(*this, kBackground);
-  controls_ = CreateControls(*this, Window::Dati, ScenarioWindowControls());
+  controls_ = CreateControls(*this, Window::Dati, layout::ScenarioWindowControls());
 
   // Typed text is a cell's value, never a new item of the list.
   NamedControl<QComboBox>(controls_, "TipoVendite").setInsertPolicy(QComboBox::NoInsert);

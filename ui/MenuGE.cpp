@@ -16,15 +16,15 @@ namespace lorvane::ui {
 
 namespace {
 
-constexpr Rgb kBackground = 0xB9FFB9;
+constexpr layout::Rgb kBackground = 0xB9FFB9;
 constexpr char kCaption[] =
     "Lorvane - Simulazione catena logistica di distribuzione - ing. Marenzi";
 
 // The name of the control first in the tab order.
 std::string_view FirstInTabOrder() {
-  const auto rows = MainWindowControls();
-  const auto first =
-      std::find_if(rows.begin(), rows.end(), [](const ControlRow& row) { return row.tab == 0; });
+  const auto rows = layout::MainWindowControls();
+  const auto first = std::find_if(rows.begin(), rows.end(),
+                                  [](const layout::ControlRow& row) { return row.tab == 0; });
   return first == rows.end() ? std::string_view() : first->name;
 }
 
@@ -37,9 +37,9 @@ TMenuGEN::TMenuGEN()
                            Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("MenuGEN"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  resize(kMainWindowWidth, kMainWindowHeight);
+  resize(layout::kMainWindowWidth, layout::kMainWindowHeight);
   SetUpWindowFrame(*this, kBackground);
-  controls_ = CreateControls(*this, Window::MenuGEN, MainWindowControls());
+  controls_ = CreateControls(*this, Window::MenuGEN, layout::MainWindowControls());
   CentreOnScreen(*this);
 
   calcolo_ = &NamedControl<QPushButton>(controls_, "calcolo");

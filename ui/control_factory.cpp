@@ -17,7 +17,7 @@ namespace lorvane::ui {
 
 namespace {
 
-constexpr Rgb kMaxRgb = 0xFFFFFF;
+constexpr layout::Rgb kMaxRgb = 0xFFFFFF;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,7 +40,7 @@ std::span<const std::string_view> ChoiceItems(Window window, std::string_view na
 // Sets `role` to `rgb` when it is a colour of its own; the system colours
 // keep the palette's role as it is. Only the enabled states take the colour,
 // so that a disabled cell shows the toolkit's greyed look.
-void SetRole(QPalette& palette, QPalette::ColorRole role, Rgb rgb) {
+void SetRole(QPalette& palette, QPalette::ColorRole role, layout::Rgb rgb) {
   if (rgb > kMaxRgb) return;
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, role, QColor::fromRgb(rgb));
@@ -48,40 +48,40 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, Rgb rgb) {
 }
 
 void ApplyColours(QWidget& control, QPalette::ColorRole background, QPalette::ColorRole text,
-                  const Style& style) {
+                  const layout::Style& style) {
   QPalette palette = control.palette();
   SetRole(palette, background, style.background);
   SetRole(palette, text, style.text);
   control.setPalette(palette);
 }
 
-QFont FontOf(const Style& style) {
-  QFont font(style.face == Face::Tahoma ? QStringLiteral("Tahoma")
-                                        : QStringLiteral("Times New Roman"));
-  font.setStyleHint(style.face == Face::Tahoma ? QFont::SansSerif : QFont::Serif);
+QFont FontOf(const layout::Style& style) {
+  QFont font(style.face == layout::Face::Tahoma ? QStringLiteral("Tahoma")
+                                                : QStringLiteral("Times New Roman"));
+  font.setStyleHint(style.face == layout::Face::Tahoma ? QFont::SansSerif : QFont::Serif);
   font.setPixelSize(style.pixel_size);
   font.setBold(style.bold);
   font.setItalic(style.italic);
   return font;
 }
 
-QColor ColourOr(Rgb rgb, const QColor& system) {
-  if (rgb == kNoColour) return Qt::transparent;
+QColor ColourOr(layout::Rgb rgb, const QColor& system) {
+  if (rgb == layout::kNoColour) return Qt::transparent;
   return rgb <= kMaxRgb ? QColor::fromRgb(rgb) : system;
 }
 
-QWidget* CreateEdit(QWidget& parent, Window window, const ControlRow& row) {
+QWidget* CreateEdit(QWidget& parent, Window window, const layout::ControlRow& row) {
   auto* edit = new QLineEdit(&parent);
   edit->setText(ToQString(StartingText(window, row.name).value_or(row.caption)));
-  edit->setReadOnly((row.flags & kReadOnly) != 0);
-  if (row.flags & kAlignCenter) edit->setAlignment(Qt::AlignCenter);
+  edit->setReadOnly((row.flags & layout::kReadOnly) != 0);
+  if (row.flags & layout::kAlignCenter) edit->setAlignment(Qt::AlignCenter);
   edit->setCursorPosition(0);
   ApplyColours(*edit, QPalette::Base, QPalette::Text, row.style);
   edit->setGeometry(row.left, row.top, row.width, row.height);
   return edit;
 }
 
-QWidget* CreateComboBox(QWidget& parent, Window window, const ControlRow& row) {
+QWidget* CreateComboBox(QWidget& parent, Window window, const layout::ControlRow& row) {
   auto* box = new QComboBox(&parent);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -92,7 +92,7 @@ QWidget* CreateComboBox(QWidget& parent, Window window, const ControlRow& row) {
   return box;
 }
 
-QWidget* CreateButton(QWidget& parent, const ControlRow& row) {
+QWidget* CreateButton(QWidget& parent, const layout::ControlRow& row) {
   auto* button = new QPushButton(ToQString(row.caption), &parent);
   button->setAutoDefault(true);  // Enter presses a focused button, as Space does
   ApplyColours(*button, QPalette::Button, QPalette::ButtonText, row.style);
@@ -100,14 +100,14 @@ QWidget* CreateButton(QWidget& parent, const ControlRow& row) {
   return button;
 }
 
-QWidget* CreateLabel(QWidget& parent, Window window, const ControlRow& row) {
+QWidget* CreateLabel(QWidget& parent, Window window, const layout::ControlRow& row) {
   auto* label = new QLabel(&parent);
   ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
-  label->setAutoFillBackground(row.style.background != kNoColour);
+  label->setAutoFillBackground(row.style.background != layout::kNoColour);
   label->setFont(FontOf(row.style));
-  const bool right = (row.flags & kAlignRight) != 0;
+  const bool right = (row.flags & layout::kAlignRight) != 0;
   label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-  if (row.flags & kWordWrap) {
+  if (row.flags & layout::kWordWrap) {
     label->setWordWrap(true);
     label->setGeometry(row.left, row.top, row.width, row.height);
   } else {
@@ -121,13 +121,13 @@ QWidget* CreateLabel(QWidget& parent, Window window, const ControlRow& row) {
   return label;
 }
 
-QWidget* CreatePicture(QWidget& parent, const ControlRow& row) {
+QWidget* CreatePicture(QWidget& parent, const layout::ControlRow& row) {
   auto* picture = new SvgPicture(QStringLiteral(":/pictures/") + ToQString(row.caption), &parent);
   picture->setGeometry(row.left, row.top, row.width, row.height);
   return picture;
 }
 
-QWidget* CreateShape(QWidget& parent, const ControlRow& row) {
+QWidget* CreateShape(QWidget& parent, const layout::ControlRow& row) {
   const QPalette& system = parent.palette();
   auto* shape =
       new RectangleShape(ColourOr(row.style.background, system.color(QPalette::Window)),
@@ -136,43 +136,43 @@ QWidget* CreateShape(QWidget& parent, const ControlRow& row) {
   return shape;
 }
 
-QWidget* CreatePanel(QWidget& parent, const ControlRow& row) {
+QWidget* CreatePanel(QWidget& parent, const layout::ControlRow& row) {
   auto* panel = new QFrame(&parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
   ApplyColours(*panel, QPalette::Window, QPalette::WindowText, row.style);
-  panel->setAutoFillBackground(row.style.background != kNoColour);
+  panel->setAutoFillBackground(row.style.background != layout::kNoColour);
   panel->setGeometry(row.left, row.top, row.width, row.height);
   return panel;
 }
 
-QWidget* CreateControl(QWidget& parent, Window window, const ControlRow& row) {
+QWidget* CreateControl(QWidget& parent, Window window, const layout::ControlRow& row) {
   switch (row.kind) {
-    case ControlKind::Edit:
+    case layout::ControlKind::Edit:
       return CreateEdit(parent, window, row);
-    case ControlKind::ComboBox:
+    case layout::ControlKind::ComboBox:
       return CreateComboBox(parent, window, row);
-    case ControlKind::Button:
+    case layout::ControlKind::Button:
       return CreateButton(parent, row);
-    case ControlKind::Label:
+    case layout::ControlKind::Label:
       return CreateLabel(parent, window, row);
-    case ControlKind::Picture:
+    case layout::ControlKind::Picture:
       return CreatePicture(parent, row);
-    case ControlKind::Shape:
+    case layout::ControlKind::Shape:
       return CreateShape(parent, row);
-    case ControlKind::Panel:
+    case layout::ControlKind::Panel:
       return CreatePanel(parent, row);
   }
   return nullptr;
 }
 
 // 0: pictures and shapes, 1: labels, 2: everything the user works with.
-int Layer(ControlKind kind) {
+int Layer(layout::ControlKind kind) {
   switch (kind) {
-    case ControlKind::Picture:
-    case ControlKind::Shape:
+    case layout::ControlKind::Picture:
+    case layout::ControlKind::Shape:
       return 0;
-    case ControlKind::Label:
+    case layout::ControlKind::Label:
       return 1;
     default:
       return 2;
@@ -180,7 +180,7 @@ int Layer(ControlKind kind) {
 }
 
 struct Created {
-  const ControlRow* row;
+  const layout::ControlRow* row;
   QWidget* widget;
 };
 
@@ -202,16 +202,17 @@ void ChainTabOrder(std::vector<Created> controls) {
 
 }  // namespace
 
-ControlMap CreateControls(QWidget& parent, Window window, std::span<const ControlRow> rows) {
+ControlMap CreateControls(QWidget& parent, Window window,
+                          std::span<const layout::ControlRow> rows) {
   std::vector<Created> controls;
   controls.reserve(rows.size());
   ControlMap named;
-  for (const ControlRow& row : rows) {
+  for (const layout::ControlRow& row : rows) {
     QWidget* widget = CreateControl(parent, window, row);
-    if (row.kind != ControlKind::Label) widget->setFont(FontOf(row.style));
+    if (row.kind != layout::ControlKind::Label) widget->setFont(FontOf(row.style));
     widget->setObjectName(ToQString(row.name));
-    if (row.tab < 0 && row.kind != ControlKind::Edit) widget->setFocusPolicy(Qt::NoFocus);
-    widget->setVisible((row.flags & kHidden) == 0);
+    if (row.tab < 0 && row.kind != layout::ControlKind::Edit) widget->setFocusPolicy(Qt::NoFocus);
+    widget->setVisible((row.flags & layout::kHidden) == 0);
     controls.push_back({&row, widget});
     if (!row.name.empty()) named.emplace(std::string(row.name), widget);
   }

@@ -24,7 +24,7 @@ using ControlMap = std::map<std::string, QWidget*, std::less<>>;
 // order by the rows' tab positions. Edits and lists take their starting text,
 // items and selected item from the engine's cell catalogue of `window`.
 // Returns the controls that have a name.
-ControlMap CreateControls(QWidget& parent, Window window, std::span<const ControlRow> rows);
+ControlMap CreateControls(QWidget& parent, Window window, std::span<const layout::ControlRow> rows);
 
 // A control's text as a cell: an edit's text, a list's text, a label's
 // caption.

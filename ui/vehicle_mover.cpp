@@ -37,24 +37,24 @@ class WidgetPositionSink : public PositionSink {
   const ControlMap& controls_;
 };
 
+// The geometry of the main window's controls as they stand now.
+ControlBoxOf WidgetBoxes(const ControlMap& main_window) {
+  return [&main_window](std::string_view name) {
+    const QWidget& control = NamedControl<QWidget>(main_window, name);
+    return ControlBox{control.x(), control.y(), control.width(), control.height()};
+  };
+}
+
 }  // namespace
 
 StartPositions SaveStartPositions(const ControlMap& main_window) {
-  return ReadStartPositions([&main_window](std::string_view name) {
-    const QWidget& control = NamedControl<QWidget>(main_window, name);
-    return ControlPoint{control.x(), control.y()};
-  });
+  return ReadStartPositions(WidgetBoxes(main_window));
 }
 
 void MoveVehicles(const CellStore& cells, const ControlMap& main_window,
                   const StartPositions& start) {
-  const TrackLengths tracks{
-      .shops = NamedControl<QWidget>(main_window, "barra_N").height(),
-      .warehouse_a = NamedControl<QWidget>(main_window, "barra_Ma").width(),
-      .warehouse_b = NamedControl<QWidget>(main_window, "barra_Mb").width(),
-  };
   WidgetPositionSink sink(main_window);
-  PlaceVehicles(cells, tracks, start, sink);
+  PlaceVehicles(cells, ReadTrackLengths(WidgetBoxes(main_window)), start, sink);
 }
 
 }  // namespace lorvane::ui

@@ -13,7 +13,7 @@ constexpr int kDefaultPixelSize = 11;
 
 }  // namespace
 
-void SetUpWindowFrame(QWidget& window, Rgb background) {
+void SetUpWindowFrame(QWidget& window, layout::Rgb background) {
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor::fromRgb(background));
   window.setPalette(palette);

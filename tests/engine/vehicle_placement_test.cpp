@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expect_error.h"
+#include "layout_geometry.h"
 #include "memory_cell_store.h"
 
 namespace lorvane {
@@ -15,9 +16,8 @@ constexpr Window kMain = Window::MenuGEN;
 constexpr Window kScenario = Window::Dati;
 
 // The start positions and track lengths of the main window's layout.
-constexpr StartPositions kStart = {255, 255, 255, 255, 316, 488, 263, 282,
-                                   321, 318, 366, 366, 499, 496, 544, 544};
-constexpr TrackLengths kTracks = {201, 303, 261};
+const StartPositions kStart = layout::LayoutStartPositions();
+const TrackLengths kTracks = layout::LayoutTrackLengths();
 
 class RecordingSink : public PositionSink {
  public:

@@ -31,8 +31,8 @@ constexpr Window kMain = Window::MenuGEN;
 class MainWindowControlsTest : public ::testing::Test {
  protected:
   MainWindowControlsTest() {
-    window_.resize(kMainWindowWidth, kMainWindowHeight);
-    controls_ = CreateControls(window_, kMain, MainWindowControls());
+    window_.resize(layout::kMainWindowWidth, layout::kMainWindowHeight);
+    controls_ = CreateControls(window_, kMain, layout::MainWindowControls());
   }
 
   QWidget& Control(std::string_view name) const {
@@ -63,7 +63,7 @@ class MainWindowControlsTest : public ::testing::Test {
 TEST_F(MainWindowControlsTest, EveryControlStandsWhereItsRowPlacesIt) {
   window_.show();
   const auto labels = window_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-  for (const ControlRow& row : MainWindowControls()) {
+  for (const layout::ControlRow& row : layout::MainWindowControls()) {
     if (row.name.empty()) {
       SCOPED_TRACE(std::string(row.caption));
       EXPECT_EQ(std::ranges::count_if(labels,
@@ -79,21 +79,21 @@ TEST_F(MainWindowControlsTest, EveryControlStandsWhereItsRowPlacesIt) {
     const QWidget& control = Control(row.name);
     EXPECT_EQ(control.objectName().toStdString(), row.name);
     EXPECT_EQ(control.y(), row.top);
-    if (row.kind != ControlKind::Label) {
+    if (row.kind != layout::ControlKind::Label) {
       EXPECT_EQ(control.geometry(), QRect(row.left, row.top, row.width, row.height));
-    } else if (row.flags & kAlignRight) {
+    } else if (row.flags & layout::kAlignRight) {
       EXPECT_EQ(control.x() + control.width(), row.left);
     } else {
       EXPECT_EQ(control.x(), row.left);
     }
-    EXPECT_EQ(control.isVisible(), (row.flags & kHidden) == 0);
+    EXPECT_EQ(control.isVisible(), (row.flags & layout::kHidden) == 0);
   }
 }
 
 TEST_F(MainWindowControlsTest, NamesAreUniqueAndStaticLabelsShowTheirCaptions) {
   std::set<std::string_view> names;
   size_t named = 0;
-  for (const ControlRow& row : MainWindowControls()) {
+  for (const layout::ControlRow& row : layout::MainWindowControls()) {
     if (row.name.empty()) continue;
     ++named;
     EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
@@ -154,8 +154,8 @@ TEST_F(MainWindowControlsTest, OnlyTheOrderCellsAndChoicesTakeTyping) {
                                        "ordine_N2", "ordine_N3", "ordine_N4"};
   ShowAndActivate();
   size_t edits = 0;
-  for (const ControlRow& row : MainWindowControls()) {
-    if (row.kind != ControlKind::Edit) continue;
+  for (const layout::ControlRow& row : layout::MainWindowControls()) {
+    if (row.kind != layout::ControlKind::Edit) continue;
     ++edits;
     SCOPED_TRACE(std::string(row.name));
     auto& edit = static_cast<QLineEdit&>(Control(row.name));

@@ -64,12 +64,12 @@ TEST_F(WindowFramesTest, EachWindowHasItsCaptionSizeColourAndTitleBarButtons) {
 
 TEST_F(WindowFramesTest, ScenarioControlsStandWhereTheirRowsPlaceThem) {
   const ControlMap& controls = windows_.scenario_window().Controls();
-  for (const ControlRow& row : ScenarioWindowControls()) {
+  for (const layout::ControlRow& row : layout::ScenarioWindowControls()) {
     if (row.name.empty()) continue;
     SCOPED_TRACE(std::string(row.name));
     const QWidget& control = NamedControl<QWidget>(controls, row.name);
     EXPECT_EQ(control.geometry(), QRect(row.left, row.top, row.width, row.height));
-    if (row.kind == ControlKind::Edit) {
+    if (row.kind == layout::ControlKind::Edit) {
       EXPECT_EQ(row.width, 45);
       EXPECT_EQ(row.height, 21);
       EXPECT_EQ(static_cast<const QLineEdit&>(control).alignment() & Qt::AlignHCenter,
@@ -85,11 +85,11 @@ TEST_F(WindowFramesTest, ScenarioControlsStandWhereTheirRowsPlaceThem) {
 }
 
 TEST_F(WindowFramesTest, TabWalksTheScenarioControlsInTheirTabOrder) {
-  std::vector<ControlRow> stops;
-  for (const ControlRow& row : ScenarioWindowControls()) {
+  std::vector<layout::ControlRow> stops;
+  for (const layout::ControlRow& row : layout::ScenarioWindowControls()) {
     if (row.tab >= 0) stops.push_back(row);
   }
-  std::ranges::sort(stops, {}, &ControlRow::tab);
+  std::ranges::sort(stops, {}, &layout::ControlRow::tab);
   ASSERT_EQ(stops.size(), 42u);
   const ControlMap& controls = windows_.scenario_window().Controls();
   const QWidget* current = &NamedControl<QWidget>(controls, stops.front().name);

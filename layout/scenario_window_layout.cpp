@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace lorvane::ui {
+namespace lorvane::layout {
 
 namespace {
 
@@ -55,7 +55,7 @@ constexpr ControlRow Caption(std::string_view caption, int left, int top, Style 
 }
 
 constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
-                              int width, int height) {
+                             int width, int height) {
   return {ControlKind::Picture, name, left, top, width, height, {}, alias};
 }
 
@@ -219,4 +219,4 @@ static_assert(TabOrderIsComplete());
 
 std::span<const ControlRow> ScenarioWindowControls() { return kRows; }
 
-}  // namespace lorvane::ui
+}  // namespace lorvane::layout

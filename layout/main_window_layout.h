@@ -1,12 +1,12 @@
 // The controls of the main window MenuGEN, as data.
-#ifndef LORVANE_UI_MAIN_WINDOW_LAYOUT_H_
-#define LORVANE_UI_MAIN_WINDOW_LAYOUT_H_
+#ifndef LORVANE_LAYOUT_MAIN_WINDOW_LAYOUT_H_
+#define LORVANE_LAYOUT_MAIN_WINDOW_LAYOUT_H_
 
 #include <span>
 
 #include "control_row.h"
 
-namespace lorvane::ui {
+namespace lorvane::layout {
 
 inline constexpr int kMainWindowWidth = 898;
 inline constexpr int kMainWindowHeight = 720;
@@ -14,6 +14,6 @@ inline constexpr int kMainWindowHeight = 720;
 // The main window's 152 controls.
 std::span<const ControlRow> MainWindowControls();
 
-}  // namespace lorvane::ui
+}  // namespace lorvane::layout
 
-#endif  // LORVANE_UI_MAIN_WINDOW_LAYOUT_H_
+#endif  // LORVANE_LAYOUT_MAIN_WINDOW_LAYOUT_H_

@@ -2,22 +2,22 @@
 // kind, name, geometry, style, caption and tab position. A window's layout is
 // a table of rows built in one loop; the layout never sees values and the
 // logic never sees coordinates.
-#ifndef LORVANE_UI_CONTROL_ROW_H_
-#define LORVANE_UI_CONTROL_ROW_H_
+#ifndef LORVANE_LAYOUT_CONTROL_ROW_H_
+#define LORVANE_LAYOUT_CONTROL_ROW_H_
 
 #include <cstdint>
 #include <string_view>
 
-namespace lorvane::ui {
+namespace lorvane::layout {
 
 enum class ControlKind {
   Edit,      // single-line edit; its starting text comes from the engine's cell catalogue
   ComboBox,  // editable drop-down list; items and selection from the engine's catalogue
   Button,
-  Label,     // sizes itself to its text
-  Picture,   // caption = resource alias of the SVG (e.g. "factory.svg")
-  Shape,     // rectangle filled with style.background, 1 px outline in style.text
-  Panel,     // filled with style.background, raised 1 px edge
+  Label,    // sizes itself to its text
+  Picture,  // caption = resource alias of the SVG (e.g. "factory.svg")
+  Shape,    // rectangle filled with style.background, 1 px outline in style.text
+  Panel,    // filled with style.background, raised 1 px edge
 };
 
 // RGB colours as 0xRRGGBB, plus three special values.
@@ -59,6 +59,6 @@ struct ControlRow {
   unsigned flags = 0;
 };
 
-}  // namespace lorvane::ui
+}  // namespace lorvane::layout
 
-#endif  // LORVANE_UI_CONTROL_ROW_H_
+#endif  // LORVANE_LAYOUT_CONTROL_ROW_H_

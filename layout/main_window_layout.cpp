@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace lorvane::ui {
+namespace lorvane::layout {
 
 namespace {
 
@@ -47,7 +47,7 @@ constexpr unsigned kShown = kReadOnly | kAlignCenter;
 constexpr unsigned kTyped = kAlignCenter;
 
 constexpr ControlRow Edit(std::string_view name, int left, int top, int width, int height,
-                           Style style, int tab, unsigned flags = kShown) {
+                          Style style, int tab, unsigned flags = kShown) {
   return {ControlKind::Edit, name, left, top, width, height, style, {}, tab, flags};
 }
 
@@ -56,13 +56,13 @@ constexpr ControlRow Choice(std::string_view name, int left, int width, int tab)
 }
 
 constexpr ControlRow Button(std::string_view name, std::string_view caption, int left, int top,
-                             int width, int height, Style style, int tab, unsigned flags = 0) {
+                            int width, int height, Style style, int tab, unsigned flags = 0) {
   return {ControlKind::Button, name, left, top, width, height, style, caption, tab, flags};
 }
 
 // A named label: a cell showing its starting text, or a caption.
 constexpr ControlRow Label(std::string_view name, int left, int top, Style style,
-                            std::string_view caption = {}) {
+                           std::string_view caption = {}) {
   return {ControlKind::Label, name, left, top, 0, 0, style, caption};
 }
 
@@ -77,7 +77,7 @@ constexpr ControlRow RightLabel(std::string_view name, int right, int top, Style
 }
 
 constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
-                              int width, int height) {
+                             int width, int height) {
   return {ControlKind::Picture, name, left, top, width, height, {}, alias};
 }
 
@@ -274,4 +274,4 @@ static_assert(CountOf(ControlKind::Panel) == 0);
 
 std::span<const ControlRow> MainWindowControls() { return kRows; }
 
-}  // namespace lorvane::ui
+}  // namespace lorvane::layout

@@ -1,12 +1,12 @@
 // The controls of the scenario window Dati, as data.
-#ifndef LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_
-#define LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_
+#ifndef LORVANE_LAYOUT_SCENARIO_WINDOW_LAYOUT_H_
+#define LORVANE_LAYOUT_SCENARIO_WINDOW_LAYOUT_H_
 
 #include <span>
 
 #include "control_row.h"
 
-namespace lorvane::ui {
+namespace lorvane::layout {
 
 inline constexpr int kScenarioWindowWidth = 694;
 inline constexpr int kScenarioWindowHeight = 524;
@@ -15,6 +15,6 @@ inline constexpr int kScenarioWindowHeight = 524;
 // Suggerimento_IMG, 59 static labels and 4 pictures.
 std::span<const ControlRow> ScenarioWindowControls();
 
-}  // namespace lorvane::ui
+}  // namespace lorvane::layout
 
-#endif  // LORVANE_UI_SCENARIO_WINDOW_LAYOUT_H_
+#endif  // LORVANE_LAYOUT_SCENARIO_WINDOW_LAYOUT_H_

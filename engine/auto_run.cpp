@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cell_values.h"
+#include "chain_cells.h"
 #include "operations.h"
 
 namespace lorvane {
@@ -29,8 +30,8 @@ void AutomaticoClick(CellStore& cells, Host& host) {
   // The bounds are fixed now: days advanced by other means while the pump
   // runs change neither the number of passes nor their order. A 64-bit
   // counter lets the last day be the largest quantity without overflow.
-  const int64_t first_day = int64_t{ReadQuantity(cells, Window::MenuGEN, "giorno")} + 1;
-  const int64_t last_day = ReadQuantity(cells, Window::Dati, "durata");
+  const int64_t first_day = int64_t{ReadQuantity(cells, kRun.day)} + 1;
+  const int64_t last_day = ReadQuantity(cells, kParameters.horizon);
   if (first_day > last_day) return;
   const RunInProgress run(host, first_day, last_day);
   for (int64_t day = first_day; day <= last_day; ++day) {

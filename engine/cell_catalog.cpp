@@ -147,21 +147,6 @@ constexpr ChoiceBox kChoiceBoxes[] = {
     {Window::Dati, "TipoVendite", kDemandTypeItems},
 };
 
-constexpr std::string_view kModeOrder[] = {
-    "durata",         "R_pezzo",        "C_pezzo",         "anno",
-    "venditemax",     "TipoVendite",    "C_ordine_Ma",     "C_ordine_Mb",
-    "C_scorte_Ma",    "C_scorte_Mb",    "Viaggio_Ma",      "Viaggio_Mb",
-    "Pos_Ma",         "Pos_Mb",         "viaggio_N1_Ma",   "viaggio_N2_Ma",
-    "viaggio_N3_Ma",  "viaggio_N4_Ma",  "viaggio_N1_Mb",   "viaggio_N2_Mb",
-    "viaggio_N3_Mb",  "viaggio_N4_Mb",  "C_ordine_N1_Ma",  "C_ordine_N2_Ma",
-    "C_ordine_N3_Ma", "C_ordine_N4_Ma", "C_ordine_N1_Mb",  "C_ordine_N2_Mb",
-    "C_ordine_N3_Mb", "C_ordine_N4_Mb", "C_scorte_N1",     "C_scorte_N2",
-    "C_scorte_N3",    "C_scorte_N4",    "Pos_N1",          "Pos_N2",
-    "Pos_N3",         "Pos_N4",         "ScortaSicurezza", "riduzione",
-    "moltiplicatore",
-};
-static_assert(std::size(kModeOrder) == 41);
-
 }  // namespace
 
 std::string_view WindowName(Window window) {
@@ -174,6 +159,5 @@ std::span<const CellDefault> CellsOf(Window window) {
   return window == Window::MenuGEN ? MainWindowCells() : ScenarioCells();
 }
 std::span<const ChoiceBox> ChoiceBoxes() { return kChoiceBoxes; }
-std::span<const std::string_view> ScenarioCellsInModeOrder() { return kModeOrder; }
 
 }  // namespace lorvane

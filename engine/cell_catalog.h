@@ -31,10 +31,6 @@ std::span<const CellDefault> CellsOf(Window window);
 // first item selected.
 std::span<const ChoiceBox> ChoiceBoxes();
 
-// The 41 scenario cells in the order in which edit and view mode enable or
-// disable them.
-std::span<const std::string_view> ScenarioCellsInModeOrder();
-
 // The two scenario controls with a visible flag the engine uses.
 inline constexpr std::string_view kConferma = "conferma";
 inline constexpr std::string_view kSuggerimentoImg = "Suggerimento_IMG";

@@ -2,25 +2,36 @@
 
 namespace lorvane {
 
-Quantity ReadQuantity(const CellStore& cells, Window window, std::string_view name) {
-  return ParseQuantity(cells.GetText(window, name));
+std::string ReadText(const CellStore& cells, Cell cell) {
+  return cells.GetText(cell.window, cell.name);
 }
 
-Currency ReadMoney(const CellStore& cells, Window window, std::string_view name) {
-  return ParseMoney(cells.GetText(window, name));
+void WriteText(CellStore& cells, Cell cell, const std::string& text) {
+  cells.SetText(cell.window, cell.name, text);
 }
 
-void WriteQuantity(CellStore& cells, Window window, std::string_view name, Quantity value) {
-  cells.SetText(window, name, FormatQuantity(value));
+Quantity ReadQuantity(const CellStore& cells, Cell cell) {
+  return ParseQuantity(ReadText(cells, cell));
 }
 
-void WriteMoney(CellStore& cells, Window window, std::string_view name, Currency value) {
-  cells.SetText(window, name, FormatMoney(value));
+Currency ReadMoney(const CellStore& cells, Cell cell) { return ParseMoney(ReadText(cells, cell)); }
+
+void WriteQuantity(CellStore& cells, Cell cell, Quantity value) {
+  WriteText(cells, cell, FormatQuantity(value));
 }
 
-void CopyText(CellStore& cells, Window from_window, std::string_view from, Window to_window,
-              std::string_view to) {
-  cells.SetText(to_window, to, cells.GetText(from_window, from));
+void WriteMoney(CellStore& cells, Cell cell, Currency value) {
+  WriteText(cells, cell, FormatMoney(value));
 }
+
+int ReadItemIndex(const CellStore& cells, Cell choice) {
+  return cells.GetItemIndex(choice.window, choice.name);
+}
+
+void SelectItem(CellStore& cells, Cell choice, int index) {
+  cells.SetItemIndex(choice.window, choice.name, index);
+}
+
+void CopyText(CellStore& cells, Cell from, Cell to) { WriteText(cells, to, ReadText(cells, from)); }
 
 }  // namespace lorvane

@@ -3,23 +3,30 @@
 #ifndef LORVANE_ENGINE_CELL_VALUES_H_
 #define LORVANE_ENGINE_CELL_VALUES_H_
 
-#include <string_view>
+#include <string>
 
 #include "cell_store.h"
+#include "chain_cells.h"
 #include "numbers.h"
 
 namespace lorvane {
 
-// Raise the conversion errors of ParseQuantity and ParseMoney.
-Quantity ReadQuantity(const CellStore& cells, Window window, std::string_view name);
-Currency ReadMoney(const CellStore& cells, Window window, std::string_view name);
+std::string ReadText(const CellStore& cells, Cell cell);
+void WriteText(CellStore& cells, Cell cell, const std::string& text);
 
-void WriteQuantity(CellStore& cells, Window window, std::string_view name, Quantity value);
-void WriteMoney(CellStore& cells, Window window, std::string_view name, Currency value);
+// Raise the conversion errors of ParseQuantity and ParseMoney.
+Quantity ReadQuantity(const CellStore& cells, Cell cell);
+Currency ReadMoney(const CellStore& cells, Cell cell);
+
+void WriteQuantity(CellStore& cells, Cell cell, Quantity value);
+void WriteMoney(CellStore& cells, Cell cell, Currency value);
+
+// The selected item of a choice box, and its selection, which sets its text.
+int ReadItemIndex(const CellStore& cells, Cell choice);
+void SelectItem(CellStore& cells, Cell choice, int index);
 
 // Copies a cell's text unchanged into another cell.
-void CopyText(CellStore& cells, Window from_window, std::string_view from, Window to_window,
-              std::string_view to);
+void CopyText(CellStore& cells, Cell from, Cell to);
 
 }  // namespace lorvane
 

@@ -1,107 +1,172 @@
-// The cells that describe each site of the distribution chain and each supply
-// link, in the fixed visiting order (shops 1 to 4, then warehouse A, then B),
-// and the two rules the day step and the vehicle placement share: which text
-// chooses which warehouse, and the shortest travel time.
+// The one model of the distribution chain: its six sites (shops 1 to 4,
+// warehouses A and B), the supply links into them, the scenario's parameters
+// and the run's own counters, each with the cells that hold it. Every phase
+// of the engine finds its cells here and visits the sites in the orders
+// given here; the rules' fixed orders decide who is served first when stock
+// is scarce and which parse fails first.
 #ifndef LORVANE_ENGINE_CHAIN_CELLS_H_
 #define LORVANE_ENGINE_CHAIN_CELLS_H_
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "cell_store.h"
-#include "cell_values.h"
-#include "numbers.h"
 
 namespace lorvane {
 
-// A destination of shipments: a shop or a warehouse. Main-window cells except
-// the holding rate, which is a scenario cell.
-struct Destination {
-  std::string_view on_hand, in_transit, days_left, ordering_cost, holding_cost, holding_rate;
+// A cell: its window and its name.
+struct Cell {
+  Window window = Window::MenuGEN;
+  std::string_view name;
 };
 
-// N1, N2, N3, N4, Ma, Mb.
-inline constexpr std::array<Destination, 6> kDestinations = {{
-    {"Pos_N1", "inv_N1", "gg_N1", "Ord_N1", "Mant_N1", "C_scorte_N1"},
-    {"Pos_N2", "inv_N2", "gg_N2", "Ord_N2", "Mant_N2", "C_scorte_N2"},
-    {"Pos_N3", "inv_N3", "gg_N3", "Ord_N3", "Mant_N3", "C_scorte_N3"},
-    {"Pos_N4", "inv_N4", "gg_N4", "Ord_N4", "Mant_N4", "C_scorte_N4"},
-    {"Pos_Ma", "inv_Ma", "gg_Ma", "Ord_Ma", "Mant_Ma", "C_scorte_Ma"},
-    {"Pos_Mb", "inv_Mb", "gg_Mb", "Ord_Mb", "Mant_Mb", "C_scorte_Mb"},
-}};
-inline constexpr std::size_t kFirstWarehouse = 4;  // index of Ma in kDestinations
+constexpr Cell MainCell(std::string_view name) { return {Window::MenuGEN, name}; }
+constexpr Cell ScenarioCell(std::string_view name) { return {Window::Dati, name}; }
 
-// A supply link: its travel time in days and the cost of one shipment, both
-// scenario cells.
+// A site: a destination of shipments, shop or warehouse.
+struct Site {
+  Cell stock;          // units on hand
+  Cell initial_stock;  // scenario: the stock a run starts with
+  Cell in_transit;     // units of the one shipment under way, "0" for none
+  Cell days_left;      // days before that shipment arrives
+  Cell order;          // the reorder quantity the user types
+  Cell ordering_cost;  // booked so far for shipments to the site
+  Cell holding_cost;   // booked so far for units held at the site
+  Cell holding_rate;   // scenario: yearly holding cost as a fraction of the unit's price
+};
+
+// A supply link into a site.
 struct Link {
-  std::string_view travel_time, shipment_cost;
+  Cell travel_time;         // scenario: days on the way
+  Cell shipment_cost;       // scenario: cost of one shipment
+  Cell reference_quantity;  // the economic order quantity of the link
 };
 
-// A shop: its order and source choice, its daily demand and running revenue
-// and purchase cost (main window), and its links from warehouses A and B.
+// What a shop has besides its site: its source choice, the day's demand and
+// the running revenue and purchase cost, and its links from warehouses A
+// and B.
 struct Shop {
-  std::string_view order, source, demand, revenue, purchase;
-  Link from_a, from_b;
+  Cell source;
+  Cell demand;
+  Cell revenue;
+  Cell purchase;
+  std::array<Link, 2> from;
 };
 
-inline constexpr std::array<Shop, 4> kShops = {{
-    {"ordine_N1",
-     "mag_N1",
-     "Ven_N1",
-     "Ric_N1",
-     "Acq_N1",
-     {"viaggio_N1_Ma", "C_ordine_N1_Ma"},
-     {"viaggio_N1_Mb", "C_ordine_N1_Mb"}},
-    {"ordine_N2",
-     "mag_N2",
-     "Ven_N2",
-     "Ric_N2",
-     "Acq_N2",
-     {"viaggio_N2_Ma", "C_ordine_N2_Ma"},
-     {"viaggio_N2_Mb", "C_ordine_N2_Mb"}},
-    {"ordine_N3",
-     "mag_N3",
-     "Ven_N3",
-     "Ric_N3",
-     "Acq_N3",
-     {"viaggio_N3_Ma", "C_ordine_N3_Ma"},
-     {"viaggio_N3_Mb", "C_ordine_N3_Mb"}},
-    {"ordine_N4",
-     "mag_N4",
-     "Ven_N4",
-     "Ric_N4",
-     "Acq_N4",
-     {"viaggio_N4_Ma", "C_ordine_N4_Ma"},
-     {"viaggio_N4_Mb", "C_ordine_N4_Mb"}},
-}};
-
-// A warehouse: its order (main window) and its link from the factory.
+// What a warehouse has besides its site: its link from the factory.
 struct Warehouse {
-  std::string_view order;
   Link from_factory;
 };
 
-// A, then B.
-inline constexpr std::array<Warehouse, 2> kWarehouses = {{
-    {"ordine_Ma", {"Viaggio_Ma", "C_ordine_Ma"}},
-    {"ordine_Mb", {"Viaggio_Mb", "C_ordine_Mb"}},
+// Shops 1 to 4, then warehouse A, then B.
+inline constexpr std::array<Site, 6> kSites = {{
+    {MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"), MainCell("gg_N1"),
+     MainCell("ordine_N1"), MainCell("Ord_N1"), MainCell("Mant_N1"), ScenarioCell("C_scorte_N1")},
+    {MainCell("Pos_N2"), ScenarioCell("Pos_N2"), MainCell("inv_N2"), MainCell("gg_N2"),
+     MainCell("ordine_N2"), MainCell("Ord_N2"), MainCell("Mant_N2"), ScenarioCell("C_scorte_N2")},
+    {MainCell("Pos_N3"), ScenarioCell("Pos_N3"), MainCell("inv_N3"), MainCell("gg_N3"),
+     MainCell("ordine_N3"), MainCell("Ord_N3"), MainCell("Mant_N3"), ScenarioCell("C_scorte_N3")},
+    {MainCell("Pos_N4"), ScenarioCell("Pos_N4"), MainCell("inv_N4"), MainCell("gg_N4"),
+     MainCell("ordine_N4"), MainCell("Ord_N4"), MainCell("Mant_N4"), ScenarioCell("C_scorte_N4")},
+    {MainCell("Pos_Ma"), ScenarioCell("Pos_Ma"), MainCell("inv_Ma"), MainCell("gg_Ma"),
+     MainCell("ordine_Ma"), MainCell("Ord_Ma"), MainCell("Mant_Ma"), ScenarioCell("C_scorte_Ma")},
+    {MainCell("Pos_Mb"), ScenarioCell("Pos_Mb"), MainCell("inv_Mb"), MainCell("gg_Mb"),
+     MainCell("ordine_Mb"), MainCell("Ord_Mb"), MainCell("Mant_Mb"), ScenarioCell("C_scorte_Mb")},
 }};
 
-// Source choices are whole texts, case-sensitive and untrimmed: "A" or "a"
-// choose warehouse A, "B" or "b" warehouse B, anything else neither.
-inline bool ChoosesWarehouseA(std::string_view choice) { return choice == "A" || choice == "a"; }
-inline bool ChoosesWarehouseB(std::string_view choice) { return choice == "B" || choice == "b"; }
+inline constexpr std::size_t kShopCount = 4;
+inline constexpr std::size_t kWarehouseCount = 2;
 
-// A travel time below this is taken as this, so that every shipment arrives
-// and no vehicle divides its track by zero.
-inline constexpr Quantity kShortestTravelTime = 2;
+constexpr const Site& ShopSite(std::size_t k) { return kSites[k]; }
+constexpr const Site& WarehouseSite(std::size_t w) { return kSites[kShopCount + w]; }
 
-// Parses a travel-time cell of the scenario and applies the shortest travel
-// time. Raises the conversion error of ParseQuantity.
-inline Quantity ReadTravelTime(const CellStore& cells, std::string_view name) {
-  return std::max(ReadQuantity(cells, Window::Dati, name), kShortestTravelTime);
+// The two orders in which the rules visit the sites, as indexes into kSites:
+// shops first, the order of kSites itself and of nearly every phase; and
+// warehouses first, in which the confirmation takes over the stocks, the
+// ordering costs are totalled and the reset clears the slots.
+inline constexpr std::array<std::size_t, 6> kShopsFirst = {0, 1, 2, 3, 4, 5};
+inline constexpr std::array<std::size_t, 6> kWarehousesFirst = {4, 5, 0, 1, 2, 3};
+
+inline constexpr std::array<Shop, kShopCount> kShops = {{
+    {MainCell("mag_N1"),
+     MainCell("Ven_N1"),
+     MainCell("Ric_N1"),
+     MainCell("Acq_N1"),
+     {{{ScenarioCell("viaggio_N1_Ma"), ScenarioCell("C_ordine_N1_Ma"), MainCell("Qm_N1_Ma")},
+       {ScenarioCell("viaggio_N1_Mb"), ScenarioCell("C_ordine_N1_Mb"), MainCell("Qm_N1_Mb")}}}},
+    {MainCell("mag_N2"),
+     MainCell("Ven_N2"),
+     MainCell("Ric_N2"),
+     MainCell("Acq_N2"),
+     {{{ScenarioCell("viaggio_N2_Ma"), ScenarioCell("C_ordine_N2_Ma"), MainCell("Qm_N2_Ma")},
+       {ScenarioCell("viaggio_N2_Mb"), ScenarioCell("C_ordine_N2_Mb"), MainCell("Qm_N2_Mb")}}}},
+    {MainCell("mag_N3"),
+     MainCell("Ven_N3"),
+     MainCell("Ric_N3"),
+     MainCell("Acq_N3"),
+     {{{ScenarioCell("viaggio_N3_Ma"), ScenarioCell("C_ordine_N3_Ma"), MainCell("Qm_N3_Ma")},
+       {ScenarioCell("viaggio_N3_Mb"), ScenarioCell("C_ordine_N3_Mb"), MainCell("Qm_N3_Mb")}}}},
+    {MainCell("mag_N4"),
+     MainCell("Ven_N4"),
+     MainCell("Ric_N4"),
+     MainCell("Acq_N4"),
+     {{{ScenarioCell("viaggio_N4_Ma"), ScenarioCell("C_ordine_N4_Ma"), MainCell("Qm_N4_Ma")},
+       {ScenarioCell("viaggio_N4_Mb"), ScenarioCell("C_ordine_N4_Mb"), MainCell("Qm_N4_Mb")}}}},
+}};
+
+// A, then B.
+inline constexpr std::array<Warehouse, kWarehouseCount> kWarehouses = {{
+    {{ScenarioCell("Viaggio_Ma"), ScenarioCell("C_ordine_Ma"), MainCell("Qm_Ma")}},
+    {{ScenarioCell("Viaggio_Mb"), ScenarioCell("C_ordine_Mb"), MainCell("Qm_Mb")}},
+}};
+
+// The run's own cells on the main window.
+struct RunCells {
+  Cell day;               // the last day simulated
+  Cell profit;            // written, never read
+  Cell factory_supplied;  // units the factory has supplied, the initial stocks included
+  Cell units_sold;        // totals of the four shops, and of all six sites for the costs
+  Cell revenue;
+  Cell purchases;
+  Cell ordering_costs;
+  Cell holding_costs;
+};
+
+inline constexpr RunCells kRun = {
+    MainCell("giorno"), MainCell("Profitto"), MainCell("Ven_F"),  MainCell("Ven_TN"),
+    MainCell("Ric_TN"), MainCell("Acq_TN"),   MainCell("Ord_TN"), MainCell("Mant_TN"),
+};
+
+// The scenario's parameters that belong to no one site or link.
+struct Parameters {
+  Cell horizon;         // the last day that can be simulated
+  Cell sale_price;      // of one unit
+  Cell unit_cost;       // the purchase price of one unit
+  Cell days_per_year;   // turns yearly holding rates into daily ones
+  Cell demand_ceiling;  // the most units one shop can sell in a day
+  Cell demand_type;     // "fisse", "variabili" or "casuali"
+  Cell safety_stock;    // the suggestion's threshold, one for all sites
+  Cell reduction;       // fraction of the horizon after which warehouse orders are reduced
+  Cell multiplier;      // of the reduced warehouse order
+};
+
+inline constexpr Parameters kParameters = {
+    ScenarioCell("durata"),          ScenarioCell("R_pezzo"),
+    ScenarioCell("C_pezzo"),         ScenarioCell("anno"),
+    ScenarioCell("venditemax"),      ScenarioCell("TipoVendite"),
+    ScenarioCell("ScortaSicurezza"), ScenarioCell("riduzione"),
+    ScenarioCell("moltiplicatore"),
+};
+
+// The warehouse a source choice names: 0 for "A" or "a", 1 for "B" or "b".
+// Choices are whole texts, case-sensitive and untrimmed: any other text names
+// none.
+constexpr std::optional<std::size_t> ChosenWarehouse(std::string_view choice) {
+  if (choice == "A" || choice == "a") return 0;
+  if (choice == "B" || choice == "b") return 1;
+  return std::nullopt;
 }
 
 }  // namespace lorvane

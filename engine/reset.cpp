@@ -1,40 +1,52 @@
 // The reset of a run and the two ways of opening the scenario window: edit
 // mode for a new run, view mode to look at the scenario in force.
 #include <array>
-#include <string_view>
 
 #include "cell_catalog.h"
+#include "cell_values.h"
+#include "chain_cells.h"
 #include "operations.h"
 
 namespace lorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 50> kCountersAndAccounts = {
-    "Ven_F",     "giorno",    "Profitto", "ordine_Ma", "ordine_Mb", "ordine_N1", "ordine_N2",
-    "ordine_N3", "ordine_N4", "inv_Ma",   "inv_Mb",    "inv_N1",    "inv_N2",    "inv_N3",
-    "inv_N4",    "gg_Ma",     "gg_Mb",    "gg_N1",     "gg_N2",     "gg_N3",     "gg_N4",
-    "Ord_Ma",    "Ord_Mb",    "Mant_Ma",  "Mant_Mb",   "Ven_N1",    "Ven_N2",    "Ven_N3",
-    "Ven_N4",    "Ric_N1",    "Ric_N2",   "Ric_N3",    "Ric_N4",    "Acq_N1",    "Acq_N2",
-    "Acq_N3",    "Acq_N4",    "Ord_N1",   "Ord_N2",    "Ord_N3",    "Ord_N4",    "Mant_N1",
-    "Mant_N2",   "Mant_N3",   "Mant_N4",  "Ven_TN",    "Ric_TN",    "Acq_TN",    "Ord_TN",
-    "Mant_TN",
-};
+// The 50 counters and accounts a new run starts from "0": the run's own
+// counters, the warehouses' then the shops' slots and orders, the
+// warehouses' costs, the shops' accounts, the totals.
+constexpr std::array<Cell, 50> CountersAndAccounts() {
+  std::array<Cell, 50> counters{};
+  std::size_t next = 0;
+  for (Cell cell : {kRun.factory_supplied, kRun.day, kRun.profit}) counters[next++] = cell;
+  for (Cell Site::*slot : {&Site::order, &Site::in_transit, &Site::days_left}) {
+    for (std::size_t i : kWarehousesFirst) counters[next++] = kSites[i].*slot;
+  }
+  for (Cell Site::*cost : {&Site::ordering_cost, &Site::holding_cost}) {
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) counters[next++] = WarehouseSite(w).*cost;
+  }
+  for (Cell Shop::*account : {&Shop::demand, &Shop::revenue, &Shop::purchase}) {
+    for (const Shop& shop : kShops) counters[next++] = shop.*account;
+  }
+  for (Cell Site::*cost : {&Site::ordering_cost, &Site::holding_cost}) {
+    for (std::size_t k = 0; k < kShopCount; ++k) counters[next++] = ShopSite(k).*cost;
+  }
+  for (Cell total :
+       {kRun.units_sold, kRun.revenue, kRun.purchases, kRun.ordering_costs, kRun.holding_costs}) {
+    counters[next++] = total;
+  }
+  return counters;
+}
 
-// The general data that edit mode enables before it selects the first demand
-// type; the other scenario cells follow it.
-constexpr size_t kEnabledBeforeDemandType = 5;
-
-void SetScenarioCellsEnabled(CellStore& cells, std::span<const std::string_view> names,
-                             bool enabled) {
-  for (std::string_view name : names) cells.SetEnabled(Window::Dati, name, enabled);
+// Every scenario cell enabled or disabled; in no particular order, since
+// nothing can observe one.
+void SetScenarioCellsEnabled(CellStore& cells, bool enabled) {
+  for (const CellDefault& cell : ScenarioCells())
+    cells.SetEnabled(Window::Dati, cell.name, enabled);
 }
 
 void EnterEditMode(CellStore& cells) {
-  const auto order = ScenarioCellsInModeOrder();
-  SetScenarioCellsEnabled(cells, order.first(kEnabledBeforeDemandType), true);
-  cells.SetItemIndex(Window::Dati, "TipoVendite", 0);
-  SetScenarioCellsEnabled(cells, order.subspan(kEnabledBeforeDemandType), true);
+  SetScenarioCellsEnabled(cells, true);
+  SelectItem(cells, kParameters.demand_type, 0);
   cells.SetVisible(Window::Dati, kSuggerimentoImg, false);
   cells.SetVisible(Window::Dati, kConferma, true);
 }
@@ -42,14 +54,14 @@ void EnterEditMode(CellStore& cells) {
 }  // namespace
 
 void NuovaClick(CellStore& cells, Host& host) {
-  for (std::string_view name : kCountersAndAccounts) cells.SetText(Window::MenuGEN, name, "0");
+  for (Cell cell : CountersAndAccounts()) WriteText(cells, cell, "0");
   EnterEditMode(cells);
   host.ShowScenarioModal(ScenarioMode::Edit);
 }
 
 void VediDatiClick(CellStore& cells, Host& host) {
   cells.SetVisible(Window::Dati, kConferma, false);
-  SetScenarioCellsEnabled(cells, ScenarioCellsInModeOrder(), false);
+  SetScenarioCellsEnabled(cells, false);
   host.ShowScenarioModal(ScenarioMode::View);
 }
 

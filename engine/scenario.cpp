@@ -2,9 +2,9 @@
 // window, the factory total, and the reference (economic) order quantity of
 // each of the ten supply links.
 #include <array>
-#include <string_view>
 
 #include "cell_values.h"
+#include "chain_cells.h"
 #include "operations.h"
 #include "real_arith.h"
 
@@ -12,65 +12,66 @@ namespace lorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kStocks = {"Pos_Ma", "Pos_Mb", "Pos_N1",
-                                                     "Pos_N2", "Pos_N3", "Pos_N4"};
+// A warehouse serves about three shops' demand.
+constexpr double kWarehouseDemandFactor = 3;
+constexpr double kShopDemandFactor = 1;
 
+// A link with what its reference quantity is computed from: the holding rate
+// of the site it supplies and the demand it carries.
 struct SupplyLink {
-  std::string_view ordering_cost;
-  std::string_view holding_rate;
-  double demand_factor;  // a warehouse serves about three shops' demand
-  std::string_view result;
+  const Link* link;
+  Cell holding_rate;
+  double demand_factor;
 };
 
-constexpr std::array<SupplyLink, 10> kLinks = {{
-    {"C_ordine_Ma", "C_scorte_Ma", 3, "Qm_Ma"},
-    {"C_ordine_Mb", "C_scorte_Mb", 3, "Qm_Mb"},
-    {"C_ordine_N1_Ma", "C_scorte_N1", 1, "Qm_N1_Ma"},
-    {"C_ordine_N2_Ma", "C_scorte_N2", 1, "Qm_N2_Ma"},
-    {"C_ordine_N3_Ma", "C_scorte_N3", 1, "Qm_N3_Ma"},
-    {"C_ordine_N4_Ma", "C_scorte_N4", 1, "Qm_N4_Ma"},
-    {"C_ordine_N1_Mb", "C_scorte_N1", 1, "Qm_N1_Mb"},
-    {"C_ordine_N2_Mb", "C_scorte_N2", 1, "Qm_N2_Mb"},
-    {"C_ordine_N3_Mb", "C_scorte_N3", 1, "Qm_N3_Mb"},
-    {"C_ordine_N4_Mb", "C_scorte_N4", 1, "Qm_N4_Mb"},
-}};
+// From the factory to A and B, then from A to shops 1 to 4, then from B.
+constexpr std::array<SupplyLink, 10> SupplyLinks() {
+  std::array<SupplyLink, 10> links{};
+  std::size_t next = 0;
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    links[next++] = {&kWarehouses[w].from_factory, WarehouseSite(w).holding_rate,
+                     kWarehouseDemandFactor};
+  }
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      links[next++] = {&kShops[k].from[w], ShopSite(k).holding_rate, kShopDemandFactor};
+    }
+  }
+  return links;
+}
 
 void CopyInitialStocks(CellStore& cells) {
-  for (std::string_view stock : kStocks) {
-    CopyText(cells, Window::Dati, stock, Window::MenuGEN, stock);
-  }
+  for (std::size_t i : kWarehousesFirst) CopyText(cells, kSites[i].initial_stock, kSites[i].stock);
 }
 
 void WriteFactoryTotal(CellStore& cells) {
   Currency total;
-  for (std::string_view stock : kStocks) {
-    total = total + ReadMoney(cells, Window::Dati, stock);
-  }
-  WriteMoney(cells, Window::MenuGEN, "Ven_F", total);
+  for (std::size_t i : kWarehousesFirst) total = total + ReadMoney(cells, kSites[i].initial_stock);
+  WriteMoney(cells, kRun.factory_supplied, total);
 }
 
 // Half the demand ceiling: the mean of a demand drawn uniformly from 0 to it.
 double MeanDailyDemand(const CellStore& cells) {
-  return RealDiv(static_cast<double>(ReadMoney(cells, Window::Dati, "venditemax").count),
+  return RealDiv(static_cast<double>(ReadMoney(cells, kParameters.demand_ceiling).count),
                  2.0 * kCurrencyScale);
 }
 
 // √(2 × ordering cost × daily demand ÷ daily holding cost of one unit),
 // whole units.
-void WriteReferenceQuantity(CellStore& cells, const SupplyLink& link, double mean_demand) {
-  const Currency ordering_cost = ReadMoney(cells, Window::Dati, link.ordering_cost);
-  const Currency rate = ReadMoney(cells, Window::Dati, link.holding_rate);
-  const Currency price = ReadMoney(cells, Window::Dati, "C_pezzo");
+void WriteReferenceQuantity(CellStore& cells, const SupplyLink& supply, double mean_demand) {
+  const Currency ordering_cost = ReadMoney(cells, supply.link->shipment_cost);
+  const Currency rate = ReadMoney(cells, supply.holding_rate);
+  const Currency price = ReadMoney(cells, kParameters.unit_cost);
   const Currency yearly_holding = MoneyProduct(rate, price);
-  const Currency days_per_year = ReadMoney(cells, Window::Dati, "anno");
+  const Currency days_per_year = ReadMoney(cells, kParameters.days_per_year);
   const Currency daily_holding = MoneyQuotient(yearly_holding, days_per_year);
 
   double q = RealMul(static_cast<double>(ordering_cost.count), 2.0);
   q = RealMul(q, mean_demand);
-  q = RealMul(q, link.demand_factor);  // exact for the shop links' factor 1
+  q = RealMul(q, supply.demand_factor);  // exact for the shop links' factor 1
   q = RealDiv(q, static_cast<double>(daily_holding.count));
   const double quantity = TruncReal(RealSqrt(q));
-  WriteMoney(cells, Window::MenuGEN, link.result, MoneyFromReal(quantity));
+  WriteMoney(cells, supply.link->reference_quantity, MoneyFromReal(quantity));
 }
 
 }  // namespace
@@ -79,7 +80,9 @@ void confermaClick(CellStore& cells, Host& host) {
   CopyInitialStocks(cells);
   WriteFactoryTotal(cells);
   const double mean_demand = MeanDailyDemand(cells);
-  for (const SupplyLink& link : kLinks) WriteReferenceQuantity(cells, link, mean_demand);
+  for (const SupplyLink& supply : SupplyLinks()) {
+    WriteReferenceQuantity(cells, supply, mean_demand);
+  }
   host.CloseScenario();
 }
 

@@ -1,11 +1,14 @@
 // The tutor's order suggestion: warehouse orders from the factory, the
 // warehouse choice of every shop, then the shop orders. Each value is read
 // only when the rule reaches it, so a cell that does not parse fails exactly
-// where the rule first needs it.
-#include <array>
-#include <string_view>
+// where the rule first needs it. The order rules read days, stocks and travel
+// times as money, the engine's decimal number, because they compare the day
+// with thresholds that have fractions (half an onward leg, a fraction of the
+// horizon); only the warehouse choice reads the same cells as whole numbers.
+#include <cstddef>
 
 #include "cell_values.h"
+#include "chain_cells.h"
 #include "currency.h"
 #include "numbers.h"
 #include "operations.h"
@@ -15,60 +18,18 @@ namespace lorvane {
 
 namespace {
 
-constexpr Window kMain = Window::MenuGEN;
-constexpr Window kScenario = Window::Dati;
-
 constexpr int kChooseA = 0;
 constexpr int kChooseB = 1;
 
-struct WarehouseCells {
-  std::string_view stock;
-  std::string_view in_transit;
-  std::string_view days_left;
-  std::string_view travel_from_factory;  // scenario window
-  std::string_view onward_leg;           // scenario window: shop 1's link
-  std::string_view full_quantity;
-  std::string_view reduced_base;
-  std::string_view order;
-};
-
-constexpr WarehouseCells kWarehouseA = {"Pos_Ma",        "inv_Ma", "gg_Ma",    "Viaggio_Ma",
-                                        "viaggio_N1_Ma", "Qm_Ma",  "Qm_N1_Ma", "ordine_Ma"};
-constexpr WarehouseCells kWarehouseB = {"Pos_Mb",        "inv_Mb", "gg_Mb",    "Viaggio_Mb",
-                                        "viaggio_N1_Mb", "Qm_Mb",  "Qm_N1_Mb", "ordine_Mb"};
-
-struct ShopCells {
-  std::string_view stock;
-  std::string_view in_transit;
-  std::string_view days_left;
-  std::string_view choice;
-  std::string_view travel_from_a;  // scenario window
-  std::string_view travel_from_b;  // scenario window
-  std::string_view quantity_from_a;
-  std::string_view quantity_from_b;
-  std::string_view order;
-};
-
-constexpr std::array<ShopCells, 4> kShopCells = {{
-    {"Pos_N1", "inv_N1", "gg_N1", "mag_N1", "viaggio_N1_Ma", "viaggio_N1_Mb", "Qm_N1_Ma",
-     "Qm_N1_Mb", "ordine_N1"},
-    {"Pos_N2", "inv_N2", "gg_N2", "mag_N2", "viaggio_N2_Ma", "viaggio_N2_Mb", "Qm_N2_Ma",
-     "Qm_N2_Mb", "ordine_N2"},
-    {"Pos_N3", "inv_N3", "gg_N3", "mag_N3", "viaggio_N3_Ma", "viaggio_N3_Mb", "Qm_N3_Ma",
-     "Qm_N3_Mb", "ordine_N3"},
-    {"Pos_N4", "inv_N4", "gg_N4", "mag_N4", "viaggio_N4_Ma", "viaggio_N4_Mb", "Qm_N4_Ma",
-     "Qm_N4_Mb", "ordine_N4"},
-}};
-
 // A shipment slot is empty only when its text is exactly "0"; any other
 // spelling of zero counts as goods under way.
-bool IsEmptyText(const CellStore& cells, std::string_view name) {
-  return cells.GetText(kMain, name) == "0";
-}
+bool IsEmptyText(const CellStore& cells, Cell cell) { return ReadText(cells, cell) == "0"; }
 
-Currency SafetyStock(const CellStore& cells) {
-  return ReadMoney(cells, kScenario, "ScortaSicurezza");
-}
+Currency SafetyStock(const CellStore& cells) { return ReadMoney(cells, kParameters.safety_stock); }
+
+// The leg from a warehouse onward: the warehouse rules look at shop 1's link
+// only, whichever shops the warehouse supplies.
+const Link& OnwardLeg(std::size_t w) { return kShops[0].from[w]; }
 
 // x - leg/2 >= g for whole counts x, leg, g holds exactly when
 // x - ceil(leg/2) >= g, so the half count of an odd leg is never lost.
@@ -77,87 +38,87 @@ Currency HalfRoundedUp(Currency leg) {
 }
 
 // Stock at most three safety stocks and nothing under way to the warehouse.
-bool WarehouseNeedsGoods(const CellStore& cells, const WarehouseCells& warehouse) {
-  const Currency stock = ReadMoney(cells, kMain, warehouse.stock);
+bool WarehouseNeedsGoods(const CellStore& cells, const Site& warehouse) {
+  const Currency stock = ReadMoney(cells, warehouse.stock);
   if (!(stock <= MoneyProduct(Currency{3 * kCurrencyScale}, SafetyStock(cells)))) return false;
   return IsEmptyText(cells, warehouse.in_transit) && IsEmptyText(cells, warehouse.days_left);
 }
 
 // An order placed today arrives, and its goods can still go one and a half
 // onward legs, before the horizon: durata - travel - leg - leg/2 >= giorno.
-bool WarehouseWithinHorizon(const CellStore& cells, const WarehouseCells& warehouse) {
-  const Currency durata = ReadMoney(cells, kScenario, "durata");
-  const Currency travel = ReadMoney(cells, kScenario, warehouse.travel_from_factory);
-  const Currency leg = ReadMoney(cells, kScenario, warehouse.onward_leg);
+bool WarehouseWithinHorizon(const CellStore& cells, std::size_t w) {
+  const Currency durata = ReadMoney(cells, kParameters.horizon);
+  const Currency travel = ReadMoney(cells, kWarehouses[w].from_factory.travel_time);
+  const Currency leg = ReadMoney(cells, OnwardLeg(w).travel_time);
   const Currency latest = durata - travel - leg - HalfRoundedUp(leg);
-  return latest >= ReadMoney(cells, kMain, "giorno");
+  return latest >= ReadMoney(cells, kRun.day);
 }
 
 bool ReductionReached(const CellStore& cells) {
-  const Currency giorno = ReadMoney(cells, kMain, "giorno");
-  const Currency durata = ReadMoney(cells, kScenario, "durata");
-  return giorno >= MoneyProduct(durata, ReadMoney(cells, kScenario, "riduzione"));
+  const Currency giorno = ReadMoney(cells, kRun.day);
+  const Currency durata = ReadMoney(cells, kParameters.horizon);
+  return giorno >= MoneyProduct(durata, ReadMoney(cells, kParameters.reduction));
 }
 
-void OrderFullQuantity(CellStore& cells, const WarehouseCells& warehouse) {
-  if (!WarehouseNeedsGoods(cells, warehouse) || !WarehouseWithinHorizon(cells, warehouse)) {
-    return;
-  }
-  CopyText(cells, kMain, warehouse.full_quantity, kMain, warehouse.order);
+void OrderFullQuantity(CellStore& cells, std::size_t w) {
+  const Site& warehouse = WarehouseSite(w);
+  if (!WarehouseNeedsGoods(cells, warehouse) || !WarehouseWithinHorizon(cells, w)) return;
+  CopyText(cells, kWarehouses[w].from_factory.reference_quantity, warehouse.order);
 }
 
-void OrderReducedQuantity(CellStore& cells, const WarehouseCells& warehouse) {
+// A multiple of shop 1's reference quantity from the warehouse.
+void OrderReducedQuantity(CellStore& cells, std::size_t w) {
+  const Site& warehouse = WarehouseSite(w);
   if (!WarehouseNeedsGoods(cells, warehouse) || !ReductionReached(cells) ||
-      !WarehouseWithinHorizon(cells, warehouse)) {
+      !WarehouseWithinHorizon(cells, w)) {
     return;
   }
-  const Quantity base = ReadQuantity(cells, kMain, warehouse.reduced_base);
-  const Quantity multiplier = ReadQuantity(cells, kScenario, "moltiplicatore");
-  WriteQuantity(cells, kMain, warehouse.order, QuantityMul(base, multiplier));
+  const Quantity base = ReadQuantity(cells, OnwardLeg(w).reference_quantity);
+  const Quantity multiplier = ReadQuantity(cells, kParameters.multiplier);
+  WriteQuantity(cells, warehouse.order, QuantityMul(base, multiplier));
 }
 
 // The nearer warehouse, or on equal distance the one with more stock (A on
 // a tie).
-int ChooseWarehouse(const CellStore& cells, const ShopCells& shop) {
-  const Quantity from_a = ReadQuantity(cells, kScenario, shop.travel_from_a);
-  const Quantity from_b = ReadQuantity(cells, kScenario, shop.travel_from_b);
+int ChooseWarehouse(const CellStore& cells, const Shop& shop) {
+  const Quantity from_a = ReadQuantity(cells, shop.from[0].travel_time);
+  const Quantity from_b = ReadQuantity(cells, shop.from[1].travel_time);
   if (from_a > from_b) return kChooseB;
-  const Quantity stock_a = ReadQuantity(cells, kMain, "Pos_Ma");
-  const Quantity stock_b = ReadQuantity(cells, kMain, "Pos_Mb");
+  const Quantity stock_a = ReadQuantity(cells, WarehouseSite(0).stock);
+  const Quantity stock_b = ReadQuantity(cells, WarehouseSite(1).stock);
   return stock_a < stock_b ? kChooseB : kChooseA;
 }
 
 // The shop keeps one spare day: giorno <= durata - travel - 1.
-bool ShopWithinHorizon(const CellStore& cells, std::string_view travel) {
-  const Currency giorno = ReadMoney(cells, kMain, "giorno");
-  const Currency durata = ReadMoney(cells, kScenario, "durata");
-  return giorno <= durata - ReadMoney(cells, kScenario, travel) - Currency{kCurrencyScale};
+bool ShopWithinHorizon(const CellStore& cells, const Link& link) {
+  const Currency giorno = ReadMoney(cells, kRun.day);
+  const Currency durata = ReadMoney(cells, kParameters.horizon);
+  return giorno <= durata - ReadMoney(cells, link.travel_time) - Currency{kCurrencyScale};
 }
 
-void OrderForShop(CellStore& cells, const ShopCells& shop, std::string_view travel, int source,
-                  std::string_view quantity) {
-  if (!(ReadMoney(cells, kMain, shop.stock) <= SafetyStock(cells))) return;
-  if (!IsEmptyText(cells, shop.in_transit) || !IsEmptyText(cells, shop.days_left)) return;
-  if (!ShopWithinHorizon(cells, travel)) return;
-  if (cells.GetItemIndex(kMain, shop.choice) != source) return;
-  CopyText(cells, kMain, quantity, kMain, shop.order);
+// Shop k's order from warehouse `source` (kChooseA or kChooseB).
+void OrderForShop(CellStore& cells, std::size_t k, int source) {
+  const Site& site = ShopSite(k);
+  const Link& link = kShops[k].from[static_cast<std::size_t>(source)];
+  if (!(ReadMoney(cells, site.stock) <= SafetyStock(cells))) return;
+  if (!IsEmptyText(cells, site.in_transit) || !IsEmptyText(cells, site.days_left)) return;
+  if (!ShopWithinHorizon(cells, link)) return;
+  if (ReadItemIndex(cells, kShops[k].source) != source) return;
+  CopyText(cells, link.reference_quantity, site.order);
 }
 
 }  // namespace
 
 void suggerimentoClick(CellStore& cells) {
-  OrderFullQuantity(cells, kWarehouseA);
-  OrderReducedQuantity(cells, kWarehouseA);
-  OrderFullQuantity(cells, kWarehouseB);
-  OrderReducedQuantity(cells, kWarehouseB);
-  for (const ShopCells& shop : kShopCells) {
-    cells.SetItemIndex(kMain, shop.choice, ChooseWarehouse(cells, shop));
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    OrderFullQuantity(cells, w);
+    OrderReducedQuantity(cells, w);
   }
-  for (const ShopCells& shop : kShopCells) {
-    OrderForShop(cells, shop, shop.travel_from_a, kChooseA, shop.quantity_from_a);
+  for (const Shop& shop : kShops) {
+    SelectItem(cells, shop.source, ChooseWarehouse(cells, shop));
   }
-  for (const ShopCells& shop : kShopCells) {
-    OrderForShop(cells, shop, shop.travel_from_b, kChooseB, shop.quantity_from_b);
+  for (int source : {kChooseA, kChooseB}) {
+    for (std::size_t k = 0; k < kShopCount; ++k) OrderForShop(cells, k, source);
   }
 }
 

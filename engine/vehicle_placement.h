@@ -65,10 +65,11 @@ class PositionSink {
   virtual void SetTop(std::string_view control, int64_t top) = 0;
 };
 
-// The 30 moving controls: for each destination (N1 .. N4, Ma, Mb) its
-// vehicle, "Merce" label, "Giorni" label, in-transit and days-left cells.
+// The moving controls of each destination (N1 .. N4, Ma, Mb) besides the
+// labels of its in-transit and days-left cells: its vehicle and the captions
+// of its "Merce" and "Giorni" labels.
 struct MovingGroup {
-  std::string_view vehicle, merce, giorni, in_transit, days_left;
+  std::string_view vehicle, merce, giorni;
 };
 extern const std::array<MovingGroup, 6> kMovingGroups;
 

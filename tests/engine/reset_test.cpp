@@ -51,10 +51,12 @@ TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {
 }
 
 TEST_F(ResetTest, OpensTheScenarioWindowInEditMode) {
+  VediDatiClick(cells, host);  // every cell disabled, the button hidden
+  host = FakeHost();
   host.on_scenario_shown = [&](ScenarioMode) {
     // The window opens with the edit mode already in place.
-    for (std::string_view name : ScenarioCellsInModeOrder()) {
-      EXPECT_TRUE(cells.GetEnabled(Window::Dati, name)) << name;
+    for (const CellDefault& cell : ScenarioCells()) {
+      EXPECT_TRUE(cells.GetEnabled(Window::Dati, cell.name)) << cell.name;
     }
     EXPECT_EQ(cells.GetItemIndex(Window::Dati, "TipoVendite"), 0);
     EXPECT_EQ(cells.GetText(Window::Dati, "TipoVendite"), "fisse");

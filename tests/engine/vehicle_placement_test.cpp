@@ -51,8 +51,11 @@ TEST_F(VehiclePlacementTest, StartPositionsAndMovingGroupsNameTheLayoutsControls
   EXPECT_EQ(kStartPositionSources[15].control, "gg_Mb");
   EXPECT_FALSE(kStartPositionSources[15].top);
   EXPECT_EQ(kMovingGroups[2].merce, "m3");
-  EXPECT_EQ(kMovingGroups[4].days_left, "gg_Ma");
   EXPECT_EQ(kMovingGroups[5].giorni, "gb");
+  const auto moving = MovingControls();
+  EXPECT_EQ(moving[3], "inv_N1");
+  EXPECT_EQ(moving[24], "gg_Ma");
+  EXPECT_EQ(moving[25], "Veicolo_Mb");
 }
 
 TEST_F(VehiclePlacementTest, ShopOffsetFollowsTheChosenLink) {

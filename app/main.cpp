@@ -5,16 +5,15 @@
 #include "fonts.h"
 #include "program_icon.h"
 #include "program_windows.h"
-#include "qt_host.h"
-#include "random.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   lorvane::ui::SetUpApplicationFonts();
   QApplication::setWindowIcon(lorvane::ui::ProgramIcon());
-  lorvane::SeedFromClock(lorvane::ui::ReadSteadyClock());
 
   lorvane::ui::ProgramWindows windows;
+  lorvane::StartProgram(windows.host());
   windows.Show();
   return application.exec();
 }

@@ -1,6 +1,5 @@
 #include "batch_host.h"
 
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -36,7 +35,13 @@ BatchHost::BatchHost(std::ostream& out) : out_(out) {
     const ControlBox box = layout::MainWindowBox(control);
     positions_.emplace(control, ControlPoint{box.left, box.top});
   }
-  start_ = layout::LayoutStartPositions();
+}
+
+void BatchHost::SaveStartPositions() {
+  start_ = ReadStartPositions([this](std::string_view control) {
+    const ControlPoint& point = positions_.at(std::string(control));
+    return ControlBox{.left = point.left, .top = point.top};
+  });
 }
 
 void BatchHost::ShowInformation(const std::string& text) {
@@ -58,9 +63,6 @@ void BatchHost::PlaceVehicles(const CellStore& cells) {
   lorvane::PlaceVehicles(cells, layout::LayoutTrackLengths(), start_, table);
 }
 
-uint64_t BatchHost::ReadClock() {
-  if (fixed_clock_) return *fixed_clock_;
-  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
+uint64_t BatchHost::ReadClock() { return fixed_clock_ ? *fixed_clock_ : Host::ReadClock(); }
 
 }  // namespace lorvane::batch

@@ -26,6 +26,7 @@ class BatchHost : public Host {
   void ShowScenarioModal(ScenarioMode mode) override;
   void CloseScenario() override;
   void PumpMessages() override;
+  void SaveStartPositions() override;
   void AutomaticRunStarts(int64_t first_day, int64_t last_day) override;
   void AutomaticRunEnds() override;
   bool ContinueAutomaticRun(int64_t day) override;

@@ -7,31 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "actions.h"
 #include "error.h"
 #include "json.h"
-#include "numbers.h"
-#include "operations.h"
 #include "random.h"
+#include "startup.h"
 #include "state_dump.h"
 #include "utf8.h"
 
 namespace lorvane::batch {
 
 namespace {
-
-using Operation = std::function<void(CellStore&, Host&)>;
-
-const std::map<std::string, Operation, std::less<>>& ClickHandlers() {
-  static const std::map<std::string, Operation, std::less<>> kHandlers = {
-      {"conferma", confermaClick},
-      {"calcolo", calcoloClick},
-      {"Nuova", NuovaClick},
-      {"VediDati", VediDatiClick},
-      {"suggerimento", [](CellStore& cells, Host&) { suggerimentoClick(cells); }},
-      {"Automatico", AutomaticoClick},
-  };
-  return kHandlers;
-}
 
 Window ParseWindow(std::string_view word) {
   if (word == "MenuGEN") return Window::MenuGEN;
@@ -59,9 +45,11 @@ char16_t ParseKey(std::string_view text) {
 
 }  // namespace
 
+// No window to wait for: the runner starts as the program does, up to the
+// scenario window, which the script confirms or not.
 ScriptRunner::ScriptRunner(std::ostream& out, BatchHost& host) : out_(out), host_(host) {
-  SetDecimalSeparator(',');
-  SeedFromClock(host_.ReadClock());
+  StartProgram(host_);
+  FirstActivation(host_);
 }
 
 void ScriptRunner::RunLine(std::string_view line) {
@@ -102,25 +90,20 @@ void ScriptRunner::Select(ScriptWords& words) {
 void ScriptRunner::Click(ScriptWords& words) {
   const std::string_view control = words.Next("control");
   words.ExpectEnd();
-  const auto it = ClickHandlers().find(control);
-  if (it == ClickHandlers().end()) throw MalformedLine("unknown control: " + Shown(control));
-  RunReportingErrors([&] { it->second(cells_, host_); });
+  if (FindClickAction(control) == nullptr) {
+    throw MalformedLine("unknown control: " + Shown(control));
+  }
+  RunReportingErrors([&] { PerformClick(cells_, host_, control); });
 }
 
 void ScriptRunner::Key(ScriptWords& words) {
   const std::string_view control = words.Next("control");
-  if (control != "calcolo" && control != "conferma") {
+  if (FindKeyAction(control) == nullptr) {
     throw MalformedLine("no key handler on control: " + Shown(control));
   }
   const char16_t key = ParseKey(words.Next("character"));
   words.ExpectEnd();
-  RunReportingErrors([&] {
-    if (control == "calcolo") {
-      calcoloKeyPress(cells_, host_, key);
-    } else {
-      confermaKeyPress(cells_, key);
-    }
-  });
+  RunReportingErrors([&] { PerformKey(cells_, host_, control, key); });
 }
 
 void ScriptRunner::RunReportingErrors(const std::function<void()>& action) {

@@ -2,10 +2,13 @@
 // automatic run of the default scenario, on the in-memory cell store.
 #include <benchmark/benchmark.h>
 
+#include "auto_run.h"
+#include "day_step.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
 #include "numbers.h"
-#include "operations.h"
+#include "scenario.h"
+#include "suggestion.h"
 
 namespace lorvane {
 namespace {
@@ -13,7 +16,7 @@ namespace {
 MemoryCellStore ConfirmedDefaultScenario(FakeHost& host) {
   SetDecimalSeparator(',');
   MemoryCellStore cells;
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   cells.SetText(Window::Dati, "durata", "2147483647");  // never reach the horizon
   return cells;
 }
@@ -21,14 +24,14 @@ MemoryCellStore ConfirmedDefaultScenario(FakeHost& host) {
 void BM_DayStep(benchmark::State& state) {
   FakeHost host;
   MemoryCellStore cells = ConfirmedDefaultScenario(host);
-  for (auto _ : state) calcoloClick(cells, host);
+  for (auto _ : state) StepDay(cells, host);
 }
 BENCHMARK(BM_DayStep);
 
 void BM_Suggestion(benchmark::State& state) {
   FakeHost host;
   MemoryCellStore cells = ConfirmedDefaultScenario(host);
-  for (auto _ : state) suggerimentoClick(cells);
+  for (auto _ : state) SuggestOrders(cells);
 }
 BENCHMARK(BM_Suggestion);
 
@@ -39,7 +42,7 @@ void BM_AutomaticRunOf200Days(benchmark::State& state) {
     MemoryCellStore cells = ConfirmedDefaultScenario(host);
     cells.SetText(Window::Dati, "durata", "200");
     state.ResumeTiming();
-    AutomaticoClick(cells, host);
+    PlayAutomaticRun(cells, host);
   }
 }
 BENCHMARK(BM_AutomaticRunOf200Days)->Unit(benchmark::kMillisecond);

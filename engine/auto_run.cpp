@@ -1,10 +1,13 @@
 // The automatic run: the rest of the horizon played day by day, with a
 // suggestion before every day and the windows brought up to date after it.
+#include "auto_run.h"
+
 #include <cstdint>
 
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "operations.h"
+#include "day_step.h"
+#include "suggestion.h"
 
 namespace lorvane {
 
@@ -26,7 +29,7 @@ class RunInProgress {
 
 }  // namespace
 
-void AutomaticoClick(CellStore& cells, Host& host) {
+void PlayAutomaticRun(CellStore& cells, Host& host) {
   // The bounds are fixed now: days advanced by other means while the pump
   // runs change neither the number of passes nor their order. A 64-bit
   // counter lets the last day be the largest quantity without overflow.
@@ -35,8 +38,8 @@ void AutomaticoClick(CellStore& cells, Host& host) {
   if (first_day > last_day) return;
   const RunInProgress run(host, first_day, last_day);
   for (int64_t day = first_day; day <= last_day; ++day) {
-    suggerimentoClick(cells);
-    calcoloClick(cells, host);
+    SuggestOrders(cells);
+    StepDay(cells, host);
     host.PumpMessages();
     if (!host.ContinueAutomaticRun(day)) return;
   }

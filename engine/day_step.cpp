@@ -2,10 +2,11 @@
 // orders, then the day's accounts and the vehicles. Every value is parsed
 // from its cell when it is needed and every result written back at once, so
 // a failing parse leaves the cells exactly as far as the step got.
+#include "day_step.h"
+
 #include "accounts.h"
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "operations.h"
 #include "quantity_arith.h"
 #include "travel_time.h"
 
@@ -107,7 +108,7 @@ void DispatchWarehouseOrders(CellStore& cells) {
 
 }  // namespace
 
-void calcoloClick(CellStore& cells, Host& host) {
+void StepDay(CellStore& cells, Host& host) {
   if (HorizonReached(cells)) {
     host.ShowInformation(kEndOfRun);
     return;

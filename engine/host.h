@@ -44,13 +44,18 @@ class Host {
   // as that day left it: the user asked a long run to stop.
   virtual bool ContinueAutomaticRun(int64_t day) = 0;
 
+  // Saves the coordinates the vehicles start from, where the moving controls
+  // stand now; every later placement starts from them.
+  virtual void SaveStartPositions() = 0;
+
   // Places the vehicles and their labels from the shipment slots, the last
   // phase of a day step. Raises the placement's errors.
   virtual void PlaceVehicles(const CellStore& cells) = 0;
 
   // A reading of a high-resolution clock that changes from moment to moment;
-  // its low 32 bits seed the demand generator.
-  virtual uint64_t ReadClock() = 0;
+  // its low 32 bits seed the demand generator. The steady clock of the
+  // standard library, in its own ticks, unless a host has a clock of its own.
+  virtual uint64_t ReadClock();
 };
 
 }  // namespace lorvane

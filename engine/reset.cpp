@@ -1,11 +1,10 @@
-// The reset of a run and the two ways of opening the scenario window: edit
-// mode for a new run, view mode to look at the scenario in force.
+#include "reset.h"
+
 #include <array>
 
-#include "cell_catalog.h"
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "operations.h"
+#include "scenario_modes.h"
 
 namespace lorvane {
 
@@ -37,32 +36,12 @@ constexpr std::array<Cell, 50> CountersAndAccounts() {
   return counters;
 }
 
-// Every scenario cell enabled or disabled; in no particular order, since
-// nothing can observe one.
-void SetScenarioCellsEnabled(CellStore& cells, bool enabled) {
-  for (const CellDefault& cell : ScenarioCells())
-    cells.SetEnabled(Window::Dati, cell.name, enabled);
-}
-
-void EnterEditMode(CellStore& cells) {
-  SetScenarioCellsEnabled(cells, true);
-  SelectItem(cells, kParameters.demand_type, 0);
-  cells.SetVisible(Window::Dati, kSuggerimentoImg, false);
-  cells.SetVisible(Window::Dati, kConferma, true);
-}
-
 }  // namespace
 
-void NuovaClick(CellStore& cells, Host& host) {
+void StartNewRun(CellStore& cells, Host& host) {
   for (Cell cell : CountersAndAccounts()) WriteText(cells, cell, "0");
   EnterEditMode(cells);
   host.ShowScenarioModal(ScenarioMode::Edit);
-}
-
-void VediDatiClick(CellStore& cells, Host& host) {
-  cells.SetVisible(Window::Dati, kConferma, false);
-  SetScenarioCellsEnabled(cells, false);
-  host.ShowScenarioModal(ScenarioMode::View);
 }
 
 }  // namespace lorvane

@@ -1,11 +1,12 @@
 // The scenario confirmation: the initial stocks taken over by the main
 // window, the factory total, and the reference (economic) order quantity of
 // each of the ten supply links.
+#include "scenario.h"
+
 #include <array>
 
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "operations.h"
 #include "real_arith.h"
 
 namespace lorvane {
@@ -76,7 +77,7 @@ void WriteReferenceQuantity(CellStore& cells, const SupplyLink& supply, double m
 
 }  // namespace
 
-void confermaClick(CellStore& cells, Host& host) {
+void ConfirmScenario(CellStore& cells, Host& host) {
   CopyInitialStocks(cells);
   WriteFactoryTotal(cells);
   const double mean_demand = MeanDailyDemand(cells);

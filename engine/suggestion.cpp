@@ -5,13 +5,14 @@
 // times as money, the engine's decimal number, because they compare the day
 // with thresholds that have fractions (half an onward leg, a fraction of the
 // horizon); only the warehouse choice reads the same cells as whole numbers.
+#include "suggestion.h"
+
 #include <cstddef>
 
 #include "cell_values.h"
 #include "chain_cells.h"
 #include "currency.h"
 #include "numbers.h"
-#include "operations.h"
 #include "quantity_arith.h"
 
 namespace lorvane {
@@ -109,7 +110,7 @@ void OrderForShop(CellStore& cells, std::size_t k, int source) {
 
 }  // namespace
 
-void suggerimentoClick(CellStore& cells) {
+void SuggestOrders(CellStore& cells) {
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
     OrderFullQuantity(cells, w);
     OrderReducedQuantity(cells, w);

@@ -2,8 +2,9 @@
 // and the suggestion and automatic-run letters on the next-day button.
 #include "tutor_keys.h"
 
+#include "auto_run.h"
 #include "cell_catalog.h"
-#include "operations.h"
+#include "suggestion.h"
 
 namespace lorvane {
 
@@ -19,17 +20,17 @@ bool TutorFlagOn(const CellStore& cells) {
 
 }  // namespace
 
-void calcoloKeyPress(CellStore& cells, Host& host, char16_t key) {
+void TypeOnNextDay(CellStore& cells, Host& host, char16_t key) {
   if (!TutorFlagOn(cells)) return;
   const char16_t folded = FoldKey(key);
   if (folded == kAutomaticLetter) {
-    AutomaticoClick(cells, host);
+    PlayAutomaticRun(cells, host);
   } else if (folded == kSuggestionLetter) {
-    suggerimentoClick(cells);
+    SuggestOrders(cells);
   }
 }
 
-void confermaKeyPress(CellStore& cells, char16_t key) {
+void TypeOnConfirm(CellStore& cells, char16_t key) {
   if (FoldKey(key) == kUnlockLetter) cells.SetVisible(Window::Dati, kSuggerimentoImg, true);
 }
 

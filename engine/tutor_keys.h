@@ -1,8 +1,11 @@
 // The keys of the tutor mode: the letter that unlocks it on the scenario
-// window's confirm button. The key handlers themselves are declared with the
-// other operations.
+// window's confirm button, and the two letters it answers on the next-day
+// button.
 #ifndef LORVANE_ENGINE_TUTOR_KEYS_H_
 #define LORVANE_ENGINE_TUTOR_KEYS_H_
+
+#include "cell_store.h"
+#include "host.h"
 
 namespace lorvane {
 
@@ -14,6 +17,16 @@ inline constexpr char16_t kUnlockLetter = u'T';
 // run and the suggestion.
 inline constexpr char16_t kAutomaticLetter = u'A';
 inline constexpr char16_t kSuggestionLetter = u'S';
+
+// A character (one UTF-16 code unit) typed on the next-day button: with the
+// tutor flag on, the automatic letter plays the automatic run and the
+// suggestion letter suggests; anything else does nothing. Errors of the
+// operation it runs pass out.
+void TypeOnNextDay(CellStore& cells, Host& host, char16_t key);
+
+// A character typed on the confirm button: the unlock letter switches the
+// tutor flag on; anything else does nothing. Never fails.
+void TypeOnConfirm(CellStore& cells, char16_t key);
 
 }  // namespace lorvane
 

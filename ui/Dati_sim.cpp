@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "action_dispatch.h"
+#include "actions.h"
 #include "cell_catalog.h"
-#include "operations.h"
 #include "scenario_window_layout.h"
 #include "window_frame.h"
 
@@ -65,11 +65,11 @@ void TDati::PlaceFocus(ScenarioMode mode) {
 }
 
 void TDati::confermaClick() {
-  RunAction(this, [this] { lorvane::confermaClick(*cells_, *host_); });
+  RunAction(this, [this] { PerformClick(*cells_, *host_, kConferma); });
 }
 
 void TDati::confermaKeyPress(char16_t key) {
-  RunAction(this, [this, key] { lorvane::confermaKeyPress(*cells_, key); });
+  RunAction(this, [this, key] { PerformKey(*cells_, *host_, kConferma, key); });
 }
 
 bool TDati::eventFilter(QObject* watched, QEvent* event) {

@@ -6,10 +6,9 @@
 #include <algorithm>
 
 #include "action_dispatch.h"
+#include "actions.h"
 #include "main_window_layout.h"
-#include "numbers.h"
-#include "operations.h"
-#include "qt_host.h"
+#include "startup.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -55,7 +54,7 @@ void TMenuGEN::ConnectButton(std::string_view name, void (TMenuGEN::*handler)())
   connect(&NamedControl<QPushButton>(controls_, name), &QPushButton::clicked, this, handler);
 }
 
-void TMenuGEN::Bind(CellStore& cells, QtHost& host) {
+void TMenuGEN::Bind(CellStore& cells, Host& host) {
   cells_ = &cells;
   host_ = &host;
 }
@@ -72,9 +71,7 @@ bool TMenuGEN::event(QEvent* event) {
 
 void TMenuGEN::FormActivate() {
   FocusFirstControl();
-  SetDecimalSeparator(',');
-  host_->SaveStartPositions();
-  host_->ShowScenarioModal(ScenarioMode::Startup);
+  FirstActivation(*host_);
   FocusFirstControl();
 }
 
@@ -97,28 +94,19 @@ void TMenuGEN::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void TMenuGEN::calcoloClick() {
-  RunAction(this, [this] { lorvane::calcoloClick(*cells_, *host_); });
+void TMenuGEN::Click(std::string_view control) {
+  RunAction(this, [this, control] { PerformClick(*cells_, *host_, control); });
 }
 
-void TMenuGEN::calcoloKeyPress(char16_t key) {
-  RunAction(this, [this, key] { lorvane::calcoloKeyPress(*cells_, *host_, key); });
+void TMenuGEN::Type(std::string_view control, char16_t key) {
+  RunAction(this, [this, control, key] { PerformKey(*cells_, *host_, control, key); });
 }
 
-void TMenuGEN::NuovaClick() {
-  RunAction(this, [this] { lorvane::NuovaClick(*cells_, *host_); });
-}
-
-void TMenuGEN::VediDatiClick() {
-  RunAction(this, [this] { lorvane::VediDatiClick(*cells_, *host_); });
-}
-
-void TMenuGEN::suggerimentoClick() {
-  RunAction(this, [this] { lorvane::suggerimentoClick(*cells_); });
-}
-
-void TMenuGEN::AutomaticoClick() {
-  RunAction(this, [this] { lorvane::AutomaticoClick(*cells_, *host_); });
-}
+void TMenuGEN::calcoloClick() { Click("calcolo"); }
+void TMenuGEN::calcoloKeyPress(char16_t key) { Type("calcolo", key); }
+void TMenuGEN::NuovaClick() { Click("Nuova"); }
+void TMenuGEN::VediDatiClick() { Click("VediDati"); }
+void TMenuGEN::suggerimentoClick() { Click("suggerimento"); }
+void TMenuGEN::AutomaticoClick() { Click("Automatico"); }
 
 }  // namespace lorvane::ui

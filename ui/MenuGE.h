@@ -8,13 +8,12 @@
 
 #include "cell_store.h"
 #include "control_factory.h"
+#include "host.h"
 #include "run_progress.h"
 
 class QPushButton;
 
 namespace lorvane::ui {
-
-class QtHost;
 
 class TMenuGEN : public QWidget {
   Q_OBJECT
@@ -31,7 +30,7 @@ class TMenuGEN : public QWidget {
 
   // Gives the handlers the engine's cells and the host; call before the
   // window is shown. Both must outlive the window.
-  void Bind(CellStore& cells, QtHost& host);
+  void Bind(CellStore& cells, Host& host);
 
   // The first activation: decimal comma, start positions of the vehicles,
   // then the scenario window in its creation state.
@@ -54,13 +53,17 @@ class TMenuGEN : public QWidget {
 
  private:
   void ConnectButton(std::string_view name, void (TMenuGEN::*handler)());
+  // Runs the engine's action of a click on `control`, or of `key` typed on
+  // it; a failure shows the error box.
+  void Click(std::string_view control);
+  void Type(std::string_view control, char16_t key);
   void FocusFirstControl();
 
   ControlMap controls_;
   RunProgress run_progress_{*this};
   QPushButton* calcolo_ = nullptr;
   CellStore* cells_ = nullptr;
-  QtHost* host_ = nullptr;
+  Host* host_ = nullptr;
   bool activated_ = false;
 };
 

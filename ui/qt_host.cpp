@@ -1,7 +1,6 @@
 #include "qt_host.h"
 
 #include <QCoreApplication>
-#include <chrono>
 
 #include "Dati_sim.h"
 #include "MenuGE.h"
@@ -9,10 +8,6 @@
 #include "vehicle_mover.h"
 
 namespace lorvane::ui {
-
-uint64_t ReadSteadyClock() {
-  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 QtHost::QtHost(TMenuGEN& main_window, TDati& scenario_window)
     : main_window_(main_window), scenario_window_(scenario_window) {}
@@ -46,7 +41,5 @@ bool QtHost::ContinueAutomaticRun(int64_t day) { return main_window_.run_progres
 void QtHost::PlaceVehicles(const CellStore& cells) {
   MoveVehicles(cells, main_window_.Controls(), start_positions_);
 }
-
-uint64_t QtHost::ReadClock() { return ReadSteadyClock(); }
 
 }  // namespace lorvane::ui

@@ -14,20 +14,12 @@ namespace lorvane::ui {
 class TMenuGEN;
 class TDati;
 
-// A reading of the steady clock in its own ticks (nanoseconds here): it
-// changes from moment to moment, so its low bits make a seed.
-uint64_t ReadSteadyClock();
-
 class QtHost : public Host {
  public:
   // Both windows must outlive the host.
   QtHost(TMenuGEN& main_window, TDati& scenario_window);
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;
-
-  // Saves the sixteen start coordinates of the vehicles from where the main
-  // window's controls stand now; every later placement starts from them.
-  void SaveStartPositions();
 
   void ShowInformation(const std::string& text) override;
   void ShowScenarioModal(ScenarioMode mode) override;
@@ -36,8 +28,8 @@ class QtHost : public Host {
   void AutomaticRunStarts(int64_t first_day, int64_t last_day) override;
   void AutomaticRunEnds() override;
   bool ContinueAutomaticRun(int64_t day) override;
+  void SaveStartPositions() override;
   void PlaceVehicles(const CellStore& cells) override;
-  uint64_t ReadClock() override;
 
  private:
   TMenuGEN& main_window_;

@@ -1,6 +1,8 @@
 // The automatic run on a confirmed default scenario: how many passes it
 // makes, what each pass does, where a failure stops it, and what runs nested
 // inside its message pump.
+#include "auto_run.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "day_step.h"
 #include "error.h"
 #include "expect_error.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
-#include "operations.h"
+#include "scenario.h"
+#include "suggestion.h"
 
 namespace lorvane {
 namespace {
@@ -28,7 +32,7 @@ class AutoRunTest : public ::testing::Test {
   void Reset() {
     cells = MemoryCellStore();
     host = FakeHost();
-    confermaClick(cells, host);
+    ConfirmScenario(cells, host);
   }
 
   std::string Main(const char* name) const { return cells.GetText(kMain, name); }
@@ -60,7 +64,7 @@ TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {
     std::vector<std::string> days_at_pump;
     host.on_pump = [&] { days_at_pump.push_back(Main("giorno")); };
 
-    AutomaticoClick(cells, host);
+    PlayAutomaticRun(cells, host);
 
     EXPECT_EQ(host.pumps, c.passes);
     EXPECT_EQ(host.placements, c.passes);  // one day step per pass
@@ -78,7 +82,7 @@ TEST_F(AutoRunTest, EachDayStepDispatchesTheSuggestionMadeJustBefore) {
   host.on_pump = [&] {
     if (host.pumps == 1) in_transit_after_first_day = Main("inv_N1");
   };
-  AutomaticoClick(cells, host);
+  PlayAutomaticRun(cells, host);
   EXPECT_EQ(in_transit_after_first_day, Main("Qm_N1_Ma"));
 }
 
@@ -94,7 +98,7 @@ TEST_F(AutoRunTest, FromTheHorizonOnNothingHappens) {
     cells.SetText(kMain, "giorno", c.giorno);
     cells.SetText(kScenario, "durata", c.durata);
 
-    AutomaticoClick(cells, host);
+    PlayAutomaticRun(cells, host);
 
     EXPECT_EQ(host.pumps, 0);
     EXPECT_EQ(host.placements, 0);
@@ -108,7 +112,7 @@ TEST_F(AutoRunTest, FromTheHorizonOnNothingHappens) {
 TEST_F(AutoRunTest, ARunAskedToStopEndsAfterTheDayItWasPlaying) {
   cells.SetText(kScenario, "durata", "1000000");
   host.stop_after_day = 3;
-  AutomaticoClick(cells, host);
+  PlayAutomaticRun(cells, host);
 
   EXPECT_EQ(Main("giorno"), "3");
   EXPECT_EQ(host.pumps, 3);
@@ -120,10 +124,10 @@ TEST_F(AutoRunTest, ARunAskedToStopEndsAfterTheDayItWasPlaying) {
   // played by hand from the state the second day left.
   MemoryCellStore by_hand;
   FakeHost by_hand_host;
-  confermaClick(by_hand, by_hand_host);
+  ConfirmScenario(by_hand, by_hand_host);
   for (int day = 0; day < 3; ++day) {
-    suggerimentoClick(by_hand);
-    calcoloClick(by_hand, by_hand_host);
+    SuggestOrders(by_hand);
+    StepDay(by_hand, by_hand_host);
   }
   for (const char* cell : {"giorno", "Pos_Ma", "inv_Ma", "Mant_TN", "Ric_TN", "Profitto"}) {
     SCOPED_TRACE(cell);
@@ -134,7 +138,7 @@ TEST_F(AutoRunTest, ARunAskedToStopEndsAfterTheDayItWasPlaying) {
 TEST_F(AutoRunTest, TheLargestLastDayEndsTheRun) {
   cells.SetText(kMain, "giorno", "2147483646");
   cells.SetText(kScenario, "durata", "2147483647");
-  AutomaticoClick(cells, host);
+  PlayAutomaticRun(cells, host);
   EXPECT_EQ(host.pumps, 1);
   EXPECT_EQ(Main("giorno"), "2147483647");
 }
@@ -159,7 +163,7 @@ TEST_F(AutoRunTest, BoundsThatAreNotWholeNumbersFailBeforeAnyPass) {
     cells.SetText(kMain, "giorno", c.giorno);
     cells.SetText(kScenario, "durata", c.durata);
 
-    ExpectError([&] { AutomaticoClick(cells, host); }, c.message);
+    ExpectError([&] { PlayAutomaticRun(cells, host); }, c.message);
 
     EXPECT_EQ(host.pumps, 0);
     EXPECT_EQ(host.placements, 0);
@@ -200,7 +204,7 @@ TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
     SCOPED_TRACE(c.label);
     Reset();
     c.inject(cells, host);
-    ExpectError([&] { AutomaticoClick(cells, host); }, c.message);
+    ExpectError([&] { PlayAutomaticRun(cells, host); }, c.message);
     EXPECT_EQ(Main("giorno"), c.giorno);
     EXPECT_EQ(host.pumps, c.pumps);
     EXPECT_EQ(host.runs_ended, 1) << "the host hears that the failed run ended";
@@ -212,9 +216,9 @@ TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
 // inside the pump.
 TEST_F(AutoRunTest, ANestedRunLeavesTheOuterPassesToMeetTheHorizon) {
   host.on_pump = [this] {
-    if (host.pumps == 1) AutomaticoClick(cells, host);
+    if (host.pumps == 1) PlayAutomaticRun(cells, host);
   };
-  AutomaticoClick(cells, host);
+  PlayAutomaticRun(cells, host);
 
   EXPECT_EQ(Main("giorno"), "200");
   EXPECT_EQ(host.placements, 200);
@@ -226,9 +230,9 @@ TEST_F(AutoRunTest, ANestedRunLeavesTheOuterPassesToMeetTheHorizon) {
 
 TEST_F(AutoRunTest, ADayStepClickedInsideThePumpShortensNothing) {
   host.on_pump = [this] {
-    if (host.pumps == 1) calcoloClick(cells, host);
+    if (host.pumps == 1) StepDay(cells, host);
   };
-  AutomaticoClick(cells, host);
+  PlayAutomaticRun(cells, host);
 
   EXPECT_EQ(Main("giorno"), "200");
   EXPECT_EQ(host.pumps, 200);

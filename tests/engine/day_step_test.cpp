@@ -1,3 +1,5 @@
+#include "day_step.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include "fake_host.h"
 #include "memory_cell_store.h"
 #include "numbers.h"
-#include "operations.h"
 
 namespace lorvane {
 
@@ -41,7 +42,7 @@ class DayStepTest : public testing::Test {
     cells_.SetText(kMain, "Pos_Ma", "120");
     cells_.SetText(kMain, "Pos_Mb", "120");
   }
-  void Step() { calcoloClick(cells_, host_); }
+  void Step() { StepDay(cells_, host_); }
   std::string Main(const char* name) const { return cells_.GetText(kMain, name); }
   void SetMain(const char* name, const char* text) { cells_.SetText(kMain, name, text); }
   void SetScenario(const char* name, const char* text) { cells_.SetText(kScenario, name, text); }

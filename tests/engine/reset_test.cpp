@@ -1,4 +1,6 @@
 // The reset of a run and the scenario window's edit and view modes.
+#include "reset.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +9,8 @@
 #include "cell_catalog.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
-#include "operations.h"
+#include "scenario.h"
+#include "view_scenario.h"
 
 namespace lorvane {
 namespace {
@@ -32,7 +35,7 @@ class ResetTest : public ::testing::Test {
     cells.SetItemIndex(Window::Dati, "TipoVendite", 2);
     cells.SetText(Window::Dati, "durata", "150");
     cells.SetVisible(Window::Dati, kSuggerimentoImg, true);
-    VediDatiClick(cells, host);
+    ViewScenario(cells, host);
     host.scenario_shows.clear();
   }
 
@@ -41,7 +44,7 @@ class ResetTest : public ::testing::Test {
 };
 
 TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {
-  NuovaClick(cells, host);
+  StartNewRun(cells, host);
   for (const CellDefault& cell : MainWindowCells()) {
     const std::string expected = kKeptByReset.count(std::string(cell.name)) ? "7" : "0";
     EXPECT_EQ(cells.GetText(Window::MenuGEN, cell.name), expected) << cell.name;
@@ -51,7 +54,7 @@ TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {
 }
 
 TEST_F(ResetTest, OpensTheScenarioWindowInEditMode) {
-  VediDatiClick(cells, host);  // every cell disabled, the button hidden
+  ViewScenario(cells, host);  // every cell disabled, the button hidden
   host = FakeHost();
   host.on_scenario_shown = [&](ScenarioMode) {
     // The window opens with the edit mode already in place.
@@ -63,13 +66,13 @@ TEST_F(ResetTest, OpensTheScenarioWindowInEditMode) {
     EXPECT_FALSE(cells.GetVisible(Window::Dati, kSuggerimentoImg));
     EXPECT_TRUE(cells.GetVisible(Window::Dati, kConferma));
   };
-  NuovaClick(cells, host);
+  StartNewRun(cells, host);
   EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Edit});
 }
 
 TEST_F(ResetTest, ViewModeDisablesEveryCellAndHidesTheButtonOnly) {
   cells.SetItemIndex(Window::Dati, "TipoVendite", 1);
-  VediDatiClick(cells, host);
+  ViewScenario(cells, host);
   EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
   for (const CellDefault& cell : ScenarioCells()) {
     EXPECT_FALSE(cells.GetEnabled(Window::Dati, cell.name)) << cell.name;
@@ -81,8 +84,8 @@ TEST_F(ResetTest, ViewModeDisablesEveryCellAndHidesTheButtonOnly) {
 }
 
 TEST_F(ResetTest, ResetThenConfirmStartsTheNextRunAtDayZero) {
-  host.on_scenario_shown = [&](ScenarioMode) { confermaClick(cells, host); };
-  NuovaClick(cells, host);
+  host.on_scenario_shown = [&](ScenarioMode) { ConfirmScenario(cells, host); };
+  StartNewRun(cells, host);
   EXPECT_EQ(cells.GetText(Window::MenuGEN, "Pos_Ma"), "120");
   EXPECT_EQ(cells.GetText(Window::MenuGEN, "Pos_N4"), "20");
   EXPECT_EQ(cells.GetText(Window::MenuGEN, "Ven_F"), "320");

@@ -1,5 +1,7 @@
 // The scenario confirmation: stocks taken over, factory total, reference
 // order quantities, and where each failure stops it.
+#include "scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "expect_error.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
-#include "operations.h"
 
 namespace lorvane {
 namespace {
@@ -32,7 +33,7 @@ class ScenarioTest : public ::testing::Test {
 };
 
 TEST_F(ScenarioTest, StartingTextsGiveTheReferenceQuantitiesAndCloseTheWindow) {
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   for (const char* name : {"Pos_Ma", "Pos_Mb"}) EXPECT_EQ(Main(name), "120") << name;
   for (const char* name : {"Pos_N1", "Pos_N2", "Pos_N3", "Pos_N4"}) {
     EXPECT_EQ(Main(name), "20") << name;
@@ -52,7 +53,7 @@ TEST_F(ScenarioTest, DemandCeilingScalesEveryLink) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.ceiling);
     SetScenario("venditemax", c.ceiling);
-    confermaClick(cells, host);
+    ConfirmScenario(cells, host);
     ExpectResults(kWarehouseResults, c.warehouses);
     ExpectResults(kShopResults, c.shops);
   }
@@ -61,7 +62,7 @@ TEST_F(ScenarioTest, DemandCeilingScalesEveryLink) {
 TEST_F(ScenarioTest, AShopsHoldingRateServesBothItsLinksAndACostOnlyItsOwn) {
   SetScenario("C_scorte_N1", "1");
   SetScenario("C_ordine_N2_Mb", "10");
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   EXPECT_EQ(Main("Qm_N1_Ma"), "7");
   EXPECT_EQ(Main("Qm_N1_Mb"), "7");
   EXPECT_EQ(Main("Qm_N2_Ma"), "14");
@@ -71,15 +72,15 @@ TEST_F(ScenarioTest, AShopsHoldingRateServesBothItsLinksAndACostOnlyItsOwn) {
 
 TEST_F(ScenarioTest, StocksAreCopiedAsTypedAndSummedAsMoney) {
   SetScenario("Pos_N1", " 20,5");
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   EXPECT_EQ(Main("Pos_N1"), " 20,5");
   EXPECT_EQ(Main("Ven_F"), "320,5");
 }
 
 TEST_F(ScenarioTest, ConfirmingTwiceGivesTheSameCells) {
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   const MemoryCellStore first = cells;
-  confermaClick(cells, host);
+  ConfirmScenario(cells, host);
   for (const auto& name : {"Ven_F", "Pos_Ma", "Qm_Ma", "Qm_N4_Mb"}) {
     EXPECT_EQ(Main(name), first.GetText(Window::MenuGEN, name)) << name;
   }
@@ -96,16 +97,24 @@ TEST_F(ScenarioTest, FailuresStopAtTheirStep) {
     const char* qm_n1_ma;       // first shop result afterwards
   } kCases[] = {
       {{{"Pos_Mb", "abc"}}, "'abc' is not a valid floating point value", "0", "####", "####"},
-      {{{"venditemax", "4,x"}}, "'4,x' is not a valid floating point value", "320", "####",
-       "####"},
+      {{{"venditemax", "4,x"}}, "'4,x' is not a valid floating point value", "320", "####", "####"},
       {{{"anno", "0"}}, "Division by zero", "320", "####", "####"},
       {{{"C_scorte_Ma", "0"}}, "Floating point division by zero", "320", "####", "####"},
       {{{"C_scorte_Ma", "0"}, {"C_ordine_Ma", "0"}},
-       "Invalid floating point operation", "320", "####", "####"},
+       "Invalid floating point operation",
+       "320",
+       "####",
+       "####"},
       {{{"C_scorte_N1", "0,01"}, {"C_pezzo", "1"}},
-       "Floating point division by zero", "320", "1959", "####"},
+       "Floating point division by zero",
+       "320",
+       "1959",
+       "####"},
       {{{"C_ordine_N1_Ma", "-2,5"}}, "Invalid floating point operation", "320", "218", "####"},
-      {{{"C_ordine_N2_Ma", "2.5"}}, "'2.5' is not a valid floating point value", "320", "218",
+      {{{"C_ordine_N2_Ma", "2.5"}},
+       "'2.5' is not a valid floating point value",
+       "320",
+       "218",
        "14"},
   };
   for (const auto& c : kCases) {
@@ -113,7 +122,7 @@ TEST_F(ScenarioTest, FailuresStopAtTheirStep) {
     MemoryCellStore fresh;
     cells = fresh;
     for (const auto& [name, text] : c.texts) SetScenario(name, text);
-    ExpectError([&] { confermaClick(cells, host); }, c.message);
+    ExpectError([&] { ConfirmScenario(cells, host); }, c.message);
     EXPECT_EQ(Main("Pos_Mb"), cells.GetText(Window::Dati, "Pos_Mb"));  // stocks copied first
     EXPECT_EQ(Main("Ven_F"), c.factory_total);
     EXPECT_EQ(Main("Qm_Ma"), c.qm_ma);

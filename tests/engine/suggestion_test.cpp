@@ -1,3 +1,5 @@
+#include "suggestion.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "cell_catalog.h"
 #include "expect_error.h"
 #include "memory_cell_store.h"
-#include "operations.h"
 
 namespace lorvane {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(SuggestionTest, WarehouseOrdersFollowStockHorizonAndReduction) {
     SCOPED_TRACE(c.label);
     Reset();
     Set(c.set);
-    suggerimentoClick(cells_);
+    SuggestOrders(cells_);
     ExpectCells({{"ordine_Ma", c.ordine_ma}, {"ordine_Mb", c.ordine_mb}});
   }
 }
@@ -198,7 +199,7 @@ TEST_F(SuggestionTest, ShopOrdersFollowStockHorizonAndChosenWarehouse) {
     SCOPED_TRACE(c.label);
     Reset();
     Set(c.set);
-    suggerimentoClick(cells_);
+    SuggestOrders(cells_);
     ExpectCells(c.orders);
   }
 }
@@ -222,7 +223,7 @@ TEST_F(SuggestionTest, OnlyTheTextZeroMeansNothingUnderWay) {
     Reset();
     Set({{kMain, "Pos_Ma", "54"}, {kMain, "Pos_Mb", "54"}, {kMain, "Pos_N1", "18"}});
     cells_.SetText(kMain, c.cell, c.text);
-    suggerimentoClick(cells_);
+    SuggestOrders(cells_);
     ExpectCells({{c.order, c.expected}});
   }
 }
@@ -251,7 +252,7 @@ TEST_F(SuggestionTest, ChoosesTheNearerWarehouseThenTheFullerOne) {
            {kMain, "Pos_Ma", c.pos_ma},
            {kMain, "Pos_Mb", c.pos_mb}});
       SetAllChoices(preset);
-      suggerimentoClick(cells_);
+      SuggestOrders(cells_);
       for (const char* choice : kChoices) {
         const std::string expected = std::string(choice) == "mag_N2" ? c.shop_2 : c.others;
         EXPECT_EQ(cells_.GetText(kMain, choice), expected) << choice;
@@ -272,7 +273,7 @@ TEST_F(SuggestionTest, WithoutAnyRuleOnlyTheChoicesAreWritten) {
   const std::vector<std::string> main_before = TextsExceptChoices();
   const std::vector<std::string> scenario_before = Texts(kScenario);
 
-  suggerimentoClick(cells_);
+  SuggestOrders(cells_);
 
   EXPECT_EQ(TextsExceptChoices(), main_before);
   EXPECT_EQ(Texts(kScenario), scenario_before);
@@ -289,15 +290,15 @@ TEST_F(SuggestionTest, AHoldingRuleReplacesATypedOrder) {
        {kMain, "Pos_Ma", "54"},
        {kMain, "Pos_Mb", "54"},
        {kMain, "Pos_N1", "18"}});
-  suggerimentoClick(cells_);
+  SuggestOrders(cells_);
   ExpectCells({{"ordine_Ma", "218"}, {"ordine_N1", "14"}, {"ordine_N2", "9"}});
 }
 
 TEST_F(SuggestionTest, TwoCallsOnUnchangedCellsWriteTheSame) {
   Set({{kMain, "Pos_Ma", "54"}, {kMain, "giorno", "176"}, {kMain, "Pos_N3", "2"}});
-  suggerimentoClick(cells_);
+  SuggestOrders(cells_);
   const std::vector<std::string> first = Texts(kMain);
-  suggerimentoClick(cells_);
+  SuggestOrders(cells_);
   EXPECT_EQ(Texts(kMain), first);
   ExpectCells({{"ordine_Ma", "42"}, {"ordine_N3", "23"}});
 }
@@ -422,7 +423,7 @@ TEST_F(SuggestionTest, FailsWhereTheRuleFirstNeedsABadCell) {
     Reset();
     Set(c.set);
     SetAllChoices(c.preset_choice);
-    ExpectError([&] { suggerimentoClick(cells_); }, c.message);
+    ExpectError([&] { SuggestOrders(cells_); }, c.message);
     ExpectCells(c.after);
   }
 }
@@ -450,7 +451,7 @@ TEST_F(SuggestionTest, CellsOfConditionsNotReachedAreNotRead) {
     Reset();
     Set(c.set);
     SetAllChoices(1);
-    EXPECT_NO_THROW(suggerimentoClick(cells_));
+    EXPECT_NO_THROW(SuggestOrders(cells_));
     for (const char* choice : kChoices) EXPECT_EQ(cells_.GetText(kMain, choice), "A") << choice;
   }
 }

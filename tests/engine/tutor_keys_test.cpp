@@ -10,7 +10,7 @@
 #include "cell_catalog.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
-#include "operations.h"
+#include "scenario.h"
 
 namespace lorvane {
 namespace {
@@ -34,7 +34,7 @@ class CalcoloKeyTest : public ::testing::Test {
   void Reset(bool tutor_flag) {
     cells = MemoryCellStore();
     host = FakeHost();
-    confermaClick(cells, host);
+    ConfirmScenario(cells, host);
     cells.SetText(kMain, "giorno", "198");
     cells.SetItemIndex(kMain, "mag_N2", 1);
     cells.SetVisible(kScenario, kSuggerimentoImg, tutor_flag);
@@ -70,7 +70,7 @@ TEST_F(CalcoloKeyTest, TutorKeysActOnlyWithTheFlagOn) {
     for (bool tutor_flag : {false, true}) {
       SCOPED_TRACE(tutor_flag ? "flag on" : "flag off");
       Reset(tutor_flag);
-      calcoloKeyPress(cells, host, c.key);
+      TypeOnNextDay(cells, host, c.key);
       ExpectEffect(tutor_flag ? c.with_flag : Effect::kNothing);
       EXPECT_EQ(cells.GetVisible(kScenario, kSuggerimentoImg), tutor_flag);
     }
@@ -91,7 +91,7 @@ TEST(ConfermaKeyTest, OnlyTheUnlockLetterSwitchesTheFlagOn) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(Describe(c.key));
     MemoryCellStore cells;
-    confermaKeyPress(cells, c.key);
+    TypeOnConfirm(cells, c.key);
     EXPECT_EQ(cells.GetVisible(kScenario, kSuggerimentoImg), c.unlocks);
     EXPECT_TRUE(cells.GetVisible(kScenario, kConferma));
   }
@@ -101,7 +101,7 @@ TEST(ConfermaKeyTest, NoKeySwitchesTheFlagOff) {
   MemoryCellStore cells;
   for (char16_t key : {u'T', u't', u'x', u'A', u'\u00E0', u'T'}) {
     SCOPED_TRACE(Describe(key));
-    confermaKeyPress(cells, key);
+    TypeOnConfirm(cells, key);
     EXPECT_TRUE(cells.GetVisible(kScenario, kSuggerimentoImg));
   }
 }

@@ -17,6 +17,7 @@
 
 #include "control_factory.h"
 #include "error.h"
+#include "layout_geometry.h"
 #include "main_window_layout.h"
 #include "memory_cell_store.h"
 #include "svg_picture.h"
@@ -298,10 +299,12 @@ class VehicleMoverTest : public MainWindowControlsTest {
   MemoryCellStore cells_;
 };
 
-TEST_F(VehicleMoverTest, StartPositionsAreTheLayoutsCoordinates) {
-  const StartPositions kExpected = {255, 255, 255, 255, 316, 488, 263, 282,
-                                    321, 318, 366, 366, 499, 496, 544, 544};
-  EXPECT_EQ(SaveStartPositions(controls_), kExpected);
+TEST_F(VehicleMoverTest, TheWidgetsStartWhereTheLayoutPlacesThem) {
+  EXPECT_EQ(SaveStartPositions(controls_), layout::LayoutStartPositions());
+  const TrackLengths tracks = layout::LayoutTrackLengths();
+  EXPECT_EQ(Control("barra_N").height(), tracks.shops);
+  EXPECT_EQ(Control("barra_Ma").width(), tracks.warehouse_a);
+  EXPECT_EQ(Control("barra_Mb").width(), tracks.warehouse_b);
 }
 
 TEST_F(VehicleMoverTest, AShipmentMovesItsVehicleAndLabelsAlongTheTrack) {

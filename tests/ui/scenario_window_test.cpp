@@ -18,8 +18,8 @@
 #include "memory_cell_store.h"
 #include "modal_box.h"
 #include "numbers.h"
-#include "operations.h"
 #include "program_windows.h"
+#include "scenario.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -108,7 +108,7 @@ TEST_F(ScenarioWindowTest, ConfirmingFillsTheMainWindowAndClosesTheWindow) {
   MemoryCellStore expected;
   FakeHost host;
   SetDecimalSeparator(',');
-  lorvane::confermaClick(expected, host);
+  lorvane::ConfirmScenario(expected, host);
   for (const CellDefault& cell : MainWindowCells()) {
     SCOPED_TRACE(std::string(cell.name));
     EXPECT_EQ(MainText(std::string(cell.name).c_str()),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "actions.h"
 #include "program_windows.h"
 #include "scenario_window_layout.h"
 #include "window_frame.h"
@@ -101,6 +102,21 @@ TEST_F(WindowFramesTest, TabWalksTheScenarioControlsInTheirTabOrder) {
     } while (current->focusPolicy() == Qt::NoFocus || current->focusProxy() != nullptr ||
              current->parentWidget() != &windows_.scenario_window());
     EXPECT_EQ(current->objectName().toStdString(), stops[i].name);
+  }
+}
+
+TEST_F(WindowFramesTest, EveryActionOfTheEngineHasItsButtonInItsWindow) {
+  const auto controls_of = [this](Window window) -> const ControlMap& {
+    return window == Window::MenuGEN ? windows_.main_window().Controls()
+                                     : windows_.scenario_window().Controls();
+  };
+  for (const ClickAction& action : ClickActions()) {
+    SCOPED_TRACE(std::string(action.control));
+    EXPECT_NO_THROW(NamedControl<QPushButton>(controls_of(action.window), action.control));
+  }
+  for (const KeyAction& action : KeyActions()) {
+    SCOPED_TRACE(std::string(action.control));
+    EXPECT_NO_THROW(NamedControl<QPushButton>(controls_of(action.window), action.control));
   }
 }
 

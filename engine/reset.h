@@ -1,0 +1,19 @@
+// The start of a new run from any state, also in the middle of one.
+#ifndef LORVANE_ENGINE_RESET_H_
+#define LORVANE_ENGINE_RESET_H_
+
+#include "cell_store.h"
+#include "host.h"
+
+namespace lorvane {
+
+// Writes "0" into the 50 counters and accounts, puts the scenario window into
+// its edit mode and shows it modally; returns when it closes. The stocks, the
+// reference quantities, the warehouse choices and every scenario text stay as
+// they are: the confirmation of the shown scenario starts the next run. Never
+// fails.
+void StartNewRun(CellStore& cells, Host& host);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_RESET_H_

@@ -3,12 +3,11 @@
 #include <limits>
 
 #include "error.h"
+#include "messages.h"
 
 namespace lorvane {
 
 namespace {
-
-constexpr const char* kIntegerOverflow = "Integer overflow";
 
 // The 128-bit intermediate of products and quotients; __extension__ marks the
 // compiler-specific type as intended.
@@ -44,7 +43,7 @@ Currency MoneyProduct(Currency a, Currency b) {
 }
 
 Currency MoneyQuotient(Currency a, Currency b) {
-  if (b.count == 0) throw Error("Division by zero");
+  if (b.count == 0) throw Error(kDivisionByZero);
   return NarrowCount(static_cast<Int128>(a.count) * kCurrencyScale / b.count);
 }
 

@@ -17,7 +17,7 @@ struct Currency {
 constexpr int64_t kCurrencyScale = 10000;
 
 // Exact sum and difference of the counts. A result outside the 64-bit range
-// raises Error("Integer overflow") instead of wrapping.
+// raises Error(kIntegerOverflow) instead of wrapping.
 Currency operator+(Currency a, Currency b);
 Currency operator-(Currency a, Currency b);
 
@@ -27,7 +27,7 @@ Currency MoneyProduct(Currency a, Currency b);
 
 // count(a ÷ b) = trunc(count(a) × 10000 ÷ count(b)), with a 128-bit
 // intermediate and truncation toward zero. A zero divisor raises
-// Error("Division by zero").
+// Error(kDivisionByZero).
 Currency MoneyQuotient(Currency a, Currency b);
 
 }  // namespace lorvane

@@ -7,14 +7,13 @@
 #include "accounts.h"
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "messages.h"
 #include "quantity_arith.h"
 #include "travel_time.h"
 
 namespace lorvane {
 
 namespace {
-
-constexpr const char* kEndOfRun = "Simulazione Terminata";
 
 // True when the run has reached its horizon.
 bool HorizonReached(const CellStore& cells) {

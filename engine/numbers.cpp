@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "error.h"
+#include "messages.h"
 #include "real_arith.h"
 
 namespace lorvane {
@@ -189,7 +190,7 @@ char DecimalSeparator() { return g_decimal_separator; }
 
 Quantity ParseQuantity(std::string_view text) {
   std::optional<Quantity> value = ReadQuantity(text);
-  if (!value) throw Error("''" + std::string(text) + "'' is not a valid integer value");
+  if (!value) throw Error(NotAnIntegerMessage(text));
   return *value;
 }
 
@@ -199,7 +200,7 @@ Currency ParseMoney(std::string_view text) {
   std::optional<Extended> value = ReadMoneyValue(text);
   std::optional<int64_t> count;
   if (value) count = RoundToCount(*value * kCurrencyScale);
-  if (!count) throw Error("'" + std::string(text) + "' is not a valid floating point value");
+  if (!count) throw Error(NotMoneyMessage(text));
   return Currency{*count};
 }
 

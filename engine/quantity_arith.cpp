@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "error.h"
+#include "messages.h"
 
 namespace lorvane {
 

@@ -3,11 +3,10 @@
 #ifndef LORVANE_ENGINE_QUANTITY_ARITH_H_
 #define LORVANE_ENGINE_QUANTITY_ARITH_H_
 
+#include "messages.h"
 #include "numbers.h"
 
 namespace lorvane {
-
-inline constexpr const char* kIntegerOverflow = "Integer overflow";
 
 Quantity QuantityAdd(Quantity a, Quantity b);
 Quantity QuantitySub(Quantity a, Quantity b);

@@ -5,11 +5,9 @@
 #ifndef LORVANE_ENGINE_REAL_ARITH_H_
 #define LORVANE_ENGINE_REAL_ARITH_H_
 
-namespace lorvane {
+#include "messages.h"
 
-inline constexpr const char* kRealDivisionByZero = "Floating point division by zero";
-inline constexpr const char* kRealInvalid = "Invalid floating point operation";
-inline constexpr const char* kRealOverflow = "Floating point overflow";
+namespace lorvane {
 
 // Each raises Error(kRealInvalid) when an operand is not a number or the
 // operation is invalid, and Error(kRealOverflow) when finite operands give a

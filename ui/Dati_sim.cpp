@@ -73,10 +73,7 @@ void TDati::confermaKeyPress(char16_t key) {
 }
 
 bool TDati::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == conferma_ && event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (!text.isEmpty()) confermaKeyPress(text.front().unicode());
-  }
+  if (const auto key = CharacterTypedOn(conferma_, watched, event)) confermaKeyPress(*key);
   // The key goes on to the button unchanged.
   return QDialog::eventFilter(watched, event);
 }

@@ -81,10 +81,7 @@ void TMenuGEN::FocusFirstControl() {
 }
 
 bool TMenuGEN::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == calcolo_ && event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (!text.isEmpty()) calcoloKeyPress(text.front().unicode());
-  }
+  if (const auto key = CharacterTypedOn(calcolo_, watched, event)) calcoloKeyPress(*key);
   // The key goes on to the button unchanged.
   return QWidget::eventFilter(watched, event);
 }

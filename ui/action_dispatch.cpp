@@ -1,5 +1,6 @@
 #include "action_dispatch.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
 
@@ -31,6 +32,14 @@ void RunAction(QWidget* parent, const std::function<void()>& operation) {
   } catch (const std::exception& fault) {
     ShowErrorBox(parent, QStringLiteral("Internal fault: %1").arg(QString::fromUtf8(fault.what())));
   }
+}
+
+std::optional<char16_t> CharacterTypedOn(const QObject* button, const QObject* watched,
+                                         const QEvent* event) {
+  if (watched != button || event->type() != QEvent::KeyPress) return std::nullopt;
+  const QString text = static_cast<const QKeyEvent*>(event)->text();
+  if (text.isEmpty()) return std::nullopt;
+  return text.front().unicode();
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {

@@ -137,6 +137,25 @@ TEST(RunnerTest, SetTakesTheWholeRestOfTheLineBlanksIncluded) {
   }
 }
 
+TEST(JsonStringTest, EscapesQuotesBackslashesAndEveryControlCharacter) {
+  static const struct {
+    std::string text;
+    const char* json;
+  } kCases[] = {
+      {"", "\"\""},
+      {"12,5", "\"12,5\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"\n\r\t", "\"\\n\\r\\t\""},
+      {"\0"s, "\"\\u0000\""},
+      {"\x01\x08\x0B\x0C\x1F", "\"\\u0001\\u0008\\u000b\\u000c\\u001f\""},
+      {"\x7F \xC3\xA8 \xE2\x82\xAC", "\"\x7F \xC3\xA8 \xE2\x82\xAC\""},  // as they are
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(JsonString(c.text), c.json);
+  }
+}
+
 TEST(RunnerTest, TheErrorBoxQuotesTheWholeCellTextNulBytesIncluded) {
   const Outcome outcome = Play("set MenuGEN ordine_N1 1\0.5\nclick calcolo\n"s);
   EXPECT_EQ(outcome.status, 0) << outcome.err;

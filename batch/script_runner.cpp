@@ -71,20 +71,22 @@ void ScriptRunner::RunLine(std::string_view line) {
 void ScriptRunner::Set(ScriptWords& words) {
   const Window window = ParseWindow(words.Next("window"));
   const std::string_view name = words.Next("cell");
-  if (!cells_.HasCell(window, name)) throw MalformedLine("unknown cell: " + Shown(name));
-  cells_.SetText(window, name, std::string(words.Rest()));
+  const std::optional<Cell> cell = FindCell(window, name);
+  if (!cell) throw MalformedLine("unknown cell: " + Shown(name));
+  cells_.SetText(*cell, words.Rest());
 }
 
 void ScriptRunner::Select(ScriptWords& words) {
   const Window window = ParseWindow(words.Next("window"));
   const std::string_view name = words.Next("choice box");
-  if (!cells_.IsChoiceBox(window, name)) throw MalformedLine("unknown choice box: " + Shown(name));
+  const std::optional<Cell> box = FindCell(window, name);
+  if (!box || !box->is_choice_box()) throw MalformedLine("unknown choice box: " + Shown(name));
   const uint32_t index = ParseUnsigned32(words.Next("item index"));
   words.ExpectEnd();
-  if (index >= cells_.Items(window, name).size()) {
+  if (index >= box->items().size()) {
     throw MalformedLine(std::string(name) + " has no item " + std::to_string(index));
   }
-  cells_.SetItemIndex(window, name, static_cast<int>(index));
+  cells_.SetItemIndex(*box, static_cast<int>(index));
 }
 
 void ScriptRunner::Click(ScriptWords& words) {

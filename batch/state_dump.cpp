@@ -29,33 +29,26 @@ std::string JsonBool(bool flag) { return flag ? "true" : "false"; }
 
 std::string CellTexts(const MemoryCellStore& cells, Window window) {
   JsonObject object;
-  for (const CellDefault& cell : CellsOf(window)) {
-    object.Add(cell.name, JsonString(cells.GetText(window, cell.name)));
-  }
+  for (Cell cell : CellsOf(window)) object.Add(cell.name(), JsonString(cells.GetText(cell)));
   return object.Close();
 }
 
 std::string ItemIndexes(const MemoryCellStore& cells) {
   JsonObject object;
-  for (const ChoiceBox& box : ChoiceBoxes()) {
-    object.Add(box.name, std::to_string(cells.GetItemIndex(box.window, box.name)));
-  }
+  for (Cell box : ChoiceBoxes()) object.Add(box.name(), std::to_string(cells.GetItemIndex(box)));
   return object.Close();
 }
 
 std::string EnabledFlags(const MemoryCellStore& cells) {
   JsonObject object;
-  for (const CellDefault& cell : ScenarioCells()) {
-    object.Add(cell.name, JsonBool(cells.GetEnabled(Window::Dati, cell.name)));
-  }
+  for (Cell cell : CellsOf(Window::Dati)) object.Add(cell.name(), JsonBool(cells.GetEnabled(cell)));
   return object.Close();
 }
 
 std::string VisibleFlags(const MemoryCellStore& cells) {
   JsonObject object;
-  for (std::string_view name : {kConferma, kSuggerimentoImg}) {
-    object.Add(name, JsonBool(cells.GetVisible(Window::Dati, name)));
-  }
+  for (VisibleFlag flag : kVisibleFlags)
+    object.Add(FlagName(flag), JsonBool(cells.GetVisible(flag)));
   return object.Close();
 }
 

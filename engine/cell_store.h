@@ -1,37 +1,56 @@
-// The engine's only access to the state of a run: the texts, selected items,
-// enabled and visible flags of the named controls of the two windows.
+// The engine's only access to the state of a run: the texts, selected items
+// and enabled flags of the cells of the two windows, and the visible flags of
+// two scenario controls.
 #ifndef LORVANE_ENGINE_CELL_STORE_H_
 #define LORVANE_ENGINE_CELL_STORE_H_
 
-#include <string>
 #include <string_view>
+
+#include "cell_catalog.h"
 
 namespace lorvane {
 
-enum class Window { MenuGEN, Dati };
-
-// "MenuGEN" or "Dati".
-std::string_view WindowName(Window window);
-
-// A cell is addressed by its window and its name, the name of the control
-// that shows it. Texts are UTF-8. The store accepts any text; reading never
-// changes a cell and a text written reads back exactly as written.
+// A cell is a handle of the catalogue; the operations that take a window and
+// a name resolve it first, and raise std::out_of_range for a name the window
+// does not have. Texts are UTF-8. The store accepts any text; reading never
+// changes a cell and a text written reads back exactly as written. A text
+// read is a view that lasts until that cell is next written.
 class CellStore {
  public:
   virtual ~CellStore() = default;
 
-  virtual std::string GetText(Window window, std::string_view name) const = 0;
-  virtual void SetText(Window window, std::string_view name, const std::string& text) = 0;
+  std::string_view GetText(Cell cell) const { return Text(cell); }
+  void SetText(Cell cell, std::string_view text) { WriteText(cell, text); }
 
-  // The selected item of a choice box: -1 for none, else its 0-based position.
-  virtual int GetItemIndex(Window window, std::string_view name) const = 0;
-  // Selects an item; the box's text becomes that item's text.
-  virtual void SetItemIndex(Window window, std::string_view name, int index) = 0;
+  // The selected item of a choice box: -1 for none, else its 0-based
+  // position. Selecting an item sets the box's text to that item's text.
+  int GetItemIndex(Cell choice) const { return ItemIndex(choice); }
+  void SetItemIndex(Cell choice, int index) { SelectItem(choice, index); }
 
-  virtual void SetEnabled(Window window, std::string_view name, bool enabled) = 0;
+  void SetEnabled(Cell cell, bool enabled) { Enable(cell, enabled); }
 
-  virtual bool GetVisible(Window window, std::string_view name) const = 0;
-  virtual void SetVisible(Window window, std::string_view name, bool visible) = 0;
+  bool GetVisible(VisibleFlag flag) const { return Visible(flag); }
+  void SetVisible(VisibleFlag flag, bool visible) { Show(flag, visible); }
+
+  // The same addressed by window and name.
+  std::string_view GetText(Window window, std::string_view name) const;
+  void SetText(Window window, std::string_view name, std::string_view text);
+  int GetItemIndex(Window window, std::string_view name) const;
+  void SetItemIndex(Window window, std::string_view name, int index);
+  void SetEnabled(Window window, std::string_view name, bool enabled);
+  bool GetVisible(Window window, std::string_view name) const;
+  void SetVisible(Window window, std::string_view name, bool visible);
+
+ private:
+  virtual std::string_view Text(Cell cell) const = 0;
+  virtual void WriteText(Cell cell, std::string_view text) = 0;
+  // Raise std::out_of_range for a cell that is no choice box, and for an
+  // index that is neither -1 nor one of its items.
+  virtual int ItemIndex(Cell choice) const = 0;
+  virtual void SelectItem(Cell choice, int index) = 0;
+  virtual void Enable(Cell cell, bool enabled) = 0;
+  virtual bool Visible(VisibleFlag flag) const = 0;
+  virtual void Show(VisibleFlag flag, bool visible) = 0;
 };
 
 }  // namespace lorvane

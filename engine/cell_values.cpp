@@ -2,13 +2,9 @@
 
 namespace lorvane {
 
-std::string ReadText(const CellStore& cells, Cell cell) {
-  return cells.GetText(cell.window, cell.name);
-}
+std::string_view ReadText(const CellStore& cells, Cell cell) { return cells.GetText(cell); }
 
-void WriteText(CellStore& cells, Cell cell, const std::string& text) {
-  cells.SetText(cell.window, cell.name, text);
-}
+void WriteText(CellStore& cells, Cell cell, std::string_view text) { cells.SetText(cell, text); }
 
 Quantity ReadQuantity(const CellStore& cells, Cell cell) {
   return ParseQuantity(ReadText(cells, cell));
@@ -24,13 +20,9 @@ void WriteMoney(CellStore& cells, Cell cell, Currency value) {
   WriteText(cells, cell, FormatMoney(value));
 }
 
-int ReadItemIndex(const CellStore& cells, Cell choice) {
-  return cells.GetItemIndex(choice.window, choice.name);
-}
+int ReadItemIndex(const CellStore& cells, Cell choice) { return cells.GetItemIndex(choice); }
 
-void SelectItem(CellStore& cells, Cell choice, int index) {
-  cells.SetItemIndex(choice.window, choice.name, index);
-}
+void SelectItem(CellStore& cells, Cell choice, int index) { cells.SetItemIndex(choice, index); }
 
 void CopyText(CellStore& cells, Cell from, Cell to) { WriteText(cells, to, ReadText(cells, from)); }
 

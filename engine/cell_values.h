@@ -3,7 +3,7 @@
 #ifndef LORVANE_ENGINE_CELL_VALUES_H_
 #define LORVANE_ENGINE_CELL_VALUES_H_
 
-#include <string>
+#include <string_view>
 
 #include "cell_store.h"
 #include "chain_cells.h"
@@ -11,8 +11,9 @@
 
 namespace lorvane {
 
-std::string ReadText(const CellStore& cells, Cell cell);
-void WriteText(CellStore& cells, Cell cell, const std::string& text);
+// A view of the cell's text, valid until the cell is next written.
+std::string_view ReadText(const CellStore& cells, Cell cell);
+void WriteText(CellStore& cells, Cell cell, std::string_view text);
 
 // Raise the conversion errors of ParseQuantity and ParseMoney.
 Quantity ReadQuantity(const CellStore& cells, Cell cell);

@@ -12,18 +12,13 @@
 #include <optional>
 #include <string_view>
 
-#include "cell_store.h"
+#include "cell_catalog.h"
 
 namespace lorvane {
 
-// A cell: its window and its name.
-struct Cell {
-  Window window = Window::MenuGEN;
-  std::string_view name;
-};
-
-constexpr Cell MainCell(std::string_view name) { return {Window::MenuGEN, name}; }
-constexpr Cell ScenarioCell(std::string_view name) { return {Window::Dati, name}; }
+// The cells of the main window and of the scenario window, by name.
+consteval Cell MainCell(std::string_view name) { return CellNamed(Window::MenuGEN, name); }
+consteval Cell ScenarioCell(std::string_view name) { return CellNamed(Window::Dati, name); }
 
 // A site: a destination of shipments, shop or warehouse.
 struct Site {

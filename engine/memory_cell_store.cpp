@@ -2,108 +2,62 @@
 
 #include <stdexcept>
 
-#include "cell_catalog.h"
-
 namespace lorvane {
 
 namespace {
 
-std::string Describe(Window window, std::string_view name) {
-  return std::string(WindowName(window)) + " has no cell " + std::string(name);
+void ExpectChoiceBox(Cell cell) {
+  if (!cell.is_choice_box()) {
+    throw std::out_of_range(std::string(cell.name()) + " is not a choice box");
+  }
 }
 
 }  // namespace
 
-MemoryCellStore::MemoryCellStore() {
-  for (Window window : {Window::MenuGEN, Window::Dati}) {
-    for (const CellDefault& cell : CellsOf(window)) {
-      cells_[{window, std::string(cell.name)}] = Cell{std::string(cell.text), -1, true, {}};
-    }
+MemoryCellStore::MemoryCellStore() : cells_(kCellCount) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    cells_[i].text = cell.starting_text();
+    if (cell.is_choice_box()) cells_[i].item_index = 0;
   }
-  for (const ChoiceBox& box : ChoiceBoxes()) {
-    Cell& cell = Find(box.window, box.name);
-    cell.items = box.items;
-    cell.item_index = 0;
-  }
-  visible_[std::string(kConferma)] = true;
-  visible_[std::string(kSuggerimentoImg)] = false;
-}
-
-const MemoryCellStore::Cell& MemoryCellStore::Find(Window window, std::string_view name) const {
-  auto it = cells_.find(std::make_pair(window, std::string(name)));
-  if (it == cells_.end()) throw std::out_of_range(Describe(window, name));
-  return it->second;
-}
-
-MemoryCellStore::Cell& MemoryCellStore::Find(Window window, std::string_view name) {
-  return const_cast<Cell&>(std::as_const(*this).Find(window, name));
-}
-
-const MemoryCellStore::Cell& MemoryCellStore::FindChoice(Window window,
-                                                         std::string_view name) const {
-  const Cell& cell = Find(window, name);
-  if (cell.items.empty()) {
-    throw std::out_of_range(std::string(name) + " is not a choice box");
-  }
-  return cell;
-}
-
-std::string MemoryCellStore::GetText(Window window, std::string_view name) const {
-  return Find(window, name).text;
-}
-
-void MemoryCellStore::SetText(Window window, std::string_view name, const std::string& text) {
-  Find(window, name).text = text;
-}
-
-int MemoryCellStore::GetItemIndex(Window window, std::string_view name) const {
-  return FindChoice(window, name).item_index;
-}
-
-void MemoryCellStore::SetItemIndex(Window window, std::string_view name, int index) {
-  Cell& cell = const_cast<Cell&>(FindChoice(window, name));
-  if (index < -1 || index >= static_cast<int>(cell.items.size())) {
-    throw std::out_of_range(std::string(name) + " has no item " + std::to_string(index));
-  }
-  cell.item_index = index;
-  cell.text = index < 0 ? std::string() : std::string(cell.items[index]);
-}
-
-void MemoryCellStore::SetEnabled(Window window, std::string_view name, bool enabled) {
-  Find(window, name).enabled = enabled;
 }
 
 bool MemoryCellStore::GetEnabled(Window window, std::string_view name) const {
-  return Find(window, name).enabled;
+  const std::optional<Cell> cell = FindCell(window, name);
+  if (!cell) throw std::out_of_range(std::string(name) + " is no cell");
+  return GetEnabled(*cell);
 }
 
-bool MemoryCellStore::GetVisible(Window window, std::string_view name) const {
-  auto it = visible_.find(name);
-  if (window != Window::Dati || it == visible_.end()) {
-    throw std::out_of_range(std::string(name) + " has no visible flag");
+std::string_view MemoryCellStore::Text(Cell cell) const { return cells_[cell.index()].text; }
+
+void MemoryCellStore::WriteText(Cell cell, std::string_view text) {
+  cells_[cell.index()].text.assign(text);
+}
+
+int MemoryCellStore::ItemIndex(Cell choice) const {
+  ExpectChoiceBox(choice);
+  return cells_[choice.index()].item_index;
+}
+
+void MemoryCellStore::SelectItem(Cell choice, int index) {
+  ExpectChoiceBox(choice);
+  const auto items = choice.items();
+  if (index < -1 || index >= static_cast<int>(items.size())) {
+    throw std::out_of_range(std::string(choice.name()) + " has no item " + std::to_string(index));
   }
-  return it->second;
+  Entry& entry = cells_[choice.index()];
+  entry.item_index = index;
+  entry.text = index < 0 ? std::string_view() : items[static_cast<std::size_t>(index)];
 }
 
-void MemoryCellStore::SetVisible(Window window, std::string_view name, bool visible) {
-  auto it = visible_.find(name);
-  if (window != Window::Dati || it == visible_.end()) {
-    throw std::out_of_range(std::string(name) + " has no visible flag");
-  }
-  it->second = visible;
+void MemoryCellStore::Enable(Cell cell, bool enabled) { cells_[cell.index()].enabled = enabled; }
+
+bool MemoryCellStore::Visible(VisibleFlag flag) const {
+  return visible_[static_cast<std::size_t>(flag)];
 }
 
-bool MemoryCellStore::HasCell(Window window, std::string_view name) const {
-  return cells_.find(std::make_pair(window, std::string(name))) != cells_.end();
-}
-
-bool MemoryCellStore::IsChoiceBox(Window window, std::string_view name) const {
-  return HasCell(window, name) && !Find(window, name).items.empty();
-}
-
-std::span<const std::string_view> MemoryCellStore::Items(Window window,
-                                                         std::string_view name) const {
-  return FindChoice(window, name).items;
+void MemoryCellStore::Show(VisibleFlag flag, bool visible) {
+  visible_[static_cast<std::size_t>(flag)] = visible;
 }
 
 }  // namespace lorvane

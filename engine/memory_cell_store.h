@@ -5,11 +5,10 @@
 #ifndef LORVANE_ENGINE_MEMORY_CELL_STORE_H_
 #define LORVANE_ENGINE_MEMORY_CELL_STORE_H_
 
-#include <map>
-#include <span>
+#include <array>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "cell_store.h"
 
@@ -19,38 +18,27 @@ class MemoryCellStore : public CellStore {
  public:
   MemoryCellStore();
 
-  // Every operation raises std::out_of_range for a name the window does not
-  // have (a control without a visible flag, a cell that is no choice box).
-  std::string GetText(Window window, std::string_view name) const override;
-  void SetText(Window window, std::string_view name, const std::string& text) override;
-  int GetItemIndex(Window window, std::string_view name) const override;
-  void SetItemIndex(Window window, std::string_view name, int index) override;
-  void SetEnabled(Window window, std::string_view name, bool enabled) override;
-  bool GetVisible(Window window, std::string_view name) const override;
-  void SetVisible(Window window, std::string_view name, bool visible) override;
-
+  bool GetEnabled(Cell cell) const { return cells_[cell.index()].enabled; }
+  // Raises std::out_of_range for a name the window does not have.
   bool GetEnabled(Window window, std::string_view name) const;
 
-  bool HasCell(Window window, std::string_view name) const;
-  bool IsChoiceBox(Window window, std::string_view name) const;
-  // The item list of a choice box.
-  std::span<const std::string_view> Items(Window window, std::string_view name) const;
-
  private:
-  struct Cell {
+  struct Entry {
     std::string text;
     int item_index = -1;
     bool enabled = true;
-    std::span<const std::string_view> items;  // empty unless a choice box
   };
-  using Key = std::pair<Window, std::string>;
 
-  const Cell& Find(Window window, std::string_view name) const;
-  Cell& Find(Window window, std::string_view name);
-  const Cell& FindChoice(Window window, std::string_view name) const;
+  std::string_view Text(Cell cell) const override;
+  void WriteText(Cell cell, std::string_view text) override;
+  int ItemIndex(Cell choice) const override;
+  void SelectItem(Cell choice, int index) override;
+  void Enable(Cell cell, bool enabled) override;
+  bool Visible(VisibleFlag flag) const override;
+  void Show(VisibleFlag flag, bool visible) override;
 
-  std::map<Key, Cell, std::less<>> cells_;
-  std::map<std::string, bool, std::less<>> visible_;  // scenario controls
+  std::vector<Entry> cells_;  // by the cell's index
+  std::array<bool, kVisibleFlags.size()> visible_ = {true, false};
 };
 
 }  // namespace lorvane

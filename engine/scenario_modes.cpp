@@ -11,8 +11,7 @@ namespace {
 // Every scenario cell enabled or disabled; in no particular order, since
 // nothing can observe one.
 void SetScenarioCellsEnabled(CellStore& cells, bool enabled) {
-  for (const CellDefault& cell : ScenarioCells())
-    cells.SetEnabled(Window::Dati, cell.name, enabled);
+  for (Cell cell : CellsOf(Window::Dati)) cells.SetEnabled(cell, enabled);
 }
 
 }  // namespace
@@ -20,12 +19,12 @@ void SetScenarioCellsEnabled(CellStore& cells, bool enabled) {
 void EnterEditMode(CellStore& cells) {
   SetScenarioCellsEnabled(cells, true);
   SelectItem(cells, kParameters.demand_type, 0);
-  cells.SetVisible(Window::Dati, kSuggerimentoImg, false);
-  cells.SetVisible(Window::Dati, kConferma, true);
+  cells.SetVisible(VisibleFlag::kTutorPanel, false);
+  cells.SetVisible(VisibleFlag::kConfirmButton, true);
 }
 
 void EnterViewMode(CellStore& cells) {
-  cells.SetVisible(Window::Dati, kConferma, false);
+  cells.SetVisible(VisibleFlag::kConfirmButton, false);
   SetScenarioCellsEnabled(cells, false);
 }
 

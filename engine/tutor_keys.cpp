@@ -14,9 +14,7 @@ namespace {
 // letters included, stays as it is.
 char16_t FoldKey(char16_t key) { return key >= u'a' && key <= u'z' ? key - (u'a' - u'A') : key; }
 
-bool TutorFlagOn(const CellStore& cells) {
-  return cells.GetVisible(Window::Dati, kSuggerimentoImg);
-}
+bool TutorFlagOn(const CellStore& cells) { return cells.GetVisible(VisibleFlag::kTutorPanel); }
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void TypeOnNextDay(CellStore& cells, Host& host, char16_t key) {
 }
 
 void TypeOnConfirm(CellStore& cells, char16_t key) {
-  if (FoldKey(key) == kUnlockLetter) cells.SetVisible(Window::Dati, kSuggerimentoImg, true);
+  if (FoldKey(key) == kUnlockLetter) cells.SetVisible(VisibleFlag::kTutorPanel, true);
 }
 
 }  // namespace lorvane

@@ -22,12 +22,12 @@ const std::array<StartPositionSource, 16> kStartPositionSources = {{
     {"g1", true},
     {"ma", false},
     {"ga", false},
-    {WarehouseSite(0).in_transit.name, false},
-    {WarehouseSite(0).days_left.name, false},
+    {WarehouseSite(0).in_transit.name(), false},
+    {WarehouseSite(0).days_left.name(), false},
     {"mb", false},
     {"gb", false},
-    {WarehouseSite(1).in_transit.name, false},
-    {WarehouseSite(1).days_left.name, false},
+    {WarehouseSite(1).in_transit.name(), false},
+    {WarehouseSite(1).days_left.name(), false},
 }};
 
 const std::array<MovingGroup, 6> kMovingGroups = {{
@@ -52,8 +52,8 @@ constexpr std::array<std::size_t, 5> kWarehouseBLefts = {5, 12, 13, 14, 15};
 // labels of the in-transit and days-left cells.
 std::array<std::string_view, 5> GroupControls(std::size_t i) {
   const MovingGroup& group = kMovingGroups[i];
-  return {group.vehicle, group.merce, group.giorni, kSites[i].in_transit.name,
-          kSites[i].days_left.name};
+  return {group.vehicle, group.merce, group.giorni, kSites[i].in_transit.name(),
+          kSites[i].days_left.name()};
 }
 
 // The link a shop's shipment travels on, by the present text of its choice;

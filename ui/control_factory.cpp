@@ -24,17 +24,14 @@ QString ToQString(std::string_view text) {
 }
 
 std::optional<std::string_view> StartingText(Window window, std::string_view name) {
-  for (const CellDefault& cell : CellsOf(window)) {
-    if (cell.name == name) return cell.text;
-  }
-  return std::nullopt;
+  const std::optional<Cell> cell = FindCell(window, name);
+  if (!cell) return std::nullopt;
+  return cell->starting_text();
 }
 
 std::span<const std::string_view> ChoiceItems(Window window, std::string_view name) {
-  for (const ChoiceBox& box : ChoiceBoxes()) {
-    if (box.window == window && box.name == name) return box.items;
-  }
-  return {};
+  const std::optional<Cell> cell = FindCell(window, name);
+  return cell ? cell->items() : std::span<const std::string_view>();
 }
 
 // Sets `role` to `rgb` when it is a colour of its own; the system colours

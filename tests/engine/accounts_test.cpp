@@ -20,7 +20,7 @@ class AccountsTest : public testing::Test {
  protected:
   void SetUp() override { SetDecimalSeparator(','); }
   void Book() { BookSalesAndAccounts(cells_, host_); }
-  std::string Main(const char* name) const { return cells_.GetText(kMain, name); }
+  std::string Main(const char* name) const { return std::string(cells_.GetText(kMain, name)); }
   // Only shop 1 holds stock; the warehouses hold none.
   void StockShopOneOnly(const char* on_hand) {
     for (const char* stock : kShopStocks) cells_.SetText(kMain, stock, "0");

@@ -24,7 +24,7 @@ class ActionsTest : public ::testing::Test {
  public:
   ActionsTest() { SetDecimalSeparator(','); }
 
-  std::string Main(const char* name) const { return cells.GetText(kMain, name); }
+  std::string Main(const char* name) const { return std::string(cells.GetText(kMain, name)); }
 
   MemoryCellStore cells;
   FakeHost host;

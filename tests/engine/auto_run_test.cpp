@@ -35,7 +35,7 @@ class AutoRunTest : public ::testing::Test {
     ConfirmScenario(cells, host);
   }
 
-  std::string Main(const char* name) const { return cells.GetText(kMain, name); }
+  std::string Main(const char* name) const { return std::string(cells.GetText(kMain, name)); }
 
   // A state in which a suggestion would write: shop 1 at its safety stock and
   // a choice that the suggestion turns back to A.

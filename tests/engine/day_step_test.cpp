@@ -22,9 +22,9 @@ constexpr Window kScenario = Window::Dati;
 std::map<std::string, std::string> Snapshot(const CellStore& cells) {
   std::map<std::string, std::string> texts;
   for (Window window : {kMain, kScenario}) {
-    for (const CellDefault& cell : CellsOf(window)) {
-      texts[std::string(WindowName(window)) + "." + std::string(cell.name)] =
-          cells.GetText(window, cell.name);
+    for (Cell cell : CellsOf(window)) {
+      texts[std::string(WindowName(window)) + "." + std::string(cell.name())] =
+          cells.GetText(window, cell.name());
     }
   }
   return texts;
@@ -43,7 +43,7 @@ class DayStepTest : public testing::Test {
     cells_.SetText(kMain, "Pos_Mb", "120");
   }
   void Step() { StepDay(cells_, host_); }
-  std::string Main(const char* name) const { return cells_.GetText(kMain, name); }
+  std::string Main(const char* name) const { return std::string(cells_.GetText(kMain, name)); }
   void SetMain(const char* name, const char* text) { cells_.SetText(kMain, name, text); }
   void SetScenario(const char* name, const char* text) { cells_.SetText(kScenario, name, text); }
   // No demand: stocks change only by shipments.

@@ -29,8 +29,8 @@ class ResetTest : public ::testing::Test {
   // the scenario last shown in view mode.
   void SetUp() override {
     cells.SetItemIndex(Window::MenuGEN, "mag_N2", 1);
-    for (const CellDefault& cell : MainWindowCells()) {
-      cells.SetText(Window::MenuGEN, cell.name, "7");
+    for (Cell cell : CellsOf(Window::MenuGEN)) {
+      cells.SetText(Window::MenuGEN, cell.name(), "7");
     }
     cells.SetItemIndex(Window::Dati, "TipoVendite", 2);
     cells.SetText(Window::Dati, "durata", "150");
@@ -45,9 +45,9 @@ class ResetTest : public ::testing::Test {
 
 TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {
   StartNewRun(cells, host);
-  for (const CellDefault& cell : MainWindowCells()) {
-    const std::string expected = kKeptByReset.count(std::string(cell.name)) ? "7" : "0";
-    EXPECT_EQ(cells.GetText(Window::MenuGEN, cell.name), expected) << cell.name;
+  for (Cell cell : CellsOf(Window::MenuGEN)) {
+    const std::string expected = kKeptByReset.count(std::string(cell.name())) ? "7" : "0";
+    EXPECT_EQ(cells.GetText(Window::MenuGEN, cell.name()), expected) << cell.name();
   }
   EXPECT_EQ(cells.GetItemIndex(Window::MenuGEN, "mag_N2"), 1);
   EXPECT_EQ(cells.GetText(Window::Dati, "durata"), "150");
@@ -58,8 +58,8 @@ TEST_F(ResetTest, OpensTheScenarioWindowInEditMode) {
   host = FakeHost();
   host.on_scenario_shown = [&](ScenarioMode) {
     // The window opens with the edit mode already in place.
-    for (const CellDefault& cell : ScenarioCells()) {
-      EXPECT_TRUE(cells.GetEnabled(Window::Dati, cell.name)) << cell.name;
+    for (Cell cell : CellsOf(Window::Dati)) {
+      EXPECT_TRUE(cells.GetEnabled(Window::Dati, cell.name())) << cell.name();
     }
     EXPECT_EQ(cells.GetItemIndex(Window::Dati, "TipoVendite"), 0);
     EXPECT_EQ(cells.GetText(Window::Dati, "TipoVendite"), "fisse");
@@ -74,8 +74,8 @@ TEST_F(ResetTest, ViewModeDisablesEveryCellAndHidesTheButtonOnly) {
   cells.SetItemIndex(Window::Dati, "TipoVendite", 1);
   ViewScenario(cells, host);
   EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
-  for (const CellDefault& cell : ScenarioCells()) {
-    EXPECT_FALSE(cells.GetEnabled(Window::Dati, cell.name)) << cell.name;
+  for (Cell cell : CellsOf(Window::Dati)) {
+    EXPECT_FALSE(cells.GetEnabled(Window::Dati, cell.name())) << cell.name();
   }
   EXPECT_FALSE(cells.GetVisible(Window::Dati, kConferma));
   EXPECT_EQ(cells.GetItemIndex(Window::Dati, "TipoVendite"), 1);

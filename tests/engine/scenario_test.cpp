@@ -20,7 +20,9 @@ const std::vector<std::string> kShopResults = {"Qm_N1_Ma", "Qm_N2_Ma", "Qm_N3_Ma
 
 class ScenarioTest : public ::testing::Test {
  protected:
-  std::string Main(const std::string& name) const { return cells.GetText(Window::MenuGEN, name); }
+  std::string Main(const std::string& name) const {
+    return std::string(cells.GetText(Window::MenuGEN, name));
+  }
   void SetScenario(const std::string& name, const std::string& text) {
     cells.SetText(Window::Dati, name, text);
   }

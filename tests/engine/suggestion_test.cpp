@@ -67,16 +67,15 @@ class SuggestionTest : public ::testing::Test {
 
   std::vector<std::string> Texts(Window window) const {
     std::vector<std::string> texts;
-    for (const CellDefault& cell : CellsOf(window))
-      texts.push_back(cells_.GetText(window, cell.name));
+    for (Cell cell : CellsOf(window)) texts.emplace_back(cells_.GetText(window, cell.name()));
     return texts;
   }
 
   // The main window's texts, the four choices left out.
   std::vector<std::string> TextsExceptChoices() const {
     std::vector<std::string> texts;
-    for (const CellDefault& cell : MainWindowCells()) {
-      if (!cell.name.starts_with("mag_")) texts.push_back(cells_.GetText(kMain, cell.name));
+    for (Cell cell : CellsOf(Window::MenuGEN)) {
+      if (!cell.name().starts_with("mag_")) texts.emplace_back(cells_.GetText(kMain, cell.name()));
     }
     return texts;
   }

@@ -54,7 +54,7 @@ class MainWindowRunTest : public ::testing::Test {
   }
   void ClickMain(const char* name) { Click(windows_.main_window().Controls(), name); }
 
-  std::string Text(const char* name) { return windows_.cells().GetText(kMain, name); }
+  std::string Text(const char* name) { return std::string(windows_.cells().GetText(kMain, name)); }
 
   void Type(const char* name, const char* text) {
     auto& edit = Main<QLineEdit>(name);
@@ -256,7 +256,9 @@ TEST_F(MainWindowRunTest, ClicksQueuedBeforeARunAreHandledInsideItsFirstPass) {
 // the program with it, within a second.
 void CloseTheMainWindowDuringARun() {
   ProgramWindows windows;
-  auto text = [&windows](const char* name) { return windows.cells().GetText(kMain, name); };
+  auto text = [&windows](const char* name) {
+    return std::string(windows.cells().GetText(kMain, name));
+  };
   OnNextModal([&windows](QWidget&) {
     windows.cells().SetText(Window::Dati, "durata", "1000000");
     QTest::mouseClick(&NamedControl<QPushButton>(windows.scenario_window().Controls(), "conferma"),

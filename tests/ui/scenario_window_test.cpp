@@ -80,7 +80,9 @@ class ScenarioWindowTest : public ::testing::Test {
   T& Main(std::string_view name) {
     return NamedControl<T>(windows_.main_window().Controls(), name);
   }
-  std::string MainText(const char* name) { return windows_.cells().GetText(Window::MenuGEN, name); }
+  std::string MainText(const char* name) {
+    return std::string(windows_.cells().GetText(Window::MenuGEN, name));
+  }
   bool TutorFlag() { return windows_.cells().GetVisible(Window::Dati, kSuggerimentoImg); }
 
   ProgramWindows windows_;
@@ -109,10 +111,10 @@ TEST_F(ScenarioWindowTest, ConfirmingFillsTheMainWindowAndClosesTheWindow) {
   FakeHost host;
   SetDecimalSeparator(',');
   lorvane::ConfirmScenario(expected, host);
-  for (const CellDefault& cell : MainWindowCells()) {
-    SCOPED_TRACE(std::string(cell.name));
-    EXPECT_EQ(MainText(std::string(cell.name).c_str()),
-              expected.GetText(Window::MenuGEN, cell.name));
+  for (Cell cell : CellsOf(Window::MenuGEN)) {
+    SCOPED_TRACE(std::string(cell.name()));
+    EXPECT_EQ(MainText(std::string(cell.name()).c_str()),
+              expected.GetText(Window::MenuGEN, cell.name()));
   }
   EXPECT_EQ(MainText("Pos_Ma"), "120");
   EXPECT_EQ(MainText("Pos_N1"), "20");
@@ -126,9 +128,9 @@ TEST_F(ScenarioWindowTest, TheCloseBoxLeavesTheMainWindowsStartingTexts) {
     Type("Pos_Ma", "555");
     Dati().close();
   });
-  for (const CellDefault& cell : MainWindowCells()) {
-    SCOPED_TRACE(std::string(cell.name));
-    EXPECT_EQ(MainText(std::string(cell.name).c_str()), cell.text);
+  for (Cell cell : CellsOf(Window::MenuGEN)) {
+    SCOPED_TRACE(std::string(cell.name()));
+    EXPECT_EQ(MainText(std::string(cell.name()).c_str()), cell.starting_text());
   }
   EXPECT_EQ(windows_.cells().GetText(Window::Dati, "Pos_Ma"), "555") << "typed texts stay";
 }
@@ -183,9 +185,9 @@ TEST_F(ScenarioWindowTest, ViewModeGreysEveryCellAndEditModeRestoresThem) {
   bool conferma_hidden = false;
   bool focus_free = false;
   OpenThrough("VediDati", [&] {
-    for (const CellDefault& cell : ScenarioCells()) {
-      SCOPED_TRACE(std::string(cell.name));
-      EXPECT_FALSE(Scenario(cell.name).isEnabled());
+    for (Cell cell : CellsOf(Window::Dati)) {
+      SCOPED_TRACE(std::string(cell.name()));
+      EXPECT_FALSE(Scenario(cell.name()).isEnabled());
     }
     conferma_hidden = Conferma().isHidden();
     focus_free = Dati().focusWidget() == nullptr || !Dati().focusWidget()->isEnabled();
@@ -198,9 +200,9 @@ TEST_F(ScenarioWindowTest, ViewModeGreysEveryCellAndEditModeRestoresThem) {
 
   QWidget* focus = nullptr;
   OpenThrough("Nuova", [&] {
-    for (const CellDefault& cell : ScenarioCells()) {
-      SCOPED_TRACE(std::string(cell.name));
-      EXPECT_TRUE(Scenario(cell.name).isEnabled());
+    for (Cell cell : CellsOf(Window::Dati)) {
+      SCOPED_TRACE(std::string(cell.name()));
+      EXPECT_TRUE(Scenario(cell.name()).isEnabled());
     }
     EXPECT_TRUE(Conferma().isVisible());
     EXPECT_FALSE(Scenario("Suggerimento_IMG").isVisible());

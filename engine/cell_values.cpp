@@ -26,4 +26,20 @@ void SelectItem(CellStore& cells, Cell choice, int index) { cells.SetItemIndex(c
 
 void CopyText(CellStore& cells, Cell from, Cell to) { WriteText(cells, to, ReadText(cells, from)); }
 
+Quantity ParsedOnce::Whole(Cell cell) {
+  if (!whole_read_[cell.index()]) {
+    whole_[cell.index()] = ReadQuantity(cells_, cell);
+    whole_read_[cell.index()] = true;
+  }
+  return whole_[cell.index()];
+}
+
+Currency ParsedOnce::Money(Cell cell) {
+  if (!money_read_[cell.index()]) {
+    money_[cell.index()] = ReadMoney(cells_, cell);
+    money_read_[cell.index()] = true;
+  }
+  return money_[cell.index()];
+}
+
 }  // namespace lorvane

@@ -3,6 +3,8 @@
 #ifndef LORVANE_ENGINE_CELL_VALUES_H_
 #define LORVANE_ENGINE_CELL_VALUES_H_
 
+#include <array>
+#include <bitset>
 #include <string_view>
 
 #include "cell_store.h"
@@ -28,6 +30,28 @@ void SelectItem(CellStore& cells, Cell choice, int index);
 
 // Copies a cell's text unchanged into another cell.
 void CopyText(CellStore& cells, Cell from, Cell to);
+
+// The values of the cells that one operation reads, perhaps several times,
+// and never writes: each is parsed the first time it is needed, so that it
+// still fails, if it does, exactly where it is first needed, and is kept for
+// the rest of the operation.
+class ParsedOnce {
+ public:
+  explicit ParsedOnce(const CellStore& cells) : cells_(cells) {}
+  ParsedOnce(const ParsedOnce&) = delete;
+  ParsedOnce& operator=(const ParsedOnce&) = delete;
+
+  // Raise the conversion errors of ReadQuantity and ReadMoney.
+  Quantity Whole(Cell cell);
+  Currency Money(Cell cell);
+
+ private:
+  const CellStore& cells_;
+  std::bitset<kCellCount> whole_read_;
+  std::bitset<kCellCount> money_read_;
+  std::array<Quantity, kCellCount> whole_{};
+  std::array<Currency, kCellCount> money_{};
+};
 
 }  // namespace lorvane
 

@@ -15,17 +15,6 @@ namespace lorvane {
 
 namespace {
 
-// True when the run has reached its horizon.
-bool HorizonReached(const CellStore& cells) {
-  const Quantity day = ReadQuantity(cells, kRun.day);
-  const Quantity horizon = ReadQuantity(cells, kParameters.horizon);
-  return day >= horizon;
-}
-
-void AdvanceDay(CellStore& cells) {
-  WriteQuantity(cells, kRun.day, QuantityAdd(ReadQuantity(cells, kRun.day), 1));
-}
-
 // Counts down one shipment slot and books the shipment on hand when its
 // countdown reaches zero. An expired slot (countdown zero or below) is left
 // alone whatever it holds.
@@ -55,8 +44,8 @@ void StartShipment(CellStore& cells, const Site& to, const Link& link) {
 // whatever the shop's slot held.
 void DispatchFromWarehouse(CellStore& cells, const Site& to, const Site& from, const Link& link,
                            Quantity order) {
-  WriteQuantity(cells, from.stock, QuantitySub(ReadQuantity(cells, from.stock), order));
-  const Quantity remainder = ReadQuantity(cells, from.stock);
+  const Quantity remainder = QuantitySub(ReadQuantity(cells, from.stock), order);
+  WriteQuantity(cells, from.stock, remainder);
   if (remainder > 0) {
     CopyText(cells, to.order, to.in_transit);
     StartShipment(cells, to, link);
@@ -108,11 +97,12 @@ void DispatchWarehouseOrders(CellStore& cells) {
 }  // namespace
 
 void StepDay(CellStore& cells, Host& host) {
-  if (HorizonReached(cells)) {
+  const Quantity day = ReadQuantity(cells, kRun.day);
+  if (day >= ReadQuantity(cells, kParameters.horizon)) {
     host.ShowInformation(kEndOfRun);
     return;
   }
-  AdvanceDay(cells);
+  WriteQuantity(cells, kRun.day, QuantityAdd(day, 1));
   DeliverArrivals(cells);
   DispatchShopOrders(cells);
   DispatchWarehouseOrders(cells);

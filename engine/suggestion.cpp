@@ -26,8 +26,6 @@ constexpr int kChooseB = 1;
 // spelling of zero counts as goods under way.
 bool IsEmptyText(const CellStore& cells, Cell cell) { return ReadText(cells, cell) == "0"; }
 
-Currency SafetyStock(const CellStore& cells) { return ReadMoney(cells, kParameters.safety_stock); }
-
 // The leg from a warehouse onward: the warehouse rules look at shop 1's link
 // only, whichever shops the warehouse supplies.
 const Link& OnwardLeg(std::size_t w) { return kShops[0].from[w]; }
@@ -38,88 +36,99 @@ Currency HalfRoundedUp(Currency leg) {
   return Currency{leg.count / 2 + (leg.count % 2 == 1 ? 1 : 0)};
 }
 
-// Stock at most three safety stocks and nothing under way to the warehouse.
-bool WarehouseNeedsGoods(const CellStore& cells, const Site& warehouse) {
-  const Currency stock = ReadMoney(cells, warehouse.stock);
-  if (!(stock <= MoneyProduct(Currency{3 * kCurrencyScale}, SafetyStock(cells)))) return false;
-  return IsEmptyText(cells, warehouse.in_transit) && IsEmptyText(cells, warehouse.days_left);
-}
+// The rule reads the cells it needs through `reads`, which parses each one
+// once: the suggestion writes none of the cells it parses.
+class Suggestion {
+ public:
+  explicit Suggestion(CellStore& cells) : cells_(cells), reads_(cells) {}
 
-// An order placed today arrives, and its goods can still go one and a half
-// onward legs, before the horizon: durata - travel - leg - leg/2 >= giorno.
-bool WarehouseWithinHorizon(const CellStore& cells, std::size_t w) {
-  const Currency durata = ReadMoney(cells, kParameters.horizon);
-  const Currency travel = ReadMoney(cells, kWarehouses[w].from_factory.travel_time);
-  const Currency leg = ReadMoney(cells, OnwardLeg(w).travel_time);
-  const Currency latest = durata - travel - leg - HalfRoundedUp(leg);
-  return latest >= ReadMoney(cells, kRun.day);
-}
-
-bool ReductionReached(const CellStore& cells) {
-  const Currency giorno = ReadMoney(cells, kRun.day);
-  const Currency durata = ReadMoney(cells, kParameters.horizon);
-  return giorno >= MoneyProduct(durata, ReadMoney(cells, kParameters.reduction));
-}
-
-void OrderFullQuantity(CellStore& cells, std::size_t w) {
-  const Site& warehouse = WarehouseSite(w);
-  if (!WarehouseNeedsGoods(cells, warehouse) || !WarehouseWithinHorizon(cells, w)) return;
-  CopyText(cells, kWarehouses[w].from_factory.reference_quantity, warehouse.order);
-}
-
-// A multiple of shop 1's reference quantity from the warehouse.
-void OrderReducedQuantity(CellStore& cells, std::size_t w) {
-  const Site& warehouse = WarehouseSite(w);
-  if (!WarehouseNeedsGoods(cells, warehouse) || !ReductionReached(cells) ||
-      !WarehouseWithinHorizon(cells, w)) {
-    return;
+  void OrderFullQuantity(std::size_t w) {
+    const Site& warehouse = WarehouseSite(w);
+    if (!WarehouseNeedsGoods(warehouse) || !WarehouseWithinHorizon(w)) return;
+    CopyText(cells_, kWarehouses[w].from_factory.reference_quantity, warehouse.order);
   }
-  const Quantity base = ReadQuantity(cells, OnwardLeg(w).reference_quantity);
-  const Quantity multiplier = ReadQuantity(cells, kParameters.multiplier);
-  WriteQuantity(cells, warehouse.order, QuantityMul(base, multiplier));
-}
 
-// The nearer warehouse, or on equal distance the one with more stock (A on
-// a tie).
-int ChooseWarehouse(const CellStore& cells, const Shop& shop) {
-  const Quantity from_a = ReadQuantity(cells, shop.from[0].travel_time);
-  const Quantity from_b = ReadQuantity(cells, shop.from[1].travel_time);
-  if (from_a > from_b) return kChooseB;
-  const Quantity stock_a = ReadQuantity(cells, WarehouseSite(0).stock);
-  const Quantity stock_b = ReadQuantity(cells, WarehouseSite(1).stock);
-  return stock_a < stock_b ? kChooseB : kChooseA;
-}
+  // A multiple of shop 1's reference quantity from the warehouse.
+  void OrderReducedQuantity(std::size_t w) {
+    const Site& warehouse = WarehouseSite(w);
+    if (!WarehouseNeedsGoods(warehouse) || !ReductionReached() || !WarehouseWithinHorizon(w)) {
+      return;
+    }
+    const Quantity base = reads_.Whole(OnwardLeg(w).reference_quantity);
+    const Quantity multiplier = reads_.Whole(kParameters.multiplier);
+    WriteQuantity(cells_, warehouse.order, QuantityMul(base, multiplier));
+  }
 
-// The shop keeps one spare day: giorno <= durata - travel - 1.
-bool ShopWithinHorizon(const CellStore& cells, const Link& link) {
-  const Currency giorno = ReadMoney(cells, kRun.day);
-  const Currency durata = ReadMoney(cells, kParameters.horizon);
-  return giorno <= durata - ReadMoney(cells, link.travel_time) - Currency{kCurrencyScale};
-}
+  // The nearer warehouse, or on equal distance the one with more stock (A on
+  // a tie).
+  int ChooseWarehouse(const Shop& shop) {
+    const Quantity from_a = reads_.Whole(shop.from[0].travel_time);
+    const Quantity from_b = reads_.Whole(shop.from[1].travel_time);
+    if (from_a > from_b) return kChooseB;
+    const Quantity stock_a = reads_.Whole(WarehouseSite(0).stock);
+    const Quantity stock_b = reads_.Whole(WarehouseSite(1).stock);
+    return stock_a < stock_b ? kChooseB : kChooseA;
+  }
 
-// Shop k's order from warehouse `source` (kChooseA or kChooseB).
-void OrderForShop(CellStore& cells, std::size_t k, int source) {
-  const Site& site = ShopSite(k);
-  const Link& link = kShops[k].from[static_cast<std::size_t>(source)];
-  if (!(ReadMoney(cells, site.stock) <= SafetyStock(cells))) return;
-  if (!IsEmptyText(cells, site.in_transit) || !IsEmptyText(cells, site.days_left)) return;
-  if (!ShopWithinHorizon(cells, link)) return;
-  if (ReadItemIndex(cells, kShops[k].source) != source) return;
-  CopyText(cells, link.reference_quantity, site.order);
-}
+  // Shop k's order from warehouse `source` (kChooseA or kChooseB).
+  void OrderForShop(std::size_t k, int source) {
+    const Site& site = ShopSite(k);
+    const Link& link = kShops[k].from[static_cast<std::size_t>(source)];
+    if (!(reads_.Money(site.stock) <= reads_.Money(kParameters.safety_stock))) return;
+    if (!IsEmptyText(cells_, site.in_transit) || !IsEmptyText(cells_, site.days_left)) return;
+    if (!ShopWithinHorizon(link)) return;
+    if (ReadItemIndex(cells_, kShops[k].source) != source) return;
+    CopyText(cells_, link.reference_quantity, site.order);
+  }
+
+ private:
+  // Stock at most three safety stocks and nothing under way to the warehouse.
+  bool WarehouseNeedsGoods(const Site& warehouse) {
+    const Currency stock = reads_.Money(warehouse.stock);
+    const Currency threshold =
+        MoneyProduct(Currency{3 * kCurrencyScale}, reads_.Money(kParameters.safety_stock));
+    if (!(stock <= threshold)) return false;
+    return IsEmptyText(cells_, warehouse.in_transit) && IsEmptyText(cells_, warehouse.days_left);
+  }
+
+  // An order placed today arrives, and its goods can still go one and a half
+  // onward legs, before the horizon: durata - travel - leg - leg/2 >= giorno.
+  bool WarehouseWithinHorizon(std::size_t w) {
+    const Currency durata = reads_.Money(kParameters.horizon);
+    const Currency travel = reads_.Money(kWarehouses[w].from_factory.travel_time);
+    const Currency leg = reads_.Money(OnwardLeg(w).travel_time);
+    const Currency latest = durata - travel - leg - HalfRoundedUp(leg);
+    return latest >= reads_.Money(kRun.day);
+  }
+
+  bool ReductionReached() {
+    const Currency giorno = reads_.Money(kRun.day);
+    const Currency durata = reads_.Money(kParameters.horizon);
+    return giorno >= MoneyProduct(durata, reads_.Money(kParameters.reduction));
+  }
+
+  // The shop keeps one spare day: giorno <= durata - travel - 1.
+  bool ShopWithinHorizon(const Link& link) {
+    const Currency giorno = reads_.Money(kRun.day);
+    const Currency durata = reads_.Money(kParameters.horizon);
+    return giorno <= durata - reads_.Money(link.travel_time) - Currency{kCurrencyScale};
+  }
+
+  CellStore& cells_;
+  ParsedOnce reads_;
+};
 
 }  // namespace
 
 void SuggestOrders(CellStore& cells) {
+  Suggestion rule(cells);
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    OrderFullQuantity(cells, w);
-    OrderReducedQuantity(cells, w);
+    rule.OrderFullQuantity(w);
+    rule.OrderReducedQuantity(w);
   }
-  for (const Shop& shop : kShops) {
-    SelectItem(cells, shop.source, ChooseWarehouse(cells, shop));
-  }
+  for (const Shop& shop : kShops) SelectItem(cells, shop.source, rule.ChooseWarehouse(shop));
   for (int source : {kChooseA, kChooseB}) {
-    for (std::size_t k = 0; k < kShopCount; ++k) OrderForShop(cells, k, source);
+    for (std::size_t k = 0; k < kShopCount; ++k) rule.OrderForShop(k, source);
   }
 }
 

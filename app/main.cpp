@@ -2,18 +2,10 @@
 // the windows' library and the engine.
 #include <QApplication>
 
-#include "fonts.h"
-#include "program_icon.h"
-#include "program_windows.h"
-#include "startup.h"
+#include "program_launch.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  lorvane::ui::SetUpApplicationFonts();
-  QApplication::setWindowIcon(lorvane::ui::ProgramIcon());
-
-  lorvane::ui::ProgramWindows windows;
-  lorvane::StartProgram(windows.host());
-  windows.Show();
+  const auto windows = lorvane::ui::LaunchProgram();
   return application.exec();
 }

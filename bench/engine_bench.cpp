@@ -1,51 +1,153 @@
-// How fast the engine plays: one day step, one suggestion, and a whole
-// automatic run of the default scenario, on the in-memory cell store.
+// How fast the engine plays, on the in-memory cell store: one day step, one
+// suggestion, a whole automatic run of the default scenario, and the floor of
+// a day step (its lookups and conversions done by the standard library alone).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "auto_run.h"
+#include "counting_cell_store.h"
 #include "day_step.h"
+#include "day_step_floor.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
 #include "numbers.h"
 #include "scenario.h"
 #include "suggestion.h"
 
-namespace lorvane {
+namespace lorvane::bench {
 namespace {
 
-MemoryCellStore ConfirmedDefaultScenario(FakeHost& host) {
+constexpr int kWarmUpDays = 10;
+
+// The default scenario confirmed and played for a few days, its horizon
+// moved out of reach: the state every day step of BM_DayStep starts from.
+template <typename Store>
+void PrepareDayStep(Store& cells, FakeHost& host) {
   SetDecimalSeparator(',');
-  MemoryCellStore cells;
   ConfirmScenario(cells, host);
-  cells.SetText(Window::Dati, "durata", "2147483647");  // never reach the horizon
-  return cells;
+  cells.SetText(Window::Dati, "durata", "2147483647");
+  for (int day = 0; day < kWarmUpDays; ++day) StepDay(cells, host);
 }
 
 void BM_DayStep(benchmark::State& state) {
   FakeHost host;
-  MemoryCellStore cells = ConfirmedDefaultScenario(host);
+  MemoryCellStore cells;
+  PrepareDayStep(cells, host);
   for (auto _ : state) StepDay(cells, host);
 }
 BENCHMARK(BM_DayStep);
 
 void BM_Suggestion(benchmark::State& state) {
   FakeHost host;
-  MemoryCellStore cells = ConfirmedDefaultScenario(host);
+  MemoryCellStore cells;
+  PrepareDayStep(cells, host);
   for (auto _ : state) SuggestOrders(cells);
 }
 BENCHMARK(BM_Suggestion);
 
-void BM_AutomaticRunOf200Days(benchmark::State& state) {
+void BM_AutoRun200(benchmark::State& state) {
   FakeHost host;
   for (auto _ : state) {
     state.PauseTiming();
-    MemoryCellStore cells = ConfirmedDefaultScenario(host);
-    cells.SetText(Window::Dati, "durata", "200");
+    SetDecimalSeparator(',');
+    MemoryCellStore cells;
+    ConfirmScenario(cells, host);
     state.ResumeTiming();
     PlayAutomaticRun(cells, host);
   }
 }
-BENCHMARK(BM_AutomaticRunOf200Days)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRun200);
+
+// The lookups and conversions of kDayStepOps: each lookup a find by name in a
+// hash map, each parse std::from_chars, each format std::to_chars.
+class Floor {
+ public:
+  Floor() {
+    for (const FloorOp& op : kDayStepOps) {
+      cells_.emplace(op.cell, op.text);
+      ops_.push_back({op.kind, op.cell, op.text});
+    }
+  }
+
+  void Run() {
+    char buffer[32];
+    for (const Op& op : ops_) {
+      const auto cell = cells_.find(op.cell);
+      benchmark::DoNotOptimize(cell);
+      const char* first = op.text.data();
+      const char* last = first + op.text.size();
+      switch (op.kind) {
+        case kReadQuantity: {
+          int32_t value = 0;
+          benchmark::DoNotOptimize(std::from_chars(first, last, value));
+          benchmark::DoNotOptimize(value);
+          break;
+        }
+        case kReadMoney: {
+          double value = 0;
+          benchmark::DoNotOptimize(std::from_chars(first, last, value));
+          benchmark::DoNotOptimize(value);
+          break;
+        }
+        case kWriteQuantity:
+          benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, op.quantity));
+          break;
+        case kWriteMoney:
+          benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, op.money));
+          break;
+        case kReadText:
+        case kWriteText:
+          break;
+      }
+      benchmark::ClobberMemory();
+    }
+  }
+
+ private:
+  // An op with its key and the value it writes, made before timing starts.
+  struct Op {
+    Op(FloorKind kind, const char* cell, const char* text) : kind(kind), cell(cell), text(text) {
+      std::from_chars(text, text + this->text.size(), quantity);
+      std::from_chars(text, text + this->text.size(), money);
+    }
+    FloorKind kind;
+    std::string cell;
+    std::string text;
+    int32_t quantity = 0;
+    double money = 0;
+  };
+
+  std::unordered_map<std::string, std::string> cells_;
+  std::vector<Op> ops_;
+};
+
+// True when one day step, counted, still makes the reads and writes that the
+// floor's list holds.
+bool FloorMatchesADayStep() {
+  FakeHost host;
+  CountingCellStore cells;
+  PrepareDayStep(cells, host);
+  cells.reads = cells.writes = 0;
+  StepDay(cells, host);
+  const auto is_read = [](const FloorOp& op) { return op.kind <= kReadText; };
+  const auto reads = std::ranges::count_if(kDayStepOps, is_read);
+  return cells.reads == reads && cells.writes == std::ssize(kDayStepOps) - reads;
+}
+
+void BM_Floor(benchmark::State& state) {
+  if (!FloorMatchesADayStep()) {
+    state.SkipWithError("the floor's list no longer matches a day step: record it again");
+    return;
+  }
+  Floor floor;
+  for (auto _ : state) floor.Run();
+}
+BENCHMARK(BM_Floor);
 
 }  // namespace
-}  // namespace lorvane
+}  // namespace lorvane::bench

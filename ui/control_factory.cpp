@@ -44,13 +44,18 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, layout::Rgb rgb) {
   }
 }
 
+// A control whose colours are all the system's keeps the palette it
+// inherits: setting an unchanged one costs time at start-up for nothing.
 void ApplyColours(QWidget& control, QPalette::ColorRole background, QPalette::ColorRole text,
                   const layout::Style& style) {
+  if (style.background > kMaxRgb && style.text > kMaxRgb) return;
   QPalette palette = control.palette();
   SetRole(palette, background, style.background);
   SetRole(palette, text, style.text);
   control.setPalette(palette);
 }
+
+}  // namespace
 
 QFont FontOf(const layout::Style& style) {
   QFont font(style.face == layout::Face::Tahoma ? QStringLiteral("Tahoma")
@@ -60,6 +65,16 @@ QFont FontOf(const layout::Style& style) {
   font.setBold(style.bold);
   font.setItalic(style.italic);
   return font;
+}
+
+namespace {
+
+// A control in the window's own face keeps the font it inherits.
+void ApplyFont(QWidget& control, const layout::Style& style) {
+  const layout::Style plain;
+  const bool window_face = style.face == plain.face && style.pixel_size == plain.pixel_size &&
+                           style.bold == plain.bold && style.italic == plain.italic;
+  if (!window_face) control.setFont(FontOf(style));
 }
 
 QColor ColourOr(layout::Rgb rgb, const QColor& system) {
@@ -80,7 +95,9 @@ QWidget* CreateEdit(QWidget& parent, Window window, const layout::ControlRow& ro
 
 QWidget* CreateComboBox(QWidget& parent, Window window, const layout::ControlRow& row) {
   auto* box = new QComboBox(&parent);
-  box->setEditable(true);
+  // Editable through a line edit of its own: the box's own way of becoming
+  // editable costs several times as much at start-up.
+  box->setLineEdit(new QLineEdit(box));
   box->setInsertPolicy(QComboBox::NoInsert);
   for (std::string_view item : ChoiceItems(window, row.name)) box->addItem(ToQString(item));
   box->setCurrentIndex(box->count() > 0 ? 0 : -1);
@@ -101,7 +118,7 @@ QWidget* CreateLabel(QWidget& parent, Window window, const layout::ControlRow& r
   auto* label = new QLabel(&parent);
   ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
   label->setAutoFillBackground(row.style.background != layout::kNoColour);
-  label->setFont(FontOf(row.style));
+  ApplyFont(*label, row.style);
   const bool right = (row.flags & layout::kAlignRight) != 0;
   label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
   if (row.flags & layout::kWordWrap) {
@@ -206,7 +223,7 @@ ControlMap CreateControls(QWidget& parent, Window window,
   ControlMap named;
   for (const layout::ControlRow& row : rows) {
     QWidget* widget = CreateControl(parent, window, row);
-    if (row.kind != layout::ControlKind::Label) widget->setFont(FontOf(row.style));
+    if (row.kind != layout::ControlKind::Label) ApplyFont(*widget, row.style);
     widget->setObjectName(ToQString(row.name));
     if (row.tab < 0 && row.kind != layout::ControlKind::Edit) widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible((row.flags & layout::kHidden) == 0);

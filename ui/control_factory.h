@@ -3,6 +3,7 @@
 #ifndef LORVANE_UI_CONTROL_FACTORY_H_
 #define LORVANE_UI_CONTROL_FACTORY_H_
 
+#include <QFont>
 #include <QString>
 #include <map>
 #include <span>
@@ -25,6 +26,9 @@ using ControlMap = std::map<std::string, QWidget*, std::less<>>;
 // items and selected item from the engine's cell catalogue of `window`.
 // Returns the controls that have a name.
 ControlMap CreateControls(QWidget& parent, Window window, std::span<const layout::ControlRow> rows);
+
+// The font of a style: its face, pixel size, weight and slant.
+QFont FontOf(const layout::Style& style);
 
 // A control's text as a cell: an edit's text, a list's text, a label's
 // caption.

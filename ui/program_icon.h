@@ -12,7 +12,7 @@ namespace lorvane::ui {
 QImage RenderProgramIcon(int size);
 
 // The icon at the usual sizes from 16 to 256 pixels, for windows and the task
-// bar.
+// bar; each size is drawn when it is first asked for.
 QIcon ProgramIcon();
 
 }  // namespace lorvane::ui

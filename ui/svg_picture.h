@@ -2,12 +2,12 @@
 // left corner of its box on a transparent background, scaled down to fit the
 // box when larger, keeping its proportions. Each drawing is rendered once per
 // size into a pixmap at the screen's pixel ratio, shared by every picture that
-// shows it, and the pixmap is painted afterwards.
+// shows it, and the pixmap is painted afterwards. Each drawing is read once
+// too, when a picture first needs it, not when the picture is made.
 #ifndef LORVANE_UI_SVG_PICTURE_H_
 #define LORVANE_UI_SVG_PICTURE_H_
 
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace lorvane::ui {
@@ -32,7 +32,6 @@ class SvgPicture : public QWidget {
   void Render(qreal pixel_ratio);
 
   QString resource_;
-  QSvgRenderer renderer_;
   QPixmap rendered_;
 };
 

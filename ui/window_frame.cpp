@@ -7,21 +7,13 @@
 
 namespace lorvane::ui {
 
-namespace {
-
-constexpr int kDefaultPixelSize = 11;
-
-}  // namespace
-
 void SetUpWindowFrame(QWidget& window, layout::Rgb background) {
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor::fromRgb(background));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
 
-  QFont face(QStringLiteral("Tahoma"));
-  face.setPixelSize(kDefaultPixelSize);
-  window.setFont(face);
+  window.setFont(FontOf(layout::Style{}));
 }
 
 void CentreOnScreen(QWidget& window) {

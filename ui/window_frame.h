@@ -14,7 +14,7 @@
 namespace lorvane::ui {
 
 // Fills the window's background with `background` and sets its default face,
-// Tahoma 11 px in the system's window-text colour.
+// the plain style's: Tahoma 11 px in the system's window-text colour.
 void SetUpWindowFrame(QWidget& window, layout::Rgb background);
 
 // Moves the window so that its client area is centred on its screen.

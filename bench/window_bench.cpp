@@ -1,0 +1,66 @@
+// How fast the windows follow an automatic run: 200 days played in the real
+// windows (offscreen), against 200 repaints of the main window, the least the
+// windows must do to show 200 days.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+#include "auto_run.h"
+#include "program_windows.h"
+
+namespace lorvane::bench {
+namespace {
+
+// The program's windows shown, with the start-up scenario confirmed.
+std::unique_ptr<ui::ProgramWindows> ConfirmedWindows() {
+  auto windows = std::make_unique<ui::ProgramWindows>();
+  ui::TDati& scenario = windows->scenario_window();
+  QTimer confirm;
+  QObject::connect(&confirm, &QTimer::timeout, [&scenario] {
+    if (scenario.isVisible()) scenario.confermaClick();
+  });
+  confirm.start(1);
+  windows->Show();
+  while (windows->cells().GetText(Window::MenuGEN, "giorno") != "0" || !confirm.isActive() ||
+         scenario.isVisible() || windows->cells().GetText(Window::MenuGEN, "Ven_F") == "0") {
+    QCoreApplication::processEvents();
+  }
+  confirm.stop();
+  QCoreApplication::processEvents();
+  return windows;
+}
+
+void BM_WindowAutoRun200(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto windows = ConfirmedWindows();
+    state.ResumeTiming();
+    PlayAutomaticRun(windows->cells(), windows->host());
+    state.PauseTiming();
+    windows.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowAutoRun200)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint200(benchmark::State& state) {
+  auto windows = ConfirmedWindows();
+  for (auto _ : state) {
+    for (int day = 0; day < 200; ++day) windows->main_window().repaint();
+  }
+}
+BENCHMARK(BM_Repaint200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lorvane::bench
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -26,6 +26,7 @@ class BatchHost : public Host {
   void ShowScenarioModal(ScenarioMode mode) override;
   void CloseScenario() override;
   void PumpMessages() override;
+  RunHistory& History() override { return history_; }
   void SaveStartPositions() override;
   void AutomaticRunStarts(int64_t first_day, int64_t last_day) override;
   void AutomaticRunEnds() override;
@@ -42,6 +43,7 @@ class BatchHost : public Host {
   std::ostream& out_;
   std::optional<uint64_t> fixed_clock_;
   PositionMap positions_;
+  RunHistory history_;
   StartPositions start_{};
 };
 

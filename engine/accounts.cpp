@@ -15,7 +15,6 @@ namespace lorvane {
 
 namespace {
 
-// The units each shop sold today.
 using UnitsSold = std::array<Quantity, kShopCount>;
 
 // A draw from 0 to `ceiling`. A negative ceiling still draws, so that the
@@ -43,8 +42,8 @@ void SetDemand(CellStore& cells, Host& host) {
 
 // Takes each shop's demand from its stock; demand beyond the stock is lost: a
 // shop that sold out sold what it had, and is left with "0".
-UnitsSold SellAtShops(CellStore& cells) {
-  UnitsSold sold{};
+void SellAtShops(CellStore& cells, DaySales& sales) {
+  UnitsSold& sold = sales.sold;
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const Cell stock = ShopSite(k).stock;
     const Quantity on_hand = ReadQuantity(cells, stock);
@@ -56,9 +55,9 @@ UnitsSold SellAtShops(CellStore& cells) {
       continue;
     }
     sold[k] = QuantityAdd(demand, remainder);
+    sales.ran_out[k] = true;
     WriteText(cells, stock, "0");
   }
-  return sold;
 }
 
 void TotalUnitsSold(CellStore& cells, const UnitsSold& sold) {
@@ -132,20 +131,23 @@ Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario) {
 
 }  // namespace
 
-void BookSalesAndAccounts(CellStore& cells, Host& host) {
+DaySales BookSalesAndAccounts(CellStore& cells, Host& host) {
+  DaySales sales;
   SetDemand(cells, host);
-  const UnitsSold sold = SellAtShops(cells);
-  TotalUnitsSold(cells, sold);
+  SellAtShops(cells, sales);
+  TotalUnitsSold(cells, sales.sold);
   ParsedOnce scenario(cells);  // the prices and the days of a year
   // Units are bought when they are sold at a shop; warehouses book no purchase.
-  const Currency revenue =
-      BookShopAmounts(cells, scenario, sold, &Shop::revenue, kParameters.sale_price, kRun.revenue);
-  const Currency purchases = BookShopAmounts(cells, scenario, sold, &Shop::purchase,
-                                             kParameters.unit_cost, kRun.purchases);
-  const Currency ordering = TotalOrderingCosts(cells);
-  const Currency holding = BookHoldingCosts(cells, scenario);
+  sales.revenue = BookShopAmounts(cells, scenario, sales.sold, &Shop::revenue,
+                                  kParameters.sale_price, kRun.revenue);
+  sales.purchases = BookShopAmounts(cells, scenario, sales.sold, &Shop::purchase,
+                                    kParameters.unit_cost, kRun.purchases);
+  sales.ordering_costs = TotalOrderingCosts(cells);
+  sales.holding_costs = BookHoldingCosts(cells, scenario);
   // Recomputed from the four totals every day; never read back.
-  WriteText(cells, kRun.profit, FormatProfit(revenue - purchases - ordering - holding));
+  sales.profit = sales.revenue - sales.purchases - sales.ordering_costs - sales.holding_costs;
+  WriteText(cells, kRun.profit, FormatProfit(sales.profit));
+  return sales;
 }
 
 }  // namespace lorvane

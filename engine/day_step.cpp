@@ -7,6 +7,8 @@
 #include "accounts.h"
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "day_record.h"
+#include "history.h"
 #include "messages.h"
 #include "quantity_arith.h"
 #include "travel_time.h"
@@ -14,6 +16,9 @@
 namespace lorvane {
 
 namespace {
+
+// The orders dispatched today, by site in the order of kSites.
+using Dispatched = std::array<Quantity, kSites.size()>;
 
 // Counts down one shipment slot and books the shipment on hand when its
 // countdown reaches zero. An expired slot (countdown zero or below) is left
@@ -61,37 +66,59 @@ void DispatchFromWarehouse(CellStore& cells, const Site& to, const Site& from, c
   }
 }
 
-// A shop's order waits, untouched, while its source choice names no
-// warehouse.
-void DispatchShopOrder(CellStore& cells, std::size_t k) {
+// Returns the order dispatched, or 0. A shop's order waits, untouched, while
+// its source choice names no warehouse.
+Quantity DispatchShopOrder(CellStore& cells, std::size_t k) {
   const Site& to = ShopSite(k);
   const Quantity order = ReadQuantity(cells, to.order);
-  if (order <= 0) return;
+  if (order <= 0) return 0;
   const std::optional<std::size_t> w = ChosenWarehouse(ReadText(cells, kShops[k].source));
-  if (!w) return;
+  if (!w) return 0;
   DispatchFromWarehouse(cells, to, WarehouseSite(*w), kShops[k].from[*w], order);
   WriteText(cells, to.order, "0");
+  return order;
 }
 
 // Shop 1 first: scarce warehouse stock goes to the lowest-numbered shop.
-void DispatchShopOrders(CellStore& cells) {
-  for (std::size_t k = 0; k < kShopCount; ++k) DispatchShopOrder(cells, k);
+void DispatchShopOrders(CellStore& cells, Dispatched& dispatched) {
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    dispatched[k] = DispatchShopOrder(cells, k);
+  }
 }
 
-// The factory's supply is unlimited: the order is sent in full.
-void DispatchWarehouseOrder(CellStore& cells, std::size_t w) {
+// Returns the order dispatched, or 0. The factory's supply is unlimited: the
+// order is sent in full.
+Quantity DispatchWarehouseOrder(CellStore& cells, std::size_t w) {
   const Site& to = WarehouseSite(w);
   const Quantity order = ReadQuantity(cells, to.order);
-  if (order <= 0) return;
+  if (order <= 0) return 0;
   WriteQuantity(cells, kRun.factory_supplied,
                 QuantityAdd(ReadQuantity(cells, kRun.factory_supplied), order));
   CopyText(cells, to.order, to.in_transit);
   StartShipment(cells, to, kWarehouses[w].from_factory);
   WriteText(cells, to.order, "0");
+  return order;
 }
 
-void DispatchWarehouseOrders(CellStore& cells) {
-  for (std::size_t w = 0; w < kWarehouseCount; ++w) DispatchWarehouseOrder(cells, w);
+void DispatchWarehouseOrders(CellStore& cells, Dispatched& dispatched) {
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    dispatched[kShopCount + w] = DispatchWarehouseOrder(cells, w);
+  }
+}
+
+// The day's record: the cells as the step left them, with what only the step
+// knows.
+DayRecord CompleteRecord(const CellStore& cells, const Dispatched& dispatched,
+                         const DaySales& sales) {
+  DayRecord record = ReadDayRecord(cells);
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    record.sites[i].dispatched = dispatched[i];
+  }
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    record.shops[k].sold = sales.sold[k];
+    record.shops[k].ran_out = sales.ran_out[k];
+  }
+  return record;
 }
 
 }  // namespace
@@ -104,10 +131,12 @@ void StepDay(CellStore& cells, Host& host) {
   }
   WriteQuantity(cells, kRun.day, QuantityAdd(day, 1));
   DeliverArrivals(cells);
-  DispatchShopOrders(cells);
-  DispatchWarehouseOrders(cells);
-  BookSalesAndAccounts(cells, host);
+  Dispatched dispatched{};
+  DispatchShopOrders(cells, dispatched);
+  DispatchWarehouseOrders(cells, dispatched);
+  const DaySales sales = BookSalesAndAccounts(cells, host);
   host.PlaceVehicles(cells);
+  host.History().Add(CompleteRecord(cells, dispatched, sales));
 }
 
 }  // namespace lorvane

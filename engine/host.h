@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cell_store.h"
+#include "history.h"
 
 namespace lorvane {
 
@@ -43,6 +44,11 @@ class Host {
   // `day` is the day just played. False ends the run there, with every cell
   // as that day left it: the user asked a long run to stop.
   virtual bool ContinueAutomaticRun(int64_t day) = 0;
+
+  // The run's history, kept by the program for as long as it runs: the
+  // engine begins it at each confirmation, clears it at each new run and adds
+  // a day after each completed day step.
+  virtual RunHistory& History() = 0;
 
   // Saves the coordinates the vehicles start from, where the moving controls
   // stand now; every later placement starts from them.

@@ -40,6 +40,7 @@ constexpr std::array<Cell, 50> CountersAndAccounts() {
 
 void StartNewRun(CellStore& cells, Host& host) {
   for (Cell cell : CountersAndAccounts()) WriteText(cells, cell, "0");
+  host.History().Clear();
   EnterEditMode(cells);
   host.ShowScenarioModal(ScenarioMode::Edit);
 }

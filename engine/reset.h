@@ -7,8 +7,9 @@
 
 namespace lorvane {
 
-// Writes "0" into the 50 counters and accounts, puts the scenario window into
-// its edit mode and shows it modally; returns when it closes. The stocks, the
+// Writes "0" into the 50 counters and accounts, clears the run's history,
+// puts the scenario window into its edit mode and shows it modally; returns
+// when it closes. The stocks, the
 // reference quantities, the warehouse choices and every scenario text stay as
 // they are: the confirmation of the shown scenario starts the next run. Never
 // fails.

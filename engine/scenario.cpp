@@ -7,6 +7,7 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "day_record.h"
 #include "real_arith.h"
 
 namespace lorvane {
@@ -84,6 +85,7 @@ void ConfirmScenario(CellStore& cells, Host& host) {
   for (const SupplyLink& supply : SupplyLinks()) {
     WriteReferenceQuantity(cells, supply, mean_demand);
   }
+  host.History().Begin(ReadDayRecord(cells));
   host.CloseScenario();
 }
 

@@ -8,10 +8,10 @@
 namespace lorvane {
 
 // Copies the six initial stocks into the main window, writes the factory
-// total and the ten reference order quantities, then closes the scenario
-// window. Validates nothing beyond the conversions: at the first text that
-// does not parse it raises the conversion error, with what it wrote before
-// left as written and the scenario window still open.
+// total and the ten reference order quantities, begins the run's history at
+// its day 0, then closes the scenario window. Validates nothing beyond the conversions: at the
+// first text that does not parse it raises the conversion error, with what it wrote before left as
+// written and the scenario window still open.
 void ConfirmScenario(CellStore& cells, Host& host);
 
 }  // namespace lorvane

@@ -1,0 +1,147 @@
+// The run's history: day 0 at the confirmation, one record after each
+// completed day step whatever started it, nothing for a failing step, and a
+// new history at each new run.
+#include "history.h"
+
+#include <gtest/gtest.h>
+
+#include "auto_run.h"
+#include "day_step.h"
+#include "expect_error.h"
+#include "fake_host.h"
+#include "memory_cell_store.h"
+#include "reset.h"
+#include "scenario.h"
+
+namespace lorvane {
+namespace {
+
+constexpr Window kMain = Window::MenuGEN;
+constexpr std::size_t kA = 4;  // warehouse A among the sites
+
+Currency Euro(int64_t whole, int64_t ten_thousandths = 0) {
+  return Currency{whole * kCurrencyScale + ten_thousandths};
+}
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  HistoryTest() {
+    SetDecimalSeparator(',');
+    ConfirmScenario(cells, host);
+  }
+
+  std::span<const DayRecord> Days() const { return host.history.Days(); }
+
+  MemoryCellStore cells;
+  FakeHost host;
+};
+
+TEST_F(HistoryTest, TheConfirmationBeginsWithDayZeroAndTheWorkedFirstDayFollows) {
+  ASSERT_EQ(Days().size(), 1u);
+  const DayRecord& zero = Days()[0];
+  EXPECT_EQ(zero.day, 0);
+  for (std::size_t k = 0; k < kShopCount; ++k) EXPECT_EQ(zero.sites[k].stock, 20);
+  EXPECT_EQ(zero.sites[kA].stock, 120);
+  EXPECT_EQ(zero.sites[kA + 1].stock, 120);
+  EXPECT_EQ(zero.revenue, Currency{});
+  EXPECT_EQ(zero.profit, Currency{});
+
+  StepDay(cells, host);
+  ASSERT_EQ(Days().size(), 2u);
+  const DayRecord& first = Days()[1];
+  EXPECT_EQ(first.day, 1);
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(first.sites[k].stock, 16);
+    EXPECT_EQ(first.sites[k].in_transit, 0);
+    EXPECT_EQ(first.sites[k].dispatched, 0);
+    EXPECT_EQ(first.shops[k].demand, 4);
+    EXPECT_EQ(first.shops[k].sold, 4);
+    EXPECT_FALSE(first.shops[k].ran_out);
+  }
+  EXPECT_EQ(first.sites[kA].stock, 120);
+  EXPECT_EQ(first.revenue, Euro(1600));
+  EXPECT_EQ(first.purchases, Euro(1120));
+  EXPECT_EQ(first.ordering_costs, Euro(0));
+  EXPECT_EQ(first.holding_costs, Euro(12, 7342));
+  EXPECT_EQ(first.profit, Euro(467, 2658));
+}
+
+// Shop 1 holds 3 units against a demand of 4; shop 2 orders 10 from A.
+TEST_F(HistoryTest, AStockOutAndADispatchAreRecordedDayByDay) {
+  cells.SetText(kMain, "Pos_N1", "3");
+  cells.SetText(kMain, "ordine_N2", "10");
+  StepDay(cells, host);
+  StepDay(cells, host);
+  ASSERT_EQ(Days().size(), 3u);
+
+  const DayRecord& first = Days()[1];
+  EXPECT_EQ(first.shops[0].demand, 4);
+  EXPECT_EQ(first.shops[0].sold, 3);
+  EXPECT_TRUE(first.shops[0].ran_out);
+  EXPECT_EQ(first.sites[0].stock, 0);
+  EXPECT_EQ(first.sites[1].dispatched, 10);
+  EXPECT_EQ(first.sites[1].in_transit, 10);
+  EXPECT_EQ(first.sites[1].days_left, 4);  // five days from A, one already gone
+  EXPECT_EQ(first.sites[kA].stock, 110);
+  EXPECT_EQ(first.revenue, Euro((3 + 4 + 4 + 4) * 100));
+  EXPECT_EQ(first.ordering_costs, Euro(2, 5000));  // one shipment from A
+
+  const DayRecord& second = Days()[2];
+  EXPECT_EQ(second.shops[0].sold, 0);
+  EXPECT_TRUE(second.shops[0].ran_out);
+  EXPECT_FALSE(second.shops[1].ran_out);
+  EXPECT_EQ(second.sites[1].dispatched, 0) << "an order is dispatched once";
+  EXPECT_EQ(second.sites[1].days_left, 3);
+  EXPECT_EQ(second.revenue, Euro(1500 + 1200));
+  EXPECT_EQ(second.profit,
+            second.revenue - second.purchases - second.ordering_costs - second.holding_costs);
+}
+
+TEST_F(HistoryTest, AFailingStepAddsNoDay) {
+  cells.SetText(kMain, "ordine_N1", "x");
+  ExpectError([&] { StepDay(cells, host); }, "''x'' is not a valid integer value");
+  EXPECT_EQ(Days().size(), 1u);
+
+  cells.SetText(kMain, "ordine_N1", "0");
+  host.on_place_vehicles = [](const CellStore&) {
+    throw Error("Invalid floating point operation");
+  };
+  ExpectError([&] { StepDay(cells, host); }, "Invalid floating point operation");
+  EXPECT_EQ(Days().size(), 1u) << "a step ends with its vehicles";
+
+  host.on_place_vehicles = nullptr;
+  cells.SetText(Window::Dati, "durata", "3");
+  StepDay(cells, host);
+  EXPECT_EQ(Days().back().day, 3) << "the failed steps had counted their days";
+  StepDay(cells, host);  // at the horizon: only the message
+  EXPECT_EQ(Days().size(), 2u);
+}
+
+TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
+  StepDay(cells, host);
+  const uint64_t generation = host.history.generation();
+  int changes = 0;
+  host.history.SetListener([&changes] { ++changes; });
+
+  StartNewRun(cells, host);
+  EXPECT_TRUE(Days().empty());
+  EXPECT_GT(host.history.generation(), generation);
+
+  ConfirmScenario(cells, host);
+  ASSERT_EQ(Days().size(), 1u);
+  EXPECT_EQ(Days()[0].day, 0);
+  StepDay(cells, host);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(HistoryTest, AnAutomaticRunRecordsEveryDayItPlays) {
+  cells.SetVisible(VisibleFlag::kTutorPanel, true);
+  PlayAutomaticRun(cells, host);
+  ASSERT_EQ(Days().size(), 201u);
+  for (std::size_t i = 0; i < Days().size(); ++i) EXPECT_EQ(Days()[i].day, static_cast<int>(i));
+  EXPECT_GT(Days().back().revenue, Currency{});
+}
+
+}  // namespace
+}  // namespace lorvane

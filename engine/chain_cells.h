@@ -22,14 +22,15 @@ consteval Cell ScenarioCell(std::string_view name) { return CellNamed(Window::Da
 
 // A site: a destination of shipments, shop or warehouse.
 struct Site {
-  Cell stock;          // units on hand
-  Cell initial_stock;  // scenario: the stock a run starts with
-  Cell in_transit;     // units of the one shipment under way, "0" for none
-  Cell days_left;      // days before that shipment arrives
-  Cell order;          // the reorder quantity the user types
-  Cell ordering_cost;  // booked so far for shipments to the site
-  Cell holding_cost;   // booked so far for units held at the site
-  Cell holding_rate;   // scenario: yearly holding cost as a fraction of the unit's price
+  std::string_view title;  // its name as the user reads it
+  Cell stock;              // units on hand
+  Cell initial_stock;      // scenario: the stock a run starts with
+  Cell in_transit;         // units of the one shipment under way, "0" for none
+  Cell days_left;          // days before that shipment arrives
+  Cell order;              // the reorder quantity the user types
+  Cell ordering_cost;      // booked so far for shipments to the site
+  Cell holding_cost;       // booked so far for units held at the site
+  Cell holding_rate;       // scenario: yearly holding cost as a fraction of the unit's price
 };
 
 // A supply link into a site.
@@ -57,18 +58,20 @@ struct Warehouse {
 
 // Shops 1 to 4, then warehouse A, then B.
 inline constexpr std::array<Site, 6> kSites = {{
-    {MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"), MainCell("gg_N1"),
+    {"Negozio 1", MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"), MainCell("gg_N1"),
      MainCell("ordine_N1"), MainCell("Ord_N1"), MainCell("Mant_N1"), ScenarioCell("C_scorte_N1")},
-    {MainCell("Pos_N2"), ScenarioCell("Pos_N2"), MainCell("inv_N2"), MainCell("gg_N2"),
+    {"Negozio 2", MainCell("Pos_N2"), ScenarioCell("Pos_N2"), MainCell("inv_N2"), MainCell("gg_N2"),
      MainCell("ordine_N2"), MainCell("Ord_N2"), MainCell("Mant_N2"), ScenarioCell("C_scorte_N2")},
-    {MainCell("Pos_N3"), ScenarioCell("Pos_N3"), MainCell("inv_N3"), MainCell("gg_N3"),
+    {"Negozio 3", MainCell("Pos_N3"), ScenarioCell("Pos_N3"), MainCell("inv_N3"), MainCell("gg_N3"),
      MainCell("ordine_N3"), MainCell("Ord_N3"), MainCell("Mant_N3"), ScenarioCell("C_scorte_N3")},
-    {MainCell("Pos_N4"), ScenarioCell("Pos_N4"), MainCell("inv_N4"), MainCell("gg_N4"),
+    {"Negozio 4", MainCell("Pos_N4"), ScenarioCell("Pos_N4"), MainCell("inv_N4"), MainCell("gg_N4"),
      MainCell("ordine_N4"), MainCell("Ord_N4"), MainCell("Mant_N4"), ScenarioCell("C_scorte_N4")},
-    {MainCell("Pos_Ma"), ScenarioCell("Pos_Ma"), MainCell("inv_Ma"), MainCell("gg_Ma"),
-     MainCell("ordine_Ma"), MainCell("Ord_Ma"), MainCell("Mant_Ma"), ScenarioCell("C_scorte_Ma")},
-    {MainCell("Pos_Mb"), ScenarioCell("Pos_Mb"), MainCell("inv_Mb"), MainCell("gg_Mb"),
-     MainCell("ordine_Mb"), MainCell("Ord_Mb"), MainCell("Mant_Mb"), ScenarioCell("C_scorte_Mb")},
+    {"Magazzino A", MainCell("Pos_Ma"), ScenarioCell("Pos_Ma"), MainCell("inv_Ma"),
+     MainCell("gg_Ma"), MainCell("ordine_Ma"), MainCell("Ord_Ma"), MainCell("Mant_Ma"),
+     ScenarioCell("C_scorte_Ma")},
+    {"Magazzino B", MainCell("Pos_Mb"), ScenarioCell("Pos_Mb"), MainCell("inv_Mb"),
+     MainCell("gg_Mb"), MainCell("ordine_Mb"), MainCell("Ord_Mb"), MainCell("Mant_Mb"),
+     ScenarioCell("C_scorte_Mb")},
 }};
 
 inline constexpr std::size_t kShopCount = 4;

@@ -1,0 +1,20 @@
+// The run's history as a CSV file for spreadsheets: UTF-8 with a byte-order
+// mark (so that every spreadsheet reads the euro sign), ";" between fields,
+// amounts with the decimal comma, a header row of Italian column names with
+// their units, then one row per day, each line ended by CR LF. The windows and
+// the runner write the same bytes.
+#ifndef LORVANE_ENGINE_HISTORY_CSV_H_
+#define LORVANE_ENGINE_HISTORY_CSV_H_
+
+#include <span>
+#include <string>
+
+#include "history.h"
+
+namespace lorvane {
+
+std::string HistoryCsv(std::span<const DayRecord> days);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_HISTORY_CSV_H_

@@ -2,17 +2,47 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 
+#include "atomic_file.h"
+#include "batch_host.h"
+#include "history_csv.h"
 #include "script_runner.h"
 
 namespace lorvane::batch {
 
 namespace {
 
+constexpr const char* kUsage = "usage: lorvane-batch [--csv FILE] [SCRIPT]";
+
+// What the command line asks for.
+struct Request {
+  std::optional<std::string> csv;     // where to write the history
+  std::optional<std::string> script;  // else standard input
+};
+
+// The request, or nothing after writing to `err` what is wrong.
+std::optional<Request> ParseArguments(std::span<const char* const> args, std::ostream& err) {
+  Request request;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string arg = args[i];
+    if (arg == "--csv" && i + 1 < args.size() && !request.csv) {
+      request.csv = args[++i];
+    } else if (!arg.starts_with("-") && !request.script) {
+      request.script = arg;
+    } else {
+      err << kUsage << "\n";
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
 // Opening a directory succeeds on some systems and reading it then gives
 // nothing, which would pass for an empty script.
-bool CanRead(const char* path, std::ifstream& file) {
+bool CanRead(const std::string& path, std::ifstream& file) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return false;
   file.open(path, std::ios::binary);
@@ -23,17 +53,21 @@ bool CanRead(const char* path, std::ifstream& file) {
 
 int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-  if (args.size() > 2) {
-    err << "usage: lorvane-batch [SCRIPT]\n";
-    return kMalformedScript;
-  }
-  if (args.size() < 2) return RunScript(in, out, err);
+  const std::optional<Request> request = ParseArguments(args, err);
+  if (!request) return kMalformedScript;
   std::ifstream script;
-  if (!CanRead(args[1], script)) {
-    err << "lorvane-batch: cannot read " << args[1] << "\n";
+  if (request->script && !CanRead(*request->script, script)) {
+    err << "lorvane-batch: cannot read " << *request->script << "\n";
     return kMalformedScript;
   }
-  return RunScript(script, out, err);
+  BatchHost host(out);
+  ScriptRunner runner(out, host);
+  const int status = RunScript(runner, request->script ? script : in, out, err);
+  if (status != 0 || !request->csv) return status;
+  const std::string failure = WriteWholeFile(*request->csv, HistoryCsv(host.History().Days()));
+  if (failure.empty()) return 0;
+  err << "lorvane-batch: cannot write " << *request->csv << ": " << failure << "\n";
+  return kMalformedScript;
 }
 
 }  // namespace lorvane::batch

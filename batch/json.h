@@ -1,45 +1,44 @@
-// The small part of JSON the runner writes: quoted strings.
+// The small part of JSON the runner writes: strings, numbers, flags, and
+// objects and arrays built member by member.
 #ifndef LORVANE_BATCH_JSON_H_
 #define LORVANE_BATCH_JSON_H_
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "currency.h"
+
 namespace lorvane::batch {
 
-// `text` (UTF-8) as a JSON string literal, quotes included.
-inline std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
+// `text` (UTF-8) as a JSON string literal, quotes included; quotes,
+// backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
+
+std::string JsonBool(bool flag);
+
+// Money as an exact JSON number: the amount in euro with a decimal point.
+std::string JsonMoney(Currency amount);
+
+// Collects the members of one JSON object; values are written already
+// encoded.
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view name, const std::string& encoded_value);
+  std::string Close() const { return text_ + "}"; }
+
+ private:
+  std::string text_ = "{";
+};
+
+// Collects the elements of one JSON array, already encoded.
+class JsonArray {
+ public:
+  JsonArray& Add(const std::string& encoded_value);
+  std::string Close() const { return text_ + "]"; }
+
+ private:
+  std::string text_ = "[";
+};
 
 }  // namespace lorvane::batch
 

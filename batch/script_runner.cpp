@@ -9,6 +9,7 @@
 
 #include "actions.h"
 #include "error.h"
+#include "history_json.h"
 #include "json.h"
 #include "random.h"
 #include "startup.h"
@@ -62,7 +63,7 @@ void ScriptRunner::RunLine(std::string_view line) {
       {{"set", &ScriptRunner::Set},     {"select", &ScriptRunner::Select},
        {"click", &ScriptRunner::Click}, {"key", &ScriptRunner::Key},
        {"seed", &ScriptRunner::Seed},   {"clock", &ScriptRunner::Clock},
-       {"dump", &ScriptRunner::Dump}};
+       {"dump", &ScriptRunner::Dump},   {"history", &ScriptRunner::History}};
   const auto it = kCommands.find(command);
   if (it == kCommands.end()) throw MalformedLine("unknown command: " + Shown(command));
   (this->*(it->second))(words);
@@ -131,6 +132,11 @@ void ScriptRunner::Clock(ScriptWords& words) {
 void ScriptRunner::Dump(ScriptWords& words) {
   words.ExpectEnd();
   out_ << DumpState(cells_, host_) << "\n";
+}
+
+void ScriptRunner::History(ScriptWords& words) {
+  words.ExpectEnd();
+  out_ << HistoryJson(host_.History().Days()) << "\n";
 }
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {

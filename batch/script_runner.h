@@ -40,6 +40,7 @@ class ScriptRunner {
   void Seed(ScriptWords& words);
   void Clock(ScriptWords& words);
   void Dump(ScriptWords& words);
+  void History(ScriptWords& words);
 
   // Runs a user action; an engine error is printed as the error box would
   // show it, and the script goes on.

@@ -10,23 +10,6 @@ namespace lorvane::batch {
 
 namespace {
 
-// Collects the members of one JSON object; values are written already
-// encoded.
-class JsonObject {
- public:
-  JsonObject& Add(std::string_view name, const std::string& encoded_value) {
-    text_ += text_.size() > 1 ? "," : "";
-    text_ += JsonString(name) + ":" + encoded_value;
-    return *this;
-  }
-  std::string Close() const { return text_ + "}"; }
-
- private:
-  std::string text_ = "{";
-};
-
-std::string JsonBool(bool flag) { return flag ? "true" : "false"; }
-
 std::string CellTexts(const MemoryCellStore& cells, Window window) {
   JsonObject object;
   for (Cell cell : CellsOf(window)) object.Add(cell.name(), JsonString(cells.GetText(cell)));

@@ -3,8 +3,11 @@
 // printed before it), and texts that reach the output unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -178,7 +181,6 @@ TEST(RunnerTest, ScriptsThatCannotBeReadEndWithStatus2) {
       {"a missing file",
        {"lorvane-batch", missing.c_str()},
        "lorvane-batch: cannot read " + missing + "\n"},
-      {"two scripts", {"lorvane-batch", "a.lvb", "b.lvb"}, "usage: lorvane-batch [SCRIPT]\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
@@ -186,6 +188,73 @@ TEST(RunnerTest, ScriptsThatCannotBeReadEndWithStatus2) {
     EXPECT_EQ(outcome.status, kMalformedScript);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, c.message);
+  }
+}
+
+// A script file and a place for the CSV in a directory of the test's own.
+class CsvOptionTest : public ::testing::Test {
+ protected:
+  CsvOptionTest() {
+    directory_ =
+        std::filesystem::temp_directory_path() /
+        ("lorvane-csv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+  }
+  ~CsvOptionTest() override { std::filesystem::remove_all(directory_); }
+
+  std::string Script(const std::string& text) {
+    const std::string path = (directory_ / "run.lvb").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::string Csv() const { return (directory_ / "history.csv").string(); }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(CsvOptionTest, TheHistoryIsWrittenWhenTheScriptEnds) {
+  const std::string script = Script("click conferma\nclick calcolo\nclick calcolo\ndump\n");
+  const std::string csv = Csv();
+  const Outcome outcome = PlayArgs({"lorvane-batch", "--csv", csv.c_str(), script.c_str()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::ifstream file(csv, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBFGiorno;")) << bytes.substr(0, 40);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1 + 3) << "the header and days 0 to 2";
+  const std::string revenue = DumpedText(outcome, "MenuGEN", "Ric_TN");  // "3200", quoted
+  std::string field = ";";  // appended piecewise: GCC 12 warns falsely on ";" + string
+  field.append(revenue, 1, revenue.size() - 2).append(";");
+  EXPECT_NE(bytes.find(field), std::string::npos) << field;
+  EXPECT_FALSE(std::filesystem::exists(csv + ".part"));
+}
+
+TEST_F(CsvOptionTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
+  const std::string csv = Csv();
+  const std::string malformed = Script("click conferma\nclick\n");
+  Outcome outcome = PlayArgs({"lorvane-batch", "--csv", csv.c_str(), malformed.c_str()});
+  EXPECT_EQ(outcome.status, kMalformedScript);
+  EXPECT_FALSE(std::filesystem::exists(csv));
+
+  const std::string good = Script("click conferma\n");
+  const std::string nowhere = (directory_ / "missing" / "history.csv").string();
+  outcome = PlayArgs({"lorvane-batch", "--csv", nowhere.c_str(), good.c_str()});
+  EXPECT_EQ(outcome.status, kMalformedScript);
+  EXPECT_EQ(outcome.err,
+            "lorvane-batch: cannot write " + nowhere + ": No such file or directory\n");
+}
+
+TEST(CommandLineTest, AWrongCommandLineGetsTheUsage) {
+  static const std::vector<std::vector<const char*>> kCases = {
+      {"lorvane-batch", "--csv"},          {"lorvane-batch", "--csv", "a.csv", "--csv", "b.csv"},
+      {"lorvane-batch", "--json"},         {"lorvane-batch", "-"},
+      {"lorvane-batch", "a.lvb", "b.lvb"},
+  };
+  for (const auto& args : kCases) {
+    SCOPED_TRACE(args.back());
+    const Outcome outcome = PlayArgs(args);
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_EQ(outcome.err, "usage: lorvane-batch [--csv FILE] [SCRIPT]\n");
   }
 }
 

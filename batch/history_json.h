@@ -1,0 +1,21 @@
+// The run's history as the runner prints it: one JSON line.
+#ifndef LORVANE_BATCH_HISTORY_JSON_H_
+#define LORVANE_BATCH_HISTORY_JSON_H_
+
+#include <span>
+#include <string>
+
+#include "history.h"
+
+namespace lorvane::batch {
+
+// {"history":[DAY, ...]}, each DAY an object: "day"; "sites", the six sites
+// (shops 1 to 4, warehouses A and B) each with "stock", "in_transit",
+// "days_left" and "dispatched"; "shops", the four shops each with "demand",
+// "sold" and "ran_out"; and the accounts so far, "revenue", "purchases",
+// "ordering_costs", "holding_costs" and "profit", in euro.
+std::string HistoryJson(std::span<const DayRecord> days);
+
+}  // namespace lorvane::batch
+
+#endif  // LORVANE_BATCH_HISTORY_JSON_H_

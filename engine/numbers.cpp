@@ -21,14 +21,15 @@ constexpr uint64_t kProfitStep = 100;  // counts per cent
 
 char g_decimal_separator = ',';
 
-// Money text is read and scaled in extended precision (long double), as the
-// platform this system comes from evaluated its reals: the digits accumulate
-// exactly up to 2^64, the powers of ten up to 10^27 are exact, and 10^1024
-// stays finite. Both double and extended evaluation give 0,12345 -> 1234 and
-// 0,12355 -> 1236, and neither puts every halfway fifth decimal on the even
-// count; but with doubles the plain texts 0,00015 and 1,00005 land on the odd
-// counts 1 and 10001, while extended precision gives 2 and 10000.
+// A money text's count is worked out on its decimal digits, exactly. Reals are
+// scaled in extended precision (long double), as the platform this system
+// comes from evaluated them: a double times 10000 is exact there (53
+// significant bits times 625 × 2^4 fit its 64), so the count of a real is
+// rounded once.
 using Extended = long double;
+
+constexpr int64_t kCountDecimals = 4;    // a count is the value times 10^4
+constexpr int64_t kMaxCountDigits = 19;  // 2^63 has 19 digits
 
 bool IsBlank(char c) { return c == ' '; }  // a tab is an ordinary character
 
@@ -92,15 +93,11 @@ std::optional<Quantity> ReadQuantity(std::string_view text) {
   return ReadDecimalDigits(text.substr(pos), false);
 }
 
-// Accumulates the digits starting at pos into d (d × 10 + digit) and returns
-// how many there were.
-size_t AccumulateDigits(std::string_view text, size_t& pos, Extended& d) {
+// The digits starting at pos; pos moves past them.
+std::string_view ReadDigits(std::string_view text, size_t& pos) {
   const size_t start = pos;
-  while (pos < text.size() && IsDigit(text[pos])) {
-    d = d * 10 + (text[pos] - '0');
-    ++pos;
-  }
-  return pos - start;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return text.substr(start, pos - start);
 }
 
 // Reads the exponent after its mark: an optional sign and digits, the
@@ -119,35 +116,87 @@ int64_t ReadExponent(std::string_view text, size_t& pos) {
   return negative ? -magnitude : magnitude;
 }
 
-// The value of a money text in euro, or nothing when the text does not parse.
-std::optional<Extended> ReadMoneyValue(std::string_view text) {
+// A money text taken apart.
+struct MoneyText {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  int64_t exponent = 0;  // its magnitude at most 1024
+};
+
+// The parts of a money text, or nothing when the text does not parse.
+std::optional<MoneyText> SplitMoneyText(std::string_view text) {
   size_t pos = SkipBlanks(text, 0);
   if (pos == text.size()) return std::nullopt;
-  bool negative = false;
+  MoneyText money;
   if (text[pos] == '+' || text[pos] == '-') {
-    negative = text[pos] == '-';
+    money.negative = text[pos] == '-';
     ++pos;
     if (pos == text.size()) return std::nullopt;
   }
-  Extended d = 0;
-  AccumulateDigits(text, pos, d);
-  int64_t fraction_digits = 0;
+  money.integer_digits = ReadDigits(text, pos);
   if (pos < text.size() && text[pos] == g_decimal_separator) {
     ++pos;
-    fraction_digits = static_cast<int64_t>(AccumulateDigits(text, pos, d));
+    money.fraction_digits = ReadDigits(text, pos);
   }
-  int64_t exponent = 0;
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
     ++pos;
-    exponent = ReadExponent(text, pos);
+    money.exponent = ReadExponent(text, pos);
   }
   pos = SkipBlanks(text, pos);
   if (pos != text.size()) return std::nullopt;
+  return money;
+}
 
-  const int64_t power = exponent - fraction_digits;
-  if (power > 0) d *= std::pow(Extended{10}, static_cast<Extended>(power));
-  if (power < 0) d /= std::pow(Extended{10}, static_cast<Extended>(-power));
-  return negative ? -d : d;
+// The first `point` digits (at most 19) as a number, zeros standing in for
+// digits past the end; 0 when `point` is not above zero.
+uint64_t LeadingDigitsValue(std::string_view digits, int64_t point) {
+  uint64_t value = 0;
+  for (int64_t i = 0; i < point; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    value = value * 10 + (at < digits.size() ? static_cast<uint64_t>(digits[at] - '0') : 0);
+  }
+  return value;
+}
+
+// Whether dropping the digits from `point` on rounds `kept` up: the first
+// dropped digit above 5, or 5 with a later digit not zero or `kept` odd. With
+// `point` below zero the first dropped digit is a zero.
+bool RoundsUp(std::string_view digits, int64_t point, uint64_t kept) {
+  if (point < 0 || static_cast<uint64_t>(point) >= digits.size()) return false;
+  const size_t first_dropped = static_cast<size_t>(point);
+  if (digits[first_dropped] != '5') return digits[first_dropped] > '5';
+  const bool more = digits.find_first_not_of('0', first_dropped + 1) != std::string_view::npos;
+  return more || kept % 2 == 1;
+}
+
+// The count of that magnitude and sign; nothing outside the Currency range.
+std::optional<int64_t> SignedCount(uint64_t magnitude, bool negative) {
+  constexpr uint64_t kMostNegative = uint64_t{1} << 63;  // the magnitude of the smallest count
+  if (magnitude > (negative ? kMostNegative : kMostNegative - 1)) return std::nullopt;
+  // Unsigned negation keeps the most negative count representable.
+  return static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
+}
+
+// The count of a money text by exact decimal arithmetic on its digits: the
+// decimal point moved by the exponent and by the four places of a count, the
+// digits before it form the count, the first dropped digit and whether any
+// later one is not zero round it, ties to even. Nothing when the count leaves
+// the Currency range.
+std::optional<int64_t> CountOf(const MoneyText& money) {
+  std::string digits(money.integer_digits);
+  digits += money.fraction_digits;
+  const size_t leading_zeros = digits.find_first_not_of('0');
+  if (leading_zeros == std::string::npos) return 0;
+  digits.erase(0, leading_zeros);
+  // How many of the significant digits stand before the count's decimal
+  // point; below zero, zeros stand between the point and the digits.
+  const int64_t point = static_cast<int64_t>(money.integer_digits.size()) -
+                        static_cast<int64_t>(leading_zeros) + money.exponent + kCountDecimals;
+  if (point > kMaxCountDigits) return std::nullopt;  // 10^19 and more
+  uint64_t magnitude = LeadingDigitsValue(digits, point);
+  if (RoundsUp(digits, point, magnitude)) ++magnitude;
+  return SignedCount(magnitude, money.negative);
 }
 
 // A real in ten-thousandths rounded to the nearest count, ties to even (the
@@ -197,9 +246,9 @@ Quantity ParseQuantity(std::string_view text) {
 std::string FormatQuantity(Quantity value) { return std::to_string(value); }
 
 Currency ParseMoney(std::string_view text) {
-  std::optional<Extended> value = ReadMoneyValue(text);
+  std::optional<MoneyText> money = SplitMoneyText(text);
   std::optional<int64_t> count;
-  if (value) count = RoundToCount(*value * kCurrencyScale);
+  if (money) count = CountOf(*money);
   if (!count) throw Error(NotMoneyMessage(text));
   return Currency{*count};
 }
@@ -225,7 +274,7 @@ std::string FormatProfit(Currency value) {
 }
 
 Currency MoneyFromReal(double x) {
-  // Scaled in extended precision, the same evaluation as for a money text.
+  // Scaled in extended precision, where the product is exact.
   return CountOrInvalid(static_cast<Extended>(x) * kCurrencyScale);
 }
 

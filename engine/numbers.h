@@ -29,9 +29,11 @@ Quantity ParseQuantity(std::string_view text);
 std::string FormatQuantity(Quantity value);
 
 // Reads money: spaces, an optional sign, digits, the decimal separator and
-// fraction digits, an exponent, spaces. Rounded to the nearest ten-thousandth,
-// ties to even. Raises Error("'TEXT' is not a valid floating point value")
-// when the text does not parse or the value leaves the Currency range.
+// fraction digits, an exponent (its magnitude counting as at most 1024),
+// spaces. The value is taken exactly, however many digits the text has, and
+// rounded to the nearest ten-thousandth, ties to even. Raises
+// Error("'TEXT' is not a valid floating point value") when the text does not
+// parse or the count leaves the Currency range.
 Currency ParseMoney(std::string_view text);
 
 // "0" for zero, otherwise the shortest exact text: no trailing fraction

@@ -152,6 +152,24 @@ TEST_F(NumbersTest, ParseMoneyRoundsToTheNearestTenThousandth) {
       {"0E99999", 0},  // the exponent counts as 1024: no infinity times zero
       {"1E-99999", 0},
       {"12345678901234", 123456789012340000},
+      {"0,00025", 2},  // halfway cases go to the even count
+      {"0,00035", 4},
+      {"-0,00015", -2},
+      {"-0,00025", -2},
+      {"2,5E-4", 2},
+      {"0,000050000000000000000001", 1},  // just above halfway
+      {"0,000149999999999999999999", 1},  // just below halfway
+      {"1,5000000000000000000000000000000", 15000},
+      {"000000000000000000000000000001,5", 15000},
+      {"-716167753783959,4191", -7161677537839594191},  // 19 significant digits
+      {"123456789012345,6789", 1234567890123456789},
+      {"922337203685477,5807", kMaxCount},
+      {"-922337203685477,5808", kMinCount},
+      {"922337203685477,58069", kMaxCount},
+      {"922337203685477,58065", kMaxCount - 1},
+      {"-922337203685477,58085", kMinCount},  // halfway to the even count, the edge
+      {"-9223372036854775808E-4", kMinCount},
+      {"0,00000000000000000000000000001E29", 10000},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -161,10 +179,35 @@ TEST_F(NumbersTest, ParseMoneyRoundsToTheNearestTenThousandth) {
 
 TEST_F(NumbersTest, ParseMoneyRejectsMalformedOrOutOfRangeTexts) {
   static const char* const kTexts[] = {
-      "1.000",  "-",       "+",        "",     "   ",  "20 pezzi", "1,5,0",
-      "'5",     "5 EUR",   "1 000",    "\t5",  "5\t",  "- 5",      "--5",
-      "+-5",    "1E5E",    "1e2,5",    "0x10", "1E15", "-1E15",    "922337203685478",
-      "1E1024", "1E99999", "-1E99999",
+      "1.000",
+      "-",
+      "+",
+      "",
+      "   ",
+      "20 pezzi",
+      "1,5,0",
+      "'5",
+      "5 EUR",
+      "1 000",
+      "\t5",
+      "5\t",
+      "- 5",
+      "--5",
+      "+-5",
+      "1E5E",
+      "1e2,5",
+      "0x10",
+      "1E15",
+      "-1E15",
+      "922337203685478",
+      "1E1024",
+      "1E99999",
+      "-1E99999",
+      "922337203685477,5808",
+      "-922337203685477,5809",
+      "922337203685477,58075",  // halfway, rounded up past the edge
+      "9223372036854775808E-4",
+      "-922337203685477,58095",
   };
   for (const char* text : kTexts) {
     SCOPED_TRACE(text);
@@ -172,10 +215,37 @@ TEST_F(NumbersTest, ParseMoneyRejectsMalformedOrOutOfRangeTexts) {
   }
 }
 
-TEST_F(NumbersTest, ParseMoneySurvivesEndlessDigits) {
-  const std::string huge = "1" + std::string(6000, '0');
-  ExpectError([&] { return ParseMoney(huge); }, FloatMessage(huge));
-  EXPECT_EQ(ParseMoney("0," + std::string(6000, '0') + "1").count, 0);
+TEST_F(NumbersTest, ParseMoneyIsExactForTextsOfAnyLength) {
+  const std::string zeros(6000, '0');
+  const std::string nines(6000, '9');
+  const std::string zeros_1023(1023, '0');
+  const struct {
+    std::string text;
+    int64_t count;
+  } kCases[] = {
+      {"0," + zeros + "1", 0},
+      {zeros + "1,5", 15000},
+      {"1," + zeros, 10000},
+      {"0,00005" + zeros, 0},  // still halfway
+      {"0,00015" + zeros, 2},
+      {"0,00005" + zeros + "1", 1},
+      {"0,00004" + nines, 0},
+      {"0,00004" + nines + "E1", 5},
+      {"1" + zeros_1023 + "0E-1024", 10000},
+      {"1" + zeros_1023 + "0E-99999", 10000},  // the exponent counts as -1024
+      {"0," + zeros_1023 + "1E1024", 10000},
+      {"0," + zeros_1023 + "1E+99999", 10000},
+      {"-0," + zeros_1023 + "15E1020", -2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    EXPECT_EQ(ParseMoney(c.text).count, c.count);
+  }
+  const std::string kFailing[] = {"1" + zeros, nines + ",5", "1" + zeros + "E-1024"};
+  for (const std::string& text : kFailing) {
+    SCOPED_TRACE(text.substr(0, 40));
+    ExpectError([&] { return ParseMoney(text); }, FloatMessage(text));
+  }
 }
 
 TEST_F(NumbersTest, FormatMoneyWritesTheShortestExactText) {
@@ -197,10 +267,12 @@ TEST_F(NumbersTest, FormatMoneyWritesTheShortestExactText) {
       {100000000, "10000"},
       {kMaxCount, "922337203685477,5807"},
       {kMinCount, "-922337203685477,5808"},
+      {-7161677537839594191, "-716167753783959,4191"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatMoney(Currency{c.count}), c.text);
+    EXPECT_EQ(ParseMoney(FormatMoney(Currency{c.count})).count, c.count);
   }
 }
 

@@ -34,11 +34,20 @@ void PrepareDayStep(Store& cells, FakeHost& host) {
   for (int day = 0; day < kWarmUpDays; ++day) StepDay(cells, host);
 }
 
+// A run's history holds its days; a run of this many is a long one. The day
+// steps of the benchmark start it over at that length, as a new run would,
+// so that a step costs what it costs in a run rather than the growth of a
+// history of millions of days.
+constexpr std::size_t kLongRunDays = 20000;
+
 void BM_DayStep(benchmark::State& state) {
   FakeHost host;
   MemoryCellStore cells;
   PrepareDayStep(cells, host);
-  for (auto _ : state) StepDay(cells, host);
+  for (auto _ : state) {
+    StepDay(cells, host);
+    if (host.history.Days().size() == kLongRunDays) host.history.Clear();
+  }
 }
 BENCHMARK(BM_DayStep);
 

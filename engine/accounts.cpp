@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "cell_values.h"
@@ -14,8 +15,6 @@
 namespace lorvane {
 
 namespace {
-
-using UnitsSold = std::array<Quantity, kShopCount>;
 
 // A draw from 0 to `ceiling`. A negative ceiling still draws, so that the
 // sequence of later draws does not depend on it, but gives no demand.
@@ -42,28 +41,28 @@ void SetDemand(CellStore& cells, Host& host) {
 
 // Takes each shop's demand from its stock; demand beyond the stock is lost: a
 // shop that sold out sold what it had, and is left with "0".
-void SellAtShops(CellStore& cells, DaySales& sales) {
-  UnitsSold& sold = sales.sold;
+void SellAtShops(CellStore& cells, std::span<ShopDay, kShopCount> shops) {
   for (std::size_t k = 0; k < kShopCount; ++k) {
+    ShopDay& shop = shops[k];
     const Cell stock = ShopSite(k).stock;
     const Quantity on_hand = ReadQuantity(cells, stock);
-    const Quantity demand = ReadQuantity(cells, kShops[k].demand);
-    const Quantity remainder = QuantitySub(on_hand, demand);
+    shop.demand = ReadQuantity(cells, kShops[k].demand);
+    const Quantity remainder = QuantitySub(on_hand, shop.demand);
     WriteQuantity(cells, stock, remainder);
     if (remainder > 0) {
-      sold[k] = demand;
+      shop.sold = shop.demand;
       continue;
     }
-    sold[k] = QuantityAdd(demand, remainder);
-    sales.ran_out[k] = true;
+    shop.sold = QuantityAdd(shop.demand, remainder);
+    shop.ran_out = true;
     WriteText(cells, stock, "0");
   }
 }
 
-void TotalUnitsSold(CellStore& cells, const UnitsSold& sold) {
+void TotalUnitsSold(CellStore& cells, std::span<const ShopDay, kShopCount> shops) {
   Quantity total = ReadQuantity(cells, kRun.units_sold);
-  for (Quantity units : sold) {
-    total = QuantityAdd(total, units);
+  for (const ShopDay& shop : shops) {
+    total = QuantityAdd(total, shop.sold);
     WriteQuantity(cells, kRun.units_sold, total);
   }
 }
@@ -72,14 +71,15 @@ void TotalUnitsSold(CellStore& cells, const UnitsSold& sold) {
 // their total and returns it. `amount` picks the shop's cell (revenue or
 // purchase). The sum is taken on counts in real arithmetic, back to money to
 // the nearest count.
-Currency BookShopAmounts(CellStore& cells, ParsedOnce& scenario, const UnitsSold& sold,
-                         Cell Shop::*amount, Cell unit_price, Cell total) {
+Currency BookShopAmounts(CellStore& cells, ParsedOnce& scenario,
+                         std::span<const ShopDay, kShopCount> shops, Cell Shop::*amount,
+                         Cell unit_price, Cell total) {
   Currency sum;
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const Cell cell = kShops[k].*amount;
     const Currency booked = ReadMoney(cells, cell);
     const double scaled =
-        RealAdd(RealMul(sold[k], static_cast<double>(scenario.Money(unit_price).count)),
+        RealAdd(RealMul(shops[k].sold, static_cast<double>(scenario.Money(unit_price).count)),
                 static_cast<double>(booked.count));
     const Currency now = MoneyFromScaled(scaled);
     WriteMoney(cells, cell, now);
@@ -101,14 +101,15 @@ Currency TotalOrderingCosts(CellStore& cells) {
 // rate on their purchase value spread over the days of a year. The product of
 // two money counts stands kCurrencyScale times too high, so the old total is
 // scaled up by as much before the sum and the sum scaled back after it.
-Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at) {
+// The units it reads are those the site ends the day with; `day` notes them.
+Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at, SiteDay& day) {
   const Currency booked = ReadMoney(cells, at.holding_cost);
   const Currency rate = ReadMoney(cells, at.holding_rate);
   const Currency price = scenario.Money(kParameters.unit_cost);
-  const Quantity in_transit = ReadQuantity(cells, at.in_transit);
-  const Quantity on_hand = ReadQuantity(cells, at.stock);
+  day.in_transit = ReadQuantity(cells, at.in_transit);
+  day.stock = ReadQuantity(cells, at.stock);
   const Quantity days = scenario.Whole(kParameters.days_per_year);
-  const double held = QuantityAdd(in_transit, on_hand);
+  const double held = QuantityAdd(day.in_transit, day.stock);
   const double scale = static_cast<double>(kCurrencyScale);
 
   double a = RealMul(static_cast<double>(booked.count), scale);
@@ -122,32 +123,32 @@ Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at)
   return now;
 }
 
-Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario) {
+Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario, DayRecord& record) {
   Currency sum;
-  for (const Site& at : kSites) sum = sum + BookHoldingCost(cells, scenario, at);
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    sum = sum + BookHoldingCost(cells, scenario, kSites[i], record.sites[i]);
+  }
   WriteMoney(cells, kRun.holding_costs, sum);
   return sum;
 }
 
 }  // namespace
 
-DaySales BookSalesAndAccounts(CellStore& cells, Host& host) {
-  DaySales sales;
+void BookSalesAndAccounts(CellStore& cells, Host& host, DayRecord& record) {
   SetDemand(cells, host);
-  SellAtShops(cells, sales);
-  TotalUnitsSold(cells, sales.sold);
+  SellAtShops(cells, record.shops);
+  TotalUnitsSold(cells, record.shops);
   ParsedOnce scenario(cells);  // the prices and the days of a year
   // Units are bought when they are sold at a shop; warehouses book no purchase.
-  sales.revenue = BookShopAmounts(cells, scenario, sales.sold, &Shop::revenue,
-                                  kParameters.sale_price, kRun.revenue);
-  sales.purchases = BookShopAmounts(cells, scenario, sales.sold, &Shop::purchase,
-                                    kParameters.unit_cost, kRun.purchases);
-  sales.ordering_costs = TotalOrderingCosts(cells);
-  sales.holding_costs = BookHoldingCosts(cells, scenario);
+  record.revenue = BookShopAmounts(cells, scenario, record.shops, &Shop::revenue,
+                                   kParameters.sale_price, kRun.revenue);
+  record.purchases = BookShopAmounts(cells, scenario, record.shops, &Shop::purchase,
+                                     kParameters.unit_cost, kRun.purchases);
+  record.ordering_costs = TotalOrderingCosts(cells);
+  record.holding_costs = BookHoldingCosts(cells, scenario, record);
   // Recomputed from the four totals every day; never read back.
-  sales.profit = sales.revenue - sales.purchases - sales.ordering_costs - sales.holding_costs;
-  WriteText(cells, kRun.profit, FormatProfit(sales.profit));
-  return sales;
+  record.profit = record.revenue - record.purchases - record.ordering_costs - record.holding_costs;
+  WriteText(cells, kRun.profit, FormatProfit(record.profit));
 }
 
 }  // namespace lorvane

@@ -7,7 +7,6 @@
 #include "accounts.h"
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "day_record.h"
 #include "history.h"
 #include "messages.h"
 #include "quantity_arith.h"
@@ -17,29 +16,27 @@ namespace lorvane {
 
 namespace {
 
-// The orders dispatched today, by site in the order of kSites.
-using Dispatched = std::array<Quantity, kSites.size()>;
-
 // Counts down one shipment slot and books the shipment on hand when its
 // countdown reaches zero. An expired slot (countdown zero or below) is left
 // alone whatever it holds.
-void DeliverArrival(CellStore& cells, const Site& to) {
-  const Quantity days_left = ReadQuantity(cells, to.days_left);
-  if (days_left <= 0) return;
-  WriteQuantity(cells, to.days_left, days_left - 1);
-  if (days_left - 1 != 0) return;
+void DeliverArrival(CellStore& cells, const Site& to, SiteDay& day) {
+  day.days_left = ReadQuantity(cells, to.days_left);
+  if (day.days_left <= 0) return;
+  WriteQuantity(cells, to.days_left, --day.days_left);
+  if (day.days_left != 0) return;
   const Quantity on_hand = ReadQuantity(cells, to.stock);
   WriteQuantity(cells, to.stock, QuantityAdd(on_hand, ReadQuantity(cells, to.in_transit)));
   WriteText(cells, to.in_transit, "0");
 }
 
-void DeliverArrivals(CellStore& cells) {
-  for (const Site& to : kSites) DeliverArrival(cells, to);
+void DeliverArrivals(CellStore& cells, DayRecord& record) {
+  for (std::size_t i = 0; i < kSites.size(); ++i) DeliverArrival(cells, kSites[i], record.sites[i]);
 }
 
 // Starts a shipment's countdown and books the cost of one shipment.
-void StartShipment(CellStore& cells, const Site& to, const Link& link) {
-  WriteQuantity(cells, to.days_left, ReadTravelTime(cells, link) - 1);
+void StartShipment(CellStore& cells, const Site& to, const Link& link, SiteDay& day) {
+  day.days_left = ReadTravelTime(cells, link) - 1;
+  WriteQuantity(cells, to.days_left, day.days_left);
   const Currency booked = ReadMoney(cells, to.ordering_cost);
   WriteMoney(cells, to.ordering_cost, booked + ReadMoney(cells, link.shipment_cost));
 }
@@ -48,77 +45,60 @@ void StartShipment(CellStore& cells, const Site& to, const Link& link) {
 // keeps some stock, else all the warehouse had. The new shipment replaces
 // whatever the shop's slot held.
 void DispatchFromWarehouse(CellStore& cells, const Site& to, const Site& from, const Link& link,
-                           Quantity order) {
+                           Quantity order, SiteDay& day) {
   const Quantity remainder = QuantitySub(ReadQuantity(cells, from.stock), order);
   WriteQuantity(cells, from.stock, remainder);
   if (remainder > 0) {
     CopyText(cells, to.order, to.in_transit);
-    StartShipment(cells, to, link);
+    StartShipment(cells, to, link, day);
     return;
   }
   const Quantity sent = QuantityAdd(order, remainder);
   WriteText(cells, from.stock, "0");
   WriteQuantity(cells, to.in_transit, sent);
   if (sent != 0) {
-    StartShipment(cells, to, link);
+    StartShipment(cells, to, link, day);
   } else {
+    day.days_left = 0;
     WriteText(cells, to.days_left, "0");
   }
 }
 
-// Returns the order dispatched, or 0. A shop's order waits, untouched, while
-// its source choice names no warehouse.
-Quantity DispatchShopOrder(CellStore& cells, std::size_t k) {
+// A shop's order waits, untouched, while its source choice names no
+// warehouse.
+void DispatchShopOrder(CellStore& cells, std::size_t k, SiteDay& day) {
   const Site& to = ShopSite(k);
   const Quantity order = ReadQuantity(cells, to.order);
-  if (order <= 0) return 0;
+  if (order <= 0) return;
   const std::optional<std::size_t> w = ChosenWarehouse(ReadText(cells, kShops[k].source));
-  if (!w) return 0;
-  DispatchFromWarehouse(cells, to, WarehouseSite(*w), kShops[k].from[*w], order);
+  if (!w) return;
+  DispatchFromWarehouse(cells, to, WarehouseSite(*w), kShops[k].from[*w], order, day);
   WriteText(cells, to.order, "0");
-  return order;
+  day.dispatched = order;
 }
 
 // Shop 1 first: scarce warehouse stock goes to the lowest-numbered shop.
-void DispatchShopOrders(CellStore& cells, Dispatched& dispatched) {
-  for (std::size_t k = 0; k < kShopCount; ++k) {
-    dispatched[k] = DispatchShopOrder(cells, k);
-  }
+void DispatchShopOrders(CellStore& cells, DayRecord& record) {
+  for (std::size_t k = 0; k < kShopCount; ++k) DispatchShopOrder(cells, k, record.sites[k]);
 }
 
-// Returns the order dispatched, or 0. The factory's supply is unlimited: the
-// order is sent in full.
-Quantity DispatchWarehouseOrder(CellStore& cells, std::size_t w) {
+// The factory's supply is unlimited: the order is sent in full.
+void DispatchWarehouseOrder(CellStore& cells, std::size_t w, SiteDay& day) {
   const Site& to = WarehouseSite(w);
   const Quantity order = ReadQuantity(cells, to.order);
-  if (order <= 0) return 0;
+  if (order <= 0) return;
   WriteQuantity(cells, kRun.factory_supplied,
                 QuantityAdd(ReadQuantity(cells, kRun.factory_supplied), order));
   CopyText(cells, to.order, to.in_transit);
-  StartShipment(cells, to, kWarehouses[w].from_factory);
+  StartShipment(cells, to, kWarehouses[w].from_factory, day);
   WriteText(cells, to.order, "0");
-  return order;
+  day.dispatched = order;
 }
 
-void DispatchWarehouseOrders(CellStore& cells, Dispatched& dispatched) {
+void DispatchWarehouseOrders(CellStore& cells, DayRecord& record) {
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    dispatched[kShopCount + w] = DispatchWarehouseOrder(cells, w);
+    DispatchWarehouseOrder(cells, w, record.sites[kShopCount + w]);
   }
-}
-
-// The day's record: the cells as the step left them, with what only the step
-// knows.
-DayRecord CompleteRecord(const CellStore& cells, const Dispatched& dispatched,
-                         const DaySales& sales) {
-  DayRecord record = ReadDayRecord(cells);
-  for (std::size_t i = 0; i < kSites.size(); ++i) {
-    record.sites[i].dispatched = dispatched[i];
-  }
-  for (std::size_t k = 0; k < kShopCount; ++k) {
-    record.shops[k].sold = sales.sold[k];
-    record.shops[k].ran_out = sales.ran_out[k];
-  }
-  return record;
 }
 
 }  // namespace
@@ -129,14 +109,16 @@ void StepDay(CellStore& cells, Host& host) {
     host.ShowInformation(kEndOfRun);
     return;
   }
-  WriteQuantity(cells, kRun.day, QuantityAdd(day, 1));
-  DeliverArrivals(cells);
-  Dispatched dispatched{};
-  DispatchShopOrders(cells, dispatched);
-  DispatchWarehouseOrders(cells, dispatched);
-  const DaySales sales = BookSalesAndAccounts(cells, host);
+  // Each phase notes in the day's record what it leaves in the cells.
+  DayRecord record;
+  record.day = QuantityAdd(day, 1);
+  WriteQuantity(cells, kRun.day, record.day);
+  DeliverArrivals(cells, record);
+  DispatchShopOrders(cells, record);
+  DispatchWarehouseOrders(cells, record);
+  BookSalesAndAccounts(cells, host, record);
   host.PlaceVehicles(cells);
-  host.History().Add(CompleteRecord(cells, dispatched, sales));
+  host.History().Add(record);
 }
 
 }  // namespace lorvane

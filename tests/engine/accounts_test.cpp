@@ -19,7 +19,7 @@ constexpr const char* kDemands[] = {"Ven_N1", "Ven_N2", "Ven_N3", "Ven_N4"};
 class AccountsTest : public testing::Test {
  protected:
   void SetUp() override { SetDecimalSeparator(','); }
-  void Book() { BookSalesAndAccounts(cells_, host_); }
+  void Book() { BookSalesAndAccounts(cells_, host_, record_); }
   std::string Main(const char* name) const { return std::string(cells_.GetText(kMain, name)); }
   // Only shop 1 holds stock; the warehouses hold none.
   void StockShopOneOnly(const char* on_hand) {
@@ -34,6 +34,7 @@ class AccountsTest : public testing::Test {
 
   MemoryCellStore cells_;
   FakeHost host_;
+  DayRecord record_;
 };
 
 TEST_F(AccountsTest, ShopSellsTheSmallerOfDemandAndStock) {

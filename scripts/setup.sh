@@ -1,8 +1,10 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
-# are missing, then configures and builds in build/. Sourced, not run.
+# are missing, then configures and builds in build/ (and, for the tests, in
+# build-sanitize/). Sourced, not run.
 
 LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LORVANE_BUILD="$LORVANE_ROOT/build"
+LORVANE_SANITIZE_BUILD="$LORVANE_ROOT/build-sanitize"
 
 LORVANE_PACKAGES=(
   build-essential cmake
@@ -26,7 +28,19 @@ lorvane_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Configures and builds in the directory $1, with the rest as CMake options.
+lorvane_build_in() {
+  local build=$1
+  shift
+  cmake -S "$LORVANE_ROOT" -B "$build" "$@"
+  cmake --build "$build" -j "$(nproc)"
+}
+
 lorvane_build() {
-  cmake -S "$LORVANE_ROOT" -B "$LORVANE_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build "$LORVANE_BUILD" -j "$(nproc)"
+  lorvane_build_in "$LORVANE_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# Everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer.
+lorvane_build_sanitized() {
+  lorvane_build_in "$LORVANE_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_SANITIZE=ON
 }

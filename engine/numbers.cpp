@@ -13,7 +13,6 @@ namespace lorvane {
 
 namespace {
 
-constexpr Quantity kQuantityMin = std::numeric_limits<Quantity>::min();
 constexpr Quantity kQuantityMax = std::numeric_limits<Quantity>::max();
 constexpr uint64_t kHexMax = 0xFFFFFFFF;
 constexpr int kExponentCap = 1024;

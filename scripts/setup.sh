@@ -1,13 +1,14 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
 # are missing, then configures and builds in build/ (and, for the tests, in
-# build-sanitize/). Sourced, not run.
+# build-sanitize/; for scripts/fuzz, in build-fuzz/). Sourced, not run.
 
 LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LORVANE_BUILD="$LORVANE_ROOT/build"
 LORVANE_SANITIZE_BUILD="$LORVANE_ROOT/build-sanitize"
+LORVANE_FUZZ_BUILD="$LORVANE_ROOT/build-fuzz"
 
 LORVANE_PACKAGES=(
-  build-essential cmake
+  build-essential cmake clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-wine fonts-liberation2

@@ -63,6 +63,4 @@ void BatchHost::PlaceVehicles(const CellStore& cells) {
   lorvane::PlaceVehicles(cells, layout::LayoutTrackLengths(), start_, table);
 }
 
-uint64_t BatchHost::ReadClock() { return fixed_clock_ ? *fixed_clock_ : Host::ReadClock(); }
-
 }  // namespace lorvane::batch

@@ -26,24 +26,17 @@ class BatchHost : public Host {
   void ShowScenarioModal(ScenarioMode mode) override;
   void CloseScenario() override;
   void PumpMessages() override;
-  RunHistory& History() override { return history_; }
   void SaveStartPositions() override;
   void AutomaticRunStarts(int64_t first_day, int64_t last_day) override;
   void AutomaticRunEnds() override;
   bool ContinueAutomaticRun(int64_t day) override;
   void PlaceVehicles(const CellStore& cells) override;
-  uint64_t ReadClock() override;
-
-  // From now on every clock reading gives `reading`.
-  void FixClock(uint64_t reading) { fixed_clock_ = reading; }
 
   const PositionMap& positions() const { return positions_; }
 
  private:
   std::ostream& out_;
-  std::optional<uint64_t> fixed_clock_;
   PositionMap positions_;
-  RunHistory history_;
   StartPositions start_{};
 };
 

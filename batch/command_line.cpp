@@ -9,6 +9,7 @@
 #include "atomic_file.h"
 #include "batch_host.h"
 #include "history_csv.h"
+#include "script.h"
 #include "script_runner.h"
 
 namespace lorvane::batch {
@@ -40,13 +41,17 @@ std::optional<Request> ParseArguments(std::span<const char* const> args, std::os
   return request;
 }
 
-// Opening a directory succeeds on some systems and reading it then gives
-// nothing, which would pass for an empty script.
-bool CanRead(const std::string& path, std::ifstream& file) {
+// Opens the script; or returns what keeps it from being read. Opening a
+// directory succeeds on some systems and reading it then gives nothing, which
+// would pass for an empty script.
+std::string OpenScript(const std::string& path, std::ifstream& file) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
+  if (std::filesystem::is_directory(path, error)) return "cannot read " + path;
   file.open(path, std::ios::binary);
-  return file.is_open();
+  if (!file.is_open()) return "cannot read " + path;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kLargestScriptBytes) return path + " is larger than 1 MiB";
+  return {};
 }
 
 }  // namespace
@@ -56,13 +61,16 @@ int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ost
   const std::optional<Request> request = ParseArguments(args, err);
   if (!request) return kMalformedScript;
   std::ifstream script;
-  if (request->script && !CanRead(*request->script, script)) {
-    err << "lorvane-batch: cannot read " << *request->script << "\n";
-    return kMalformedScript;
+  if (request->script) {
+    const std::string failure = OpenScript(*request->script, script);
+    if (!failure.empty()) {
+      err << "lorvane-batch: " << failure << "\n";
+      return kMalformedScript;
+    }
   }
   BatchHost host(out);
   ScriptRunner runner(out, host);
-  const int status = RunScript(runner, request->script ? script : in, out, err);
+  const int status = RunScript(runner, request->script ? script : in, err);
   if (status != 0 || !request->csv) return status;
   const std::string failure = WriteWholeFile(*request->csv, HistoryCsv(host.History().Days()));
   if (failure.empty()) return 0;

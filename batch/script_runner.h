@@ -1,16 +1,15 @@
-// Plays a script of commands on the engine, one command a line, with a host
-// that has no windows, printing what the windows would show.
+// Plays a script on the engine with a host that has no windows, printing what
+// the windows would show: boxes, dumps and the history as JSON lines.
 #ifndef LORVANE_BATCH_SCRIPT_RUNNER_H_
 #define LORVANE_BATCH_SCRIPT_RUNNER_H_
 
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string_view>
 
 #include "batch_host.h"
 #include "memory_cell_store.h"
-#include "script_words.h"
+#include "script_player.h"
 
 namespace lorvane::batch {
 
@@ -18,7 +17,7 @@ namespace lorvane::batch {
 inline constexpr int kMalformedScript = 2;
 inline constexpr int kInternalFault = 1;
 
-class ScriptRunner {
+class ScriptRunner : public ScriptOutput {
  public:
   // Starts as the program does: starting texts, decimal separator set,
   // vehicles at their start positions, generator seeded from the clock.
@@ -28,36 +27,27 @@ class ScriptRunner {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // Runs one line (without its line break). Raises MalformedLine for a line
-  // that is not valid UTF-8 or no valid command.
-  void RunLine(std::string_view line);
+  // Checks the whole script, then plays it. Returns 0; or, after writing
+  // "line N: what is wrong" to `err`, kMalformedScript for a script with a
+  // malformed line (nothing of it played) and kInternalFault at any failure
+  // of the runner itself.
+  int Run(std::string_view script, std::ostream& err);
+
+  void ErrorBox(const std::string& text) override;
+  void Dump() override;
+  void History() override;
 
  private:
-  void Set(ScriptWords& words);
-  void Select(ScriptWords& words);
-  void Click(ScriptWords& words);
-  void Key(ScriptWords& words);
-  void Seed(ScriptWords& words);
-  void Clock(ScriptWords& words);
-  void Dump(ScriptWords& words);
-  void History(ScriptWords& words);
-
-  // Runs a user action; an engine error is printed as the error box would
-  // show it, and the script goes on.
-  void RunReportingErrors(const std::function<void()>& action);
-
   std::ostream& out_;
   MemoryCellStore cells_;
   BatchHost& host_;
 };
 
-// Runs every line of `in`. Returns 0; or, after writing "line N: what is
-// wrong" to `err`, kMalformedScript at the first malformed line and
-// kInternalFault at any other failure of the runner itself.
+// Reads the whole of `in` and runs it with a runner of its own.
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
 
 // The same with a runner of the caller's; `out` is the runner's output.
-int RunScript(ScriptRunner& runner, std::istream& in, std::ostream& out, std::ostream& err);
+int RunScript(ScriptRunner& runner, std::istream& in, std::ostream& err);
 
 }  // namespace lorvane::batch
 

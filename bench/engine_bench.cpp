@@ -46,7 +46,7 @@ void BM_DayStep(benchmark::State& state) {
   PrepareDayStep(cells, host);
   for (auto _ : state) {
     StepDay(cells, host);
-    if (host.history.Days().size() == kLongRunDays) host.history.Clear();
+    if (host.History().Days().size() == kLongRunDays) host.History().Clear();
   }
 }
 BENCHMARK(BM_DayStep);

@@ -11,6 +11,7 @@
 #include "quantity_arith.h"
 #include "random.h"
 #include "real_arith.h"
+#include "run_recording.h"
 
 namespace lorvane {
 
@@ -27,7 +28,11 @@ Quantity DrawDemand(Quantity ceiling) {
 // three leaves yesterday's demand in place.
 void SetDemand(CellStore& cells, Host& host) {
   const std::string_view type = ReadText(cells, kParameters.demand_type);
-  if (type == "casuali") SeedFromClock(host.ReadClock());
+  if (type == "casuali") {
+    const uint64_t reading = host.ReadClock();
+    if (RunRecording* recording = host.Recording()) recording->ClockRead(reading);
+    SeedFromClock(reading);
+  }
   if (type == "variabili" || type == "casuali") {
     ParsedOnce scenario(cells);
     for (const Shop& shop : kShops) {

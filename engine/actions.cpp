@@ -1,13 +1,16 @@
 #include "actions.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "auto_run.h"
 #include "day_step.h"
 #include "reset.h"
+#include "run_recording.h"
 #include "scenario.h"
+#include "script.h"
 #include "suggestion.h"
 #include "tutor_keys.h"
 #include "view_scenario.h"
@@ -18,17 +21,17 @@ namespace {
 
 constexpr ClickAction kClickActions[] = {
     {Window::Dati, "conferma", ConfirmScenario},
-    {Window::MenuGEN, "calcolo", StepDay},
+    {Window::MenuGEN, kNextDayButton, StepDay},
     {Window::MenuGEN, "Nuova", StartNewRun},
     {Window::MenuGEN, "VediDati", ViewScenario},
-    {Window::MenuGEN, "suggerimento", [](CellStore& cells, Host&) { SuggestOrders(cells); }},
+    {Window::MenuGEN, kSuggestionButton, [](CellStore& cells, Host&) { SuggestOrders(cells); }},
     {Window::MenuGEN, "Automatico", PlayAutomaticRun},
 };
 
 constexpr KeyAction kKeyActions[] = {
-    {Window::MenuGEN, "calcolo", TypeOnNextDay},
+    {Window::MenuGEN, kNextDayButton, TypeOnNextDay, IsSuggestionKey},
     {Window::Dati, "conferma",
-     [](CellStore& cells, Host&, char16_t key) { TypeOnConfirm(cells, key); }},
+     [](CellStore& cells, Host&, char16_t key) { TypeOnConfirm(cells, key); }, IsUnlockKey},
 };
 
 template <typename Action>
@@ -45,6 +48,24 @@ const Action& FoundAction(const Action* action, std::string_view control) {
   return *action;
 }
 
+// Records an action, when the run is recorded, for as long as it lives.
+class RecordedAction {
+ public:
+  RecordedAction(const CellStore& cells, Host& host, std::optional<std::string> line)
+      : cells_(cells), recording_(line ? host.Recording() : nullptr) {
+    if (recording_ != nullptr) recording_->BeginAction(cells_, std::move(*line));
+  }
+  ~RecordedAction() {
+    if (recording_ != nullptr) recording_->EndAction(cells_);
+  }
+  RecordedAction(const RecordedAction&) = delete;
+  RecordedAction& operator=(const RecordedAction&) = delete;
+
+ private:
+  const CellStore& cells_;
+  RunRecording* recording_;
+};
+
 }  // namespace
 
 std::span<const ClickAction> ClickActions() { return kClickActions; }
@@ -59,11 +80,20 @@ const KeyAction* FindKeyAction(std::string_view control) {
 }
 
 void PerformClick(CellStore& cells, Host& host, std::string_view control) {
-  FoundAction(FindClickAction(control), control).operation(cells, host);
+  const ClickAction& action = FoundAction(FindClickAction(control), control);
+  const RecordedAction recorded(
+      cells, host, ScriptLine({.verb = ScriptVerb::kClick, .control = action.control}));
+  action.operation(cells, host);
 }
 
 void PerformKey(CellStore& cells, Host& host, std::string_view control, char16_t key) {
-  FoundAction(FindKeyAction(control), control).operation(cells, host, key);
+  const KeyAction& action = FoundAction(FindKeyAction(control), control);
+  std::optional<std::string> line;
+  if (action.recorded(key)) {
+    line = ScriptLine({.verb = ScriptVerb::kKey, .control = action.control, .key = key});
+  }
+  const RecordedAction recorded(cells, host, std::move(line));
+  action.operation(cells, host, key);
 }
 
 }  // namespace lorvane

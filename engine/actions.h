@@ -23,7 +23,14 @@ struct KeyAction {
   Window window;
   std::string_view control;
   void (*operation)(CellStore& cells, Host& host, char16_t key);
+  // Whether the run's recording keeps the key as it was typed. The automatic
+  // run's key is not kept: its days are, one by one, as the clicks they are.
+  bool (*recorded)(char16_t key);
 };
+
+// The buttons whose clicks make up a day of the automatic run.
+inline constexpr std::string_view kSuggestionButton = "suggerimento";
+inline constexpr std::string_view kNextDayButton = "calcolo";
 
 // Every button's click: conferma on the scenario window; calcolo, Nuova,
 // VediDati and the hidden suggerimento and Automatico on the main window.
@@ -36,7 +43,8 @@ std::span<const KeyAction> KeyActions();
 const ClickAction* FindClickAction(std::string_view control);
 const KeyAction* FindKeyAction(std::string_view control);
 
-// Runs the operation of a click on `control`, or of `key` typed on it. Raise
+// Runs the operation of a click on `control`, or of `key` typed on it, and
+// records it in the run's recording when the host keeps one. Raise
 // std::out_of_range when the control has no such action, and whatever the
 // operation raises.
 void PerformClick(CellStore& cells, Host& host, std::string_view control);

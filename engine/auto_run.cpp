@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
+#include "actions.h"
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "day_step.h"
-#include "suggestion.h"
 
 namespace lorvane {
 
@@ -38,8 +37,10 @@ void PlayAutomaticRun(CellStore& cells, Host& host) {
   if (first_day > last_day) return;
   const RunInProgress run(host, first_day, last_day);
   for (int64_t day = first_day; day <= last_day; ++day) {
-    SuggestOrders(cells);
-    StepDay(cells, host);
+    // Through the table of actions: a recorded run keeps each day as the two
+    // clicks it is, in order with whatever the user does in between.
+    PerformClick(cells, host, kSuggestionButton);
+    PerformClick(cells, host, kNextDayButton);
     host.PumpMessages();
     if (!host.ContinueAutomaticRun(day)) return;
   }

@@ -4,7 +4,7 @@
 
 namespace lorvane {
 
-uint64_t Host::ReadClock() {
+uint64_t Host::ReadOwnClock() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 

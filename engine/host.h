@@ -5,6 +5,7 @@
 #define LORVANE_ENGINE_HOST_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cell_store.h"
@@ -16,6 +17,8 @@ namespace lorvane {
 // cells' flags for the mode; the window layer uses the mode only for what is
 // its own, such as where the keyboard focus goes.
 enum class ScenarioMode { Startup, Edit, View };
+
+class RunRecording;
 
 class Host {
  public:
@@ -45,11 +48,6 @@ class Host {
   // as that day left it: the user asked a long run to stop.
   virtual bool ContinueAutomaticRun(int64_t day) = 0;
 
-  // The run's history, kept by the program for as long as it runs: the
-  // engine begins it at each confirmation, clears it at each new run and adds
-  // a day after each completed day step.
-  virtual RunHistory& History() = 0;
-
   // Saves the coordinates the vehicles start from, where the moving controls
   // stand now; every later placement starts from them.
   virtual void SaveStartPositions() = 0;
@@ -58,10 +56,33 @@ class Host {
   // phase of a day step. Raises the placement's errors.
   virtual void PlaceVehicles(const CellStore& cells) = 0;
 
-  // A reading of a high-resolution clock that changes from moment to moment;
-  // its low 32 bits seed the demand generator. The steady clock of the
-  // standard library, in its own ticks, unless a host has a clock of its own.
-  virtual uint64_t ReadClock();
+  // The recording of the run as a script, where the program keeps one (the
+  // windows do, to save it); nothing otherwise.
+  virtual RunRecording* Recording() { return nullptr; }
+
+  // The run's history, kept for as long as the program runs: the engine
+  // begins it at each confirmation, clears it at each new run and adds a day
+  // after each completed day step.
+  RunHistory& History() { return history_; }
+  const RunHistory& History() const { return history_; }
+
+  // A reading of a clock that changes from moment to moment, whose low 32
+  // bits seed the demand generator: the reading a script fixed, if it did,
+  // else the host's own clock.
+  uint64_t ReadClock() { return fixed_clock_ ? *fixed_clock_ : ReadOwnClock(); }
+
+  // From now on every reading gives `reading`; nothing: the host's clock
+  // again.
+  void FixClock(std::optional<uint64_t> reading) { fixed_clock_ = reading; }
+
+ protected:
+  // The steady clock of the standard library, in its own ticks, unless a host
+  // has a clock of its own.
+  virtual uint64_t ReadOwnClock();
+
+ private:
+  RunHistory history_;
+  std::optional<uint64_t> fixed_clock_;
 };
 
 }  // namespace lorvane

@@ -4,6 +4,7 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "run_recording.h"
 #include "scenario_modes.h"
 
 namespace lorvane {
@@ -42,6 +43,7 @@ void StartNewRun(CellStore& cells, Host& host) {
   for (Cell cell : CountersAndAccounts()) WriteText(cells, cell, "0");
   host.History().Clear();
   EnterEditMode(cells);
+  HandOver(cells, host);
   host.ShowScenarioModal(ScenarioMode::Edit);
 }
 

@@ -7,7 +7,7 @@
 namespace lorvane {
 
 // Once, when the program starts: the demand generator seeded from the
-// host's clock.
+// host's clock, and the run's recording begun with that seed.
 void StartProgram(Host& host);
 
 // Once, at the main window's first activation: the decimal comma set, the

@@ -18,6 +18,9 @@ bool TutorFlagOn(const CellStore& cells) { return cells.GetVisible(VisibleFlag::
 
 }  // namespace
 
+bool IsUnlockKey(char16_t key) { return FoldKey(key) == kUnlockLetter; }
+bool IsSuggestionKey(char16_t key) { return FoldKey(key) == kSuggestionLetter; }
+
 void TypeOnNextDay(CellStore& cells, Host& host, char16_t key) {
   if (!TutorFlagOn(cells)) return;
   const char16_t folded = FoldKey(key);
@@ -29,7 +32,7 @@ void TypeOnNextDay(CellStore& cells, Host& host, char16_t key) {
 }
 
 void TypeOnConfirm(CellStore& cells, char16_t key) {
-  if (FoldKey(key) == kUnlockLetter) cells.SetVisible(VisibleFlag::kTutorPanel, true);
+  if (IsUnlockKey(key)) cells.SetVisible(VisibleFlag::kTutorPanel, true);
 }
 
 }  // namespace lorvane

@@ -18,6 +18,11 @@ inline constexpr char16_t kUnlockLetter = u'T';
 inline constexpr char16_t kAutomaticLetter = u'A';
 inline constexpr char16_t kSuggestionLetter = u'S';
 
+// Whether `key` is the unlock letter, or the suggestion letter, in either
+// case.
+bool IsUnlockKey(char16_t key);
+bool IsSuggestionKey(char16_t key);
+
 // A character (one UTF-16 code unit) typed on the next-day button: with the
 // tutor flag on, the automatic letter plays the automatic run and the
 // suggestion letter suggests; anything else does nothing. Errors of the

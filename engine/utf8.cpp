@@ -61,4 +61,20 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
   return character->code;
 }
 
+std::string Utf8(char16_t character) {
+  const char32_t code = character >= 0xD800 && character <= 0xDFFF ? 0xFFFD : character;
+  std::string text;
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return text;
+}
+
 }  // namespace lorvane

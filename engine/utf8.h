@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lorvane {
@@ -16,6 +17,10 @@ bool IsValidUtf8(std::string_view text);
 // The code point that `text` holds when it is exactly one well-formed UTF-8
 // character; nothing otherwise.
 std::optional<char32_t> SingleCharacter(std::string_view text);
+
+// A character of the basic multilingual plane in UTF-8; a lone surrogate,
+// which is no character, as the replacement character U+FFFD.
+std::string Utf8(char16_t character);
 
 }  // namespace lorvane
 

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out, err;
   fuzz::BoundedHost host(out);
   batch::ScriptRunner runner(out, host);
-  const int status = batch::RunScript(runner, in, out, err);
+  const int status = batch::RunScript(runner, in, err);
   fuzz::CheckStatus(status, err.str());
   fuzz::CheckOutput(out.str());
   return 0;

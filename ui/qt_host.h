@@ -28,7 +28,6 @@ class QtHost : public Host {
   void AutomaticRunStarts(int64_t first_day, int64_t last_day) override;
   void AutomaticRunEnds() override;
   bool ContinueAutomaticRun(int64_t day) override;
-  RunHistory& History() override { return history_; }
   void SaveStartPositions() override;
   void PlaceVehicles(const CellStore& cells) override;
 
@@ -36,7 +35,6 @@ class QtHost : public Host {
   TMenuGEN& main_window_;
   TDati& scenario_window_;
   StartPositions start_positions_ = {};
-  RunHistory history_;
 };
 
 }  // namespace lorvane::ui

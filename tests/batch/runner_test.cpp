@@ -16,6 +16,7 @@
 #include "batch_host.h"
 #include "command_line.h"
 #include "json.h"
+#include "script.h"
 #include "script_runner.h"
 
 namespace lorvane::batch {
@@ -109,10 +110,10 @@ TEST(RunnerTest, MalformedLinesEndTheRunWithStatus2AndOneMessage) {
   }
 }
 
-TEST(RunnerTest, WhatWasPrintedBeforeAMalformedLineStays) {
+TEST(RunnerTest, AScriptWithAMalformedLineIsNotPlayedAtAll) {
   const Outcome outcome = Play("set Dati durata 0\nclick calcolo\nclick calcolo \ndump\n");
   EXPECT_EQ(outcome.status, kMalformedScript);
-  EXPECT_EQ(outcome.out, "{\"box\":\"info\",\"text\":\"Simulazione Terminata\"}\n");
+  EXPECT_EQ(outcome.out, "") << "the script is checked whole before any of it is played";
   EXPECT_EQ(outcome.err, "line 3: extra blank\n");
 }
 
@@ -192,16 +193,16 @@ TEST(RunnerTest, ScriptsThatCannotBeReadEndWithStatus2) {
 }
 
 // A script file and a place for the CSV in a directory of the test's own.
-class CsvOptionTest : public ::testing::Test {
+class ScriptFileTest : public ::testing::Test {
  protected:
-  CsvOptionTest() {
+  ScriptFileTest() {
     directory_ =
         std::filesystem::temp_directory_path() /
         ("lorvane-csv-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(directory_);
   }
-  ~CsvOptionTest() override { std::filesystem::remove_all(directory_); }
+  ~ScriptFileTest() override { std::filesystem::remove_all(directory_); }
 
   std::string Script(const std::string& text) {
     const std::string path = (directory_ / "run.lvb").string();
@@ -213,7 +214,15 @@ class CsvOptionTest : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
-TEST_F(CsvOptionTest, TheHistoryIsWrittenWhenTheScriptEnds) {
+TEST_F(ScriptFileTest, AScriptFileLargerThanOneMebibyteIsNotRead) {
+  const std::string script = Script(std::string(kLargestScriptBytes, '#') + "\ndump\n");
+  const Outcome outcome = PlayArgs({"lorvane-batch", script.c_str()});
+  EXPECT_EQ(outcome.status, kMalformedScript);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "lorvane-batch: " + script + " is larger than 1 MiB\n");
+}
+
+TEST_F(ScriptFileTest, TheHistoryIsWrittenWhenTheScriptEnds) {
   const std::string script = Script("click conferma\nclick calcolo\nclick calcolo\ndump\n");
   const std::string csv = Csv();
   const Outcome outcome = PlayArgs({"lorvane-batch", "--csv", csv.c_str(), script.c_str()});
@@ -229,7 +238,7 @@ TEST_F(CsvOptionTest, TheHistoryIsWrittenWhenTheScriptEnds) {
   EXPECT_FALSE(std::filesystem::exists(csv + ".part"));
 }
 
-TEST_F(CsvOptionTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
+TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
   const std::string csv = Csv();
   const std::string malformed = Script("click conferma\nclick\n");
   Outcome outcome = PlayArgs({"lorvane-batch", "--csv", csv.c_str(), malformed.c_str()});
@@ -270,7 +279,7 @@ TEST(RunnerTest, AFaultThatIsNoEngineErrorEndsTheRunNamingTheLine) {
   std::ostringstream out, err;
   FaultyHost host(out);
   ScriptRunner runner(out, host);
-  EXPECT_EQ(RunScript(runner, in, out, err), kInternalFault);
+  EXPECT_EQ(RunScript(runner, in, err), kInternalFault);
   EXPECT_EQ(err.str(), "line 3: internal fault: no track\n");
   EXPECT_EQ(out.str(), "") << "the dump after the fault never runs";
 }

@@ -35,13 +35,12 @@ class FakeHost : public Host {
     days_asked.push_back(day);
     return !stop_after_day || day < *stop_after_day;
   }
-  RunHistory& History() override { return history; }
   void SaveStartPositions() override { ++start_position_saves; }
   void PlaceVehicles(const CellStore& cells) override {
     ++placements;
     if (on_place_vehicles) on_place_vehicles(cells);
   }
-  uint64_t ReadClock() override { return clock; }
+  uint64_t ReadOwnClock() override { return clock; }
 
   std::vector<std::string> information;
   std::vector<ScenarioMode> scenario_shows;
@@ -49,7 +48,6 @@ class FakeHost : public Host {
   int pumps = 0;
   int placements = 0;
   int start_position_saves = 0;
-  RunHistory history;
   std::vector<std::pair<int64_t, int64_t>> runs_started;  // first and last day
   int runs_ended = 0;
   std::vector<int64_t> days_asked;

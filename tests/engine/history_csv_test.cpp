@@ -41,7 +41,7 @@ TEST(HistoryCsvTest, EachRowHoldsWhatTheCellsShowedThatDay) {
     seen.push_back(cells);
   }
 
-  const std::string csv = HistoryCsv(host.history.Days());
+  const std::string csv = HistoryCsv(host.History().Days());
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFGiorno;Scorta Negozio 1 (pezzi);"));
   const auto rows = ReadCsv(csv, ';');
   ASSERT_EQ(rows.size(), 1u + 4u);
@@ -77,7 +77,7 @@ TEST(HistoryCsvTest, EachRowHoldsWhatTheCellsShowedThatDay) {
   EXPECT_EQ(first_day[Column(header, "Esaurito Negozio 1 (sì/no)")], "sì");
   EXPECT_EQ(first_day[Column(header, "Esaurito Negozio 2 (sì/no)")], "no");
   const auto& last_day = rows.back();
-  EXPECT_EQ(last_day[Column(header, "Profitto (€)")], FormatMoney(host.history.Days()[3].profit));
+  EXPECT_EQ(last_day[Column(header, "Profitto (€)")], FormatMoney(host.History().Days()[3].profit));
   EXPECT_NE(last_day[Column(header, "Costo di mantenimento cumulato (€)")].find(','),
             std::string::npos)
       << "amounts carry the decimal comma";

@@ -30,7 +30,7 @@ class HistoryTest : public ::testing::Test {
     ConfirmScenario(cells, host);
   }
 
-  std::span<const DayRecord> Days() const { return host.history.Days(); }
+  std::span<const DayRecord> Days() const { return host.History().Days(); }
 
   MemoryCellStore cells;
   FakeHost host;
@@ -120,13 +120,13 @@ TEST_F(HistoryTest, AFailingStepAddsNoDay) {
 
 TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
   StepDay(cells, host);
-  const uint64_t generation = host.history.generation();
+  const uint64_t generation = host.History().generation();
   int changes = 0;
-  host.history.SetListener([&changes] { ++changes; });
+  host.History().SetListener([&changes] { ++changes; });
 
   StartNewRun(cells, host);
   EXPECT_TRUE(Days().empty());
-  EXPECT_GT(host.history.generation(), generation);
+  EXPECT_GT(host.History().generation(), generation);
 
   ConfirmScenario(cells, host);
   ASSERT_EQ(Days().size(), 1u);

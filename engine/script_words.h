@@ -1,14 +1,14 @@
 // The words of a script line: separated by exactly one space, with no blank
 // before the first or after the last, except that a command may take the whole
 // rest of the line, blanks included, as its last argument.
-#ifndef LORVANE_BATCH_SCRIPT_WORDS_H_
-#define LORVANE_BATCH_SCRIPT_WORDS_H_
+#ifndef LORVANE_ENGINE_SCRIPT_WORDS_H_
+#define LORVANE_ENGINE_SCRIPT_WORDS_H_
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace lorvane::batch {
+namespace lorvane {
 
 // A line that is no valid command; the message says what is wrong.
 class MalformedLine : public std::runtime_error {
@@ -40,6 +40,6 @@ class ScriptWords {
   bool more_ = true;  // a space followed the last word read (or nothing was read)
 };
 
-}  // namespace lorvane::batch
+}  // namespace lorvane
 
-#endif  // LORVANE_BATCH_SCRIPT_WORDS_H_
+#endif  // LORVANE_ENGINE_SCRIPT_WORDS_H_

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace lorvane::batch {
+namespace lorvane {
 
 std::string Shown(std::string_view text) {
   std::string shown;
@@ -35,4 +35,4 @@ void ScriptWords::ExpectEnd() const {
   throw MalformedLine("unexpected text: " + Shown(rest_));
 }
 
-}  // namespace lorvane::batch
+}  // namespace lorvane

@@ -1,0 +1,89 @@
+#include "run_recording.h"
+
+#include "script.h"
+
+namespace lorvane {
+
+void RunRecording::Begin(uint32_t seed) {
+  lines_.clear();
+  open_.clear();
+  known_.assign(kCellCount, {});
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    known_[i].text = cell.starting_text();
+    known_[i].item = cell.is_choice_box() ? 0 : -1;
+  }
+  SeedSet(seed);
+}
+
+void RunRecording::BeginAction(const CellStore& cells, std::string line) {
+  AppendEdits(cells, lines_);
+  Know(cells);
+  open_.push_back(lines_.size());
+  lines_.push_back(std::move(line));
+}
+
+void RunRecording::EndAction(const CellStore& cells) {
+  if (!open_.empty()) open_.pop_back();
+  Know(cells);
+}
+
+void RunRecording::HandOver(const CellStore& cells) { Know(cells); }
+
+void RunRecording::ClockRead(uint64_t reading) {
+  const std::string line =
+      ScriptLine({.verb = ScriptVerb::kClock, .number = static_cast<uint32_t>(reading)});
+  if (open_.empty()) {
+    lines_.push_back(line);
+    return;
+  }
+  // Before the line of the innermost action under way, which moves down by
+  // one; the actions around it began earlier and keep their places.
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(open_.back()), line);
+  ++open_.back();
+}
+
+void RunRecording::SeedSet(uint32_t seed) {
+  lines_.push_back(ScriptLine({.verb = ScriptVerb::kSeed, .number = seed}));
+}
+
+std::vector<std::string> RunRecording::Lines(const CellStore& cells) const {
+  std::vector<std::string> lines = lines_;
+  AppendEdits(cells, lines);
+  return lines;
+}
+
+void RunRecording::AppendEdits(const CellStore& cells, std::vector<std::string>& lines) const {
+  if (known_.empty()) return;  // not begun
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    if (cell.is_choice_box() && cells.GetItemIndex(cell) != known_[i].item &&
+        cells.GetItemIndex(cell) >= 0) {
+      lines.push_back(ScriptLine(
+          {.verb = ScriptVerb::kSelect, .cell = cell, .index = cells.GetItemIndex(cell)}));
+      // The selection wrote the item's text; a typed text is set after it.
+      if (cells.GetText(cell) == cell.items()[static_cast<std::size_t>(cells.GetItemIndex(cell))]) {
+        continue;
+      }
+    } else if (cells.GetText(cell) == known_[i].text) {
+      continue;
+    }
+    lines.push_back(ScriptLine(
+        {.verb = ScriptVerb::kSet, .cell = cell, .text = std::string(cells.GetText(cell))}));
+  }
+}
+
+void RunRecording::Know(const CellStore& cells) {
+  if (known_.empty()) return;
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    known_[i].text = cells.GetText(cell);
+    if (cell.is_choice_box()) known_[i].item = cells.GetItemIndex(cell);
+  }
+}
+
+void HandOver(const CellStore& cells, Host& host) {
+  if (RunRecording* recording = host.Recording()) recording->HandOver(cells);
+}
+
+}  // namespace lorvane

@@ -44,7 +44,13 @@ void RunRecording::ClockRead(uint64_t reading) {
 }
 
 void RunRecording::SeedSet(uint32_t seed) {
-  lines_.push_back(ScriptLine({.verb = ScriptVerb::kSeed, .number = seed}));
+  const std::string line = ScriptLine({.verb = ScriptVerb::kSeed, .number = seed});
+  // Of seeds set one after the other only the last counts.
+  if (!lines_.empty() && lines_.back().starts_with("seed ")) {
+    lines_.back() = line;
+  } else {
+    lines_.push_back(line);
+  }
 }
 
 std::vector<std::string> RunRecording::Lines(const CellStore& cells) const {

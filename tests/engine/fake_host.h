@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host.h"
+#include "run_recording.h"
 
 namespace lorvane {
 
@@ -41,6 +42,7 @@ class FakeHost : public Host {
     if (on_place_vehicles) on_place_vehicles(cells);
   }
   uint64_t ReadOwnClock() override { return clock; }
+  RunRecording* Recording() override { return record ? &recording : nullptr; }
 
   std::vector<std::string> information;
   std::vector<ScenarioMode> scenario_shows;
@@ -53,6 +55,8 @@ class FakeHost : public Host {
   std::vector<int64_t> days_asked;
   std::optional<int64_t> stop_after_day;  // the day after which runs stop
   uint64_t clock = 0;
+  bool record = false;  // keep a recording of the run
+  RunRecording recording;
   std::function<void(ScenarioMode)> on_scenario_shown;
   std::function<void()> on_pump;
   std::function<void(const CellStore&)> on_place_vehicles;

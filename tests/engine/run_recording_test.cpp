@@ -1,0 +1,168 @@
+// The run's recording played again: a session of typed texts, picked items,
+// clicks, tutor keys, an automatic run with the user acting inside it, a new
+// run and random demand ends, when its recording is played on a fresh
+// program, on the very same cells.
+#include "run_recording.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "actions.h"
+#include "error.h"
+#include "fake_host.h"
+#include "memory_cell_store.h"
+#include "random.h"
+#include "script.h"
+#include "script_player.h"
+#include "startup.h"
+
+namespace lorvane {
+namespace {
+
+constexpr Window kMain = Window::MenuGEN;
+constexpr Window kScenario = Window::Dati;
+
+// Collects the error boxes; dumps and histories play no part here.
+class Boxes : public ScriptOutput {
+ public:
+  void ErrorBox(const std::string& text) override { texts.push_back(text); }
+  void Dump() override {}
+  void History() override {}
+  std::vector<std::string> texts;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  return script;
+}
+
+// Plays `script` on a fresh program (no recording) and returns its cells.
+MemoryCellStore Replayed(const std::string& script, Boxes& boxes) {
+  MemoryCellStore cells;
+  FakeHost host;
+  StartProgram(host);
+  FirstActivation(host);
+  auto parsed = ParseScript(script);
+  const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
+  if (commands == nullptr) {
+    ADD_FAILURE() << "the recording does not parse: " << std::get<ScriptProblem>(parsed).message;
+    return cells;
+  }
+  for (const ScriptCommand& command : *commands) PlayCommand(command, cells, host, boxes);
+  return cells;
+}
+
+void ExpectSameState(const MemoryCellStore& played, const MemoryCellStore& replayed) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    SCOPED_TRACE(std::string(cell.name()));
+    EXPECT_EQ(replayed.GetText(cell), played.GetText(cell));
+    EXPECT_EQ(replayed.GetEnabled(cell), played.GetEnabled(cell));
+    if (cell.is_choice_box()) {
+      EXPECT_EQ(replayed.GetItemIndex(cell), played.GetItemIndex(cell));
+    }
+  }
+  for (VisibleFlag flag : kVisibleFlags)
+    EXPECT_EQ(replayed.GetVisible(flag), played.GetVisible(flag));
+}
+
+class RunRecordingTest : public ::testing::Test {
+ protected:
+  RunRecordingTest() {
+    host.record = true;
+    host.clock = 7001;
+    StartProgram(host);
+  }
+
+  void Click(const char* control) { PerformClick(cells, host, control); }
+  void Key(const char* control, char16_t key) { PerformKey(cells, host, control, key); }
+
+  MemoryCellStore cells;
+  FakeHost host;
+};
+
+TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
+  // Start-up: the scenario edited in its window, then confirmed there.
+  host.on_scenario_shown = [this](ScenarioMode) {
+    cells.SetText(kScenario, "venditemax", "6");
+    cells.SetText(kScenario, "durata", "40");
+    cells.SetItemIndex(kScenario, "TipoVendite", 2);  // casuali: reads the clock
+    Key("conferma", u't');
+    Click("conferma");
+  };
+  FirstActivation(host);
+  host.on_scenario_shown = nullptr;
+
+  cells.SetText(kMain, "ordine_N1", "30");
+  cells.SetItemIndex(kMain, "mag_N2", 1);
+  Click("calcolo");
+  host.clock = 7002;
+  Click("calcolo");
+  Key("calcolo", u's');
+  cells.SetItemIndex(kScenario, "TipoVendite", 1);  // variabili: the generator goes on
+  // An automatic run in which the user types an order and clicks a day.
+  host.on_pump = [this] {
+    if (host.pumps != 3) return;
+    cells.SetText(kMain, "ordine_N3", "5");
+    Click("calcolo");
+  };
+  host.stop_after_day = 12;
+  Key("calcolo", u'a');
+  host.on_pump = nullptr;
+
+  // A new run, edited and confirmed in the scenario window the reset opens.
+  host.on_scenario_shown = [this](ScenarioMode) {
+    cells.SetText(kScenario, "C_pezzo", "65,5");
+    cells.SetItemIndex(kScenario, "TipoVendite", 2);
+    Click("conferma");
+  };
+  Click("Nuova");
+  host.on_scenario_shown = nullptr;
+  host.clock = 9999;
+  Click("calcolo");
+  cells.SetText(kMain, "ordine_Ma", "100");  // typed, not yet sent
+  cells.SetText(kMain, "mag_N4", "b");       // typed into the choice, not picked
+
+  const std::vector<std::string> lines = host.recording.Lines(cells);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "seed " + std::to_string(7001));
+  Boxes boxes;
+  const MemoryCellStore replayed = Replayed(Joined(lines), boxes);
+  ExpectSameState(cells, replayed);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(RunRecordingTest, ClocksGoBeforeTheDaysThatReadThemAndKeysOnlyWhenTheyDoSomething) {
+  Click("conferma");
+  cells.SetText(kScenario, "TipoVendite", "casuali");
+  host.clock = 123;
+  Click("calcolo");
+  Key("conferma", u'x');  // no unlock letter: not kept
+  Key("calcolo", u'q');   // nothing
+  Key("conferma", u'T');
+  const std::vector<std::string> lines = host.recording.Lines(cells);
+  const std::vector<std::string> expected = {
+      "seed 7001", "click conferma", "set Dati TipoVendite casuali",
+      "clock 123", "click calcolo",  "key conferma T",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(RunRecordingTest, AnErrorBoxIsPlayedAgainAsItHappened) {
+  Click("conferma");
+  cells.SetText(kMain, "ordine_N1", "x");
+  EXPECT_THROW(Click("calcolo"), Error);
+  cells.SetText(kMain, "ordine_N1", "3");
+  Click("calcolo");
+  Boxes boxes;
+  const MemoryCellStore replayed = Replayed(Joined(host.recording.Lines(cells)), boxes);
+  ExpectSameState(cells, replayed);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"''x'' is not a valid integer value."});
+}
+
+}  // namespace
+}  // namespace lorvane

@@ -81,8 +81,7 @@ const KeyAction* FindKeyAction(std::string_view control) {
 
 void PerformClick(CellStore& cells, Host& host, std::string_view control) {
   const ClickAction& action = FoundAction(FindClickAction(control), control);
-  const RecordedAction recorded(
-      cells, host, ScriptLine({.verb = ScriptVerb::kClick, .control = action.control}));
+  const RecordedAction recorded(cells, host, ClickLine(action.control));
   action.operation(cells, host);
 }
 
@@ -90,7 +89,7 @@ void PerformKey(CellStore& cells, Host& host, std::string_view control, char16_t
   const KeyAction& action = FoundAction(FindKeyAction(control), control);
   std::optional<std::string> line;
   if (action.recorded(key)) {
-    line = ScriptLine({.verb = ScriptVerb::kKey, .control = action.control, .key = key});
+    line = KeyLine(action.control, key);
   }
   const RecordedAction recorded(cells, host, std::move(line));
   action.operation(cells, host, key);

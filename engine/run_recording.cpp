@@ -31,8 +31,7 @@ void RunRecording::EndAction(const CellStore& cells) {
 void RunRecording::HandOver(const CellStore& cells) { Know(cells); }
 
 void RunRecording::ClockRead(uint64_t reading) {
-  const std::string line =
-      ScriptLine({.verb = ScriptVerb::kClock, .number = static_cast<uint32_t>(reading)});
+  const std::string line = NumberLine(ScriptVerb::kClock, static_cast<uint32_t>(reading));
   if (open_.empty()) {
     lines_.push_back(line);
     return;
@@ -44,7 +43,7 @@ void RunRecording::ClockRead(uint64_t reading) {
 }
 
 void RunRecording::SeedSet(uint32_t seed) {
-  const std::string line = ScriptLine({.verb = ScriptVerb::kSeed, .number = seed});
+  const std::string line = NumberLine(ScriptVerb::kSeed, seed);
   // Of seeds set one after the other only the last counts.
   if (!lines_.empty() && lines_.back().starts_with("seed ")) {
     lines_.back() = line;
@@ -63,19 +62,15 @@ void RunRecording::AppendEdits(const CellStore& cells, std::vector<std::string>&
   if (known_.empty()) return;  // not begun
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);
-    if (cell.is_choice_box() && cells.GetItemIndex(cell) != known_[i].item &&
-        cells.GetItemIndex(cell) >= 0) {
-      lines.push_back(ScriptLine(
-          {.verb = ScriptVerb::kSelect, .cell = cell, .index = cells.GetItemIndex(cell)}));
-      // The selection wrote the item's text; a typed text is set after it.
-      if (cells.GetText(cell) == cell.items()[static_cast<std::size_t>(cells.GetItemIndex(cell))]) {
-        continue;
-      }
-    } else if (cells.GetText(cell) == known_[i].text) {
-      continue;
+    const std::string_view text = cells.GetText(cell);
+    std::string_view written = known_[i].text;
+    const int item = cell.is_choice_box() ? cells.GetItemIndex(cell) : -1;
+    if (item >= 0 && item != known_[i].item) {
+      // The selection writes the item's text; a text typed after it is set.
+      lines.push_back(SelectLine(cell, item));
+      written = cell.items()[static_cast<std::size_t>(item)];
     }
-    lines.push_back(ScriptLine(
-        {.verb = ScriptVerb::kSet, .cell = cell, .text = std::string(cells.GetText(cell))}));
+    if (text != written) lines.push_back(SetLine(cell, text));
   }
 }
 

@@ -111,7 +111,8 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
   const std::string_view name = words.Next("command");
   const auto verb = Verbs().find(name);
   if (verb == Verbs().end()) throw MalformedLine("unknown command: " + Shown(name));
-  ScriptCommand command{verb->second.verb};
+  ScriptCommand command;
+  command.verb = verb->second.verb;
   verb->second.parse(words, command);
   return command;
 }
@@ -177,6 +178,44 @@ std::string ScriptLine(const ScriptCommand& command) {
       break;
   }
   return line;
+}
+
+std::string SetLine(Cell cell, std::string_view text) {
+  ScriptCommand command;
+  command.verb = ScriptVerb::kSet;
+  command.cell = cell;
+  command.text = text;
+  return ScriptLine(command);
+}
+
+std::string SelectLine(Cell choice, int index) {
+  ScriptCommand command;
+  command.verb = ScriptVerb::kSelect;
+  command.cell = choice;
+  command.index = index;
+  return ScriptLine(command);
+}
+
+std::string ClickLine(std::string_view control) {
+  ScriptCommand command;
+  command.verb = ScriptVerb::kClick;
+  command.control = control;
+  return ScriptLine(command);
+}
+
+std::string KeyLine(std::string_view control, char16_t key) {
+  ScriptCommand command;
+  command.verb = ScriptVerb::kKey;
+  command.control = control;
+  command.key = key;
+  return ScriptLine(command);
+}
+
+std::string NumberLine(ScriptVerb verb, uint32_t number) {
+  ScriptCommand command;
+  command.verb = verb;
+  command.number = number;
+  return ScriptLine(command);
 }
 
 }  // namespace lorvane

@@ -51,6 +51,13 @@ std::variant<std::vector<ScriptCommand>, ScriptProblem> ParseScript(std::string_
 // The script line that plays `command` again.
 std::string ScriptLine(const ScriptCommand& command);
 
+// The lines of single commands, as the run's recording writes them.
+std::string SetLine(Cell cell, std::string_view text);
+std::string SelectLine(Cell choice, int index);
+std::string ClickLine(std::string_view control);
+std::string KeyLine(std::string_view control, char16_t key);
+std::string NumberLine(ScriptVerb verb, uint32_t number);  // seed or clock
+
 }  // namespace lorvane
 
 #endif  // LORVANE_ENGINE_SCRIPT_H_

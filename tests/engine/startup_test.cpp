@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "actions.h"
 #include "fake_host.h"
+#include "memory_cell_store.h"
 #include "numbers.h"
 #include "random.h"
 
@@ -31,6 +36,43 @@ TEST(StartupTest, TheFirstActivationPreparesEverythingBeforeTheScenarioWindowOpe
   EXPECT_TRUE(ready_when_shown);
   EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Startup});
   EXPECT_EQ(ParseMoney("0,5").count, 5000);
+}
+
+TEST(StartupTest, TheStartupStateComesBackAfterARun) {
+  MemoryCellStore cells;
+  FakeHost host;
+  host.record = true;
+  StartProgram(host);
+  PerformClick(cells, host, "conferma");
+  cells.SetText(Window::MenuGEN, "ordine_N1", "30");
+  cells.SetItemIndex(Window::MenuGEN, "mag_N3", 1);
+  cells.SetItemIndex(Window::Dati, "TipoVendite", 2);
+  cells.SetText(Window::Dati, "durata", "50");
+  PerformClick(cells, host, "calcolo");
+  PerformKey(cells, host, "conferma", u't');
+  PerformClick(cells, host, "VediDati");
+  host.FixClock(5);
+  const int placements = host.placements;
+
+  RestoreStartupState(cells, host);
+
+  const MemoryCellStore fresh;
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    SCOPED_TRACE(std::string(cell.name()));
+    EXPECT_EQ(cells.GetText(cell), fresh.GetText(cell));
+    EXPECT_EQ(cells.GetEnabled(cell), fresh.GetEnabled(cell));
+    if (cell.is_choice_box()) {
+      EXPECT_EQ(cells.GetItemIndex(cell), fresh.GetItemIndex(cell));
+    }
+  }
+  for (VisibleFlag flag : kVisibleFlags) EXPECT_EQ(cells.GetVisible(flag), fresh.GetVisible(flag));
+  EXPECT_TRUE(host.History().Days().empty());
+  EXPECT_EQ(host.placements, placements + 1) << "the vehicles go back to their start";
+  host.clock = 77;
+  EXPECT_EQ(host.ReadClock(), 77u) << "the host's own clock again";
+  EXPECT_EQ(host.recording.Lines(cells),
+            std::vector<std::string>{"seed " + std::to_string(RandomSeed())});
 }
 
 }  // namespace

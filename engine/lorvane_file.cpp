@@ -1,0 +1,54 @@
+#include "lorvane_file.h"
+
+#include <algorithm>
+
+#include "version.h"
+
+namespace lorvane {
+
+namespace {
+
+bool FitsOnALine(std::string_view line) {
+  return line.find('\n') == std::string_view::npos && !line.ends_with('\r');
+}
+
+std::string_view WhatItHolds(FileKind kind) {
+  return kind == FileKind::kScenario
+             ? "# Scenario: i valori della finestra \"Dati generali\", da aprire con Apri...\n"
+             : "# Partita: ogni azione dall'avvio, da riaprire con Apri... o rigiocare con "
+               "lorvane-batch\n";
+}
+
+}  // namespace
+
+std::vector<std::string> ScenarioLines(const CellStore& cells) {
+  std::vector<std::string> lines;
+  for (Cell cell : CellsOf(Window::Dati)) {
+    if (cell.is_choice_box() && cells.GetItemIndex(cell) >= 0) {
+      lines.push_back(SelectLine(cell, cells.GetItemIndex(cell)));
+    }
+  }
+  for (Cell cell : CellsOf(Window::Dati)) lines.push_back(SetLine(cell, cells.GetText(cell)));
+  return lines;
+}
+
+std::optional<std::string> LorvaneFileText(FileKind kind, std::span<const std::string> lines,
+                                           std::string_view saved_at) {
+  if (!std::ranges::all_of(lines, FitsOnALine)) return std::nullopt;
+  std::string text = "# Lorvane ";
+  text.append(kVersion).append("\n");
+  text.append(WhatItHolds(kind));
+  text.append("# Salvato: ").append(saved_at).append("\n");
+  for (const std::string& line : lines) text.append(line).append("\n");
+  return text;
+}
+
+FileKind KindOf(std::span<const ScriptCommand> commands) {
+  const bool scenario = std::ranges::all_of(commands, [](const ScriptCommand& command) {
+    return (command.verb == ScriptVerb::kSet || command.verb == ScriptVerb::kSelect) &&
+           command.cell.window() == Window::Dati;
+  });
+  return scenario ? FileKind::kScenario : FileKind::kRun;
+}
+
+}  // namespace lorvane

@@ -1,0 +1,41 @@
+// Lorvane files (".lorvane"): runner scripts that keep a scenario or a whole
+// run, comment lines first saying what they hold. A scenario holds only the
+// scenario window's 41 texts, set exactly as they stand, and its choice of
+// demand type; a run holds the run's recording: every action since the start
+// with the seed and the clock readings that make it play again the same.
+#ifndef LORVANE_ENGINE_LORVANE_FILE_H_
+#define LORVANE_ENGINE_LORVANE_FILE_H_
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cell_store.h"
+#include "script.h"
+
+namespace lorvane {
+
+inline constexpr std::string_view kLorvaneFileExtension = ".lorvane";
+
+enum class FileKind { kScenario, kRun };
+
+// The lines of the scenario window's cells: the demand type's item, then
+// every text.
+std::vector<std::string> ScenarioLines(const CellStore& cells);
+
+// The text of a file holding `lines`, after comments naming the program, the
+// kind and `saved_at` (the moment of saving, as the user reads it); or
+// nothing when a line cannot be held by a file because a text in it holds a
+// line break or ends with a carriage return.
+std::optional<std::string> LorvaneFileText(FileKind kind, std::span<const std::string> lines,
+                                           std::string_view saved_at);
+
+// A file is a scenario when all it does is type into the scenario window or
+// pick its demand type; anything else makes it a run.
+FileKind KindOf(std::span<const ScriptCommand> commands);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_LORVANE_FILE_H_

@@ -1,0 +1,103 @@
+// Lorvane files: a scenario kept with every text exactly as it stood, told
+// apart from a run, and refused only for a text no line can hold.
+#include "lorvane_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fake_host.h"
+#include "memory_cell_store.h"
+#include "script_player.h"
+
+namespace lorvane {
+namespace {
+
+constexpr Window kScenario = Window::Dati;
+
+class NoOutput : public ScriptOutput {
+ public:
+  void ErrorBox(const std::string& text) override { ADD_FAILURE() << text; }
+  void Dump() override {}
+  void History() override {}
+};
+
+std::vector<ScriptCommand> Parsed(const std::string& text) {
+  auto parsed = ParseScript(text);
+  if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
+    ADD_FAILURE() << "line " << problem->line << ": " << problem->message;
+    return {};
+  }
+  return std::get<std::vector<ScriptCommand>>(parsed);
+}
+
+TEST(LorvaneFileTest, AScenarioComesBackWithEveryTextAsItStood) {
+  MemoryCellStore saved;
+  static const struct {
+    const char* cell;
+    const char* text;
+  } kUnusual[] = {
+      {"durata", "  120 "},
+      {"R_pezzo", "99,95"},
+      {"venditemax", "$A"},
+      {"anno", "abc"},
+      {"Pos_N1", ""},
+      {"C_scorte_N2", "0,3e1"},
+      {"TipoVendite", "Variabili"},
+      {"moltiplicatore", "#"},
+      {"riduzione", "1 # 2"},
+  };
+  saved.SetItemIndex(kScenario, "TipoVendite", 2);
+  for (const auto& c : kUnusual) saved.SetText(kScenario, c.cell, c.text);
+
+  const std::optional<std::string> text =
+      LorvaneFileText(FileKind::kScenario, ScenarioLines(saved), "15/12/2026 10:00");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->starts_with("# Lorvane ")) << *text;
+  const std::vector<ScriptCommand> commands = Parsed(*text);
+  EXPECT_EQ(commands.size(), 1u + 41u);
+  EXPECT_EQ(KindOf(commands), FileKind::kScenario);
+
+  MemoryCellStore opened;
+  FakeHost host;
+  NoOutput output;
+  for (const ScriptCommand& command : commands) PlayCommand(command, opened, host, output);
+  for (Cell cell : CellsOf(kScenario)) {
+    SCOPED_TRACE(std::string(cell.name()));
+    EXPECT_EQ(opened.GetText(cell), saved.GetText(cell));
+  }
+  EXPECT_EQ(opened.GetItemIndex(kScenario, "TipoVendite"), 2);
+}
+
+TEST(LorvaneFileTest, AnythingButTypingIntoTheScenarioMakesARun) {
+  static const struct {
+    const char* script;
+    FileKind kind;
+  } kCases[] = {
+      {"", FileKind::kScenario},
+      {"# nothing\nset Dati durata 5\nselect Dati TipoVendite 1\n", FileKind::kScenario},
+      {"set Dati durata 5\nclick conferma\n", FileKind::kRun},
+      {"set MenuGEN ordine_N1 5\n", FileKind::kRun},
+      {"seed 3\n", FileKind::kRun},
+      {"select MenuGEN mag_N1 1\n", FileKind::kRun},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(KindOf(Parsed(c.script)), c.kind);
+  }
+}
+
+TEST(LorvaneFileTest, ATextNoLineCanHoldIsNotSaved) {
+  for (const char* text : {"12\n3", "12\r", "\n"}) {
+    MemoryCellStore cells;
+    cells.SetText(kScenario, "durata", text);
+    EXPECT_FALSE(LorvaneFileText(FileKind::kScenario, ScenarioLines(cells), "oggi"));
+  }
+  const std::vector<std::string> run = {"seed 1", "set MenuGEN ordine_N1 4\r5"};
+  EXPECT_TRUE(LorvaneFileText(FileKind::kRun, run, "oggi")) << "a carriage return inside a text";
+}
+
+}  // namespace
+}  // namespace lorvane

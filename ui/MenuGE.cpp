@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "action_dispatch.h"
 #include "actions.h"
@@ -73,6 +74,7 @@ void TMenuGEN::FormActivate() {
   FocusFirstControl();
   FirstActivation(*host_);
   FocusFirstControl();
+  if (after_first_activation_) std::exchange(after_first_activation_, nullptr)();
 }
 
 void TMenuGEN::FocusFirstControl() {

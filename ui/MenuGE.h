@@ -5,6 +5,7 @@
 #define LORVANE_UI_MENUGE_H_
 
 #include <QWidget>
+#include <functional>
 
 #include "cell_store.h"
 #include "control_factory.h"
@@ -36,6 +37,12 @@ class TMenuGEN : public QWidget {
   // then the scenario window in its creation state.
   void FormActivate();
 
+  // Something to do once the first activation has run: playing the run the
+  // program was started with.
+  void AfterFirstActivation(std::function<void()> then) {
+    after_first_activation_ = std::move(then);
+  }
+
   void calcoloClick();
   // A character typed while the next-day button has the focus.
   void calcoloKeyPress(char16_t key);
@@ -65,6 +72,7 @@ class TMenuGEN : public QWidget {
   CellStore* cells_ = nullptr;
   Host* host_ = nullptr;
   bool activated_ = false;
+  std::function<void()> after_first_activation_;
 };
 
 }  // namespace lorvane::ui

@@ -3,16 +3,18 @@
 #include <QApplication>
 
 #include "fonts.h"
+#include "lorvane_files.h"
 #include "program_icon.h"
 #include "startup.h"
 
 namespace lorvane::ui {
 
-std::unique_ptr<ProgramWindows> LaunchProgram() {
+std::unique_ptr<ProgramWindows> LaunchProgram(const std::optional<QString>& file) {
   SetUpApplicationFonts();
   QApplication::setWindowIcon(ProgramIcon());
   auto windows = std::make_unique<ProgramWindows>();
   StartProgram(windows->host());
+  if (file) OpenLorvaneFileAtStartup(*windows, *file);
   windows->Show();
   return windows;
 }

@@ -3,7 +3,9 @@
 #ifndef LORVANE_UI_PROGRAM_LAUNCH_H_
 #define LORVANE_UI_PROGRAM_LAUNCH_H_
 
+#include <QString>
 #include <memory>
+#include <optional>
 
 #include "program_windows.h"
 
@@ -11,8 +13,9 @@ namespace lorvane::ui {
 
 // The faces and the icon set up, the two windows created, the generator
 // seeded, the main window shown: its first activation, once the event loop
-// runs, opens the scenario window. Needs the QApplication.
-std::unique_ptr<ProgramWindows> LaunchProgram();
+// runs, opens the scenario window. With a Lorvane file, the file is opened as
+// the program starts (see OpenLorvaneFileAtStartup). Needs the QApplication.
+std::unique_ptr<ProgramWindows> LaunchProgram(const std::optional<QString>& file = std::nullopt);
 
 }  // namespace lorvane::ui
 

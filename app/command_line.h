@@ -1,0 +1,26 @@
+// The program's command line: lorvane [--help] [--version] [FILE].
+#ifndef LORVANE_APP_COMMAND_LINE_H_
+#define LORVANE_APP_COMMAND_LINE_H_
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace lorvane::app {
+
+// What the command line asks for: to start, with a Lorvane file to open or
+// none; or to end at once with an exit status, having printed help, the
+// version, or what is wrong (status 2).
+struct Start {
+  std::optional<QString> file;
+};
+struct End {
+  int status;
+};
+
+std::variant<Start, End> ReadCommandLine(const QStringList& arguments);
+
+}  // namespace lorvane::app
+
+#endif  // LORVANE_APP_COMMAND_LINE_H_

@@ -1,0 +1,146 @@
+#include "lorvane_files.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <variant>
+
+#include "action_dispatch.h"
+#include "lorvane_file.h"
+#include "script_player.h"
+#include "startup.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// The file as the user reads it in a message.
+QString Named(const QString& path) { return QStringLiteral("«%1»").arg(path); }
+
+// Error boxes of a run played from a file are those it showed when it was
+// played: nothing to show again.
+class QuietOutput : public ScriptOutput {
+ public:
+  void ErrorBox(const std::string&) override {}
+  void Dump() override {}
+  void History() override {}
+};
+
+// The problem in the user's words.
+QString Described(const QString& path, const ScriptProblem& problem) {
+  if (problem.not_text) {
+    return QStringLiteral("Il file %1 non è un file di testo (riga %2): non è un file di Lorvane.")
+        .arg(Named(path))
+        .arg(problem.line);
+  }
+  return QStringLiteral(
+             "Il file %1 non è un file di Lorvane valido: la riga %2 non è un comando "
+             "(«%3»).")
+      .arg(Named(path))
+      .arg(problem.line)
+      .arg(QString::fromStdString(problem.line_text));
+}
+
+// The contents of the file, or nothing after the error box.
+std::optional<QByteArray> ReadWhole(QWidget* parent, const QString& path) {
+  const QFileInfo info(path);
+  QFile file(path);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    ShowErrorBox(parent, QStringLiteral("Impossibile aprire il file %1: non esiste o non si può "
+                                        "leggere.")
+                             .arg(Named(path)));
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(info.size()) > kLargestScriptBytes) {
+    ShowErrorBox(parent, QStringLiteral("Il file %1 è più grande di 1 MiB: non è un file di "
+                                        "Lorvane.")
+                             .arg(Named(path)));
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& run) {
+  QtHost& host = windows.host();
+  RestoreStartupState(windows.cells(), host);
+  host.SetPlayingFile(true);
+  QuietOutput quiet;
+  RunAction(&windows.main_window(), [&] {
+    for (const ScriptCommand& command : run) PlayCommand(command, windows.cells(), host, quiet);
+  });
+  host.SetPlayingFile(false);
+  host.FixClock(std::nullopt);
+}
+
+bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
+          const std::vector<std::string>& lines) {
+  const std::string saved_at =
+      QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")).toStdString();
+  const std::optional<std::string> text = LorvaneFileText(kind, lines, saved_at);
+  if (!text) {
+    ShowErrorBox(&windows.main_window(),
+                 QStringLiteral("Impossibile salvare il file %1: un testo contiene un a capo.")
+                     .arg(Named(path)));
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text->data(), static_cast<qint64>(text->size())) !=
+          static_cast<qint64>(text->size()) ||
+      !file.commit()) {
+    ShowErrorBox(
+        &windows.main_window(),
+        QStringLiteral("Impossibile salvare il file %1: %2.").arg(Named(path), file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const QString& path) {
+  const std::optional<QByteArray> bytes = ReadWhole(parent, path);
+  if (!bytes) return std::nullopt;
+  auto parsed = ParseScript(std::string_view(bytes->constData(), bytes->size()));
+  if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
+    ShowErrorBox(parent, Described(path, *problem));
+    return std::nullopt;
+  }
+  return std::get<std::vector<ScriptCommand>>(std::move(parsed));
+}
+
+void OpenLorvaneFile(ProgramWindows& windows, const QString& path) {
+  std::optional<std::vector<ScriptCommand>> commands =
+      ReadLorvaneFile(&windows.main_window(), path);
+  if (!commands) return;
+  if (KindOf(*commands) == FileKind::kRun) {
+    PlayRun(windows, *commands);
+    return;
+  }
+  windows.host().FillScenarioOnOpening(std::move(*commands));
+  windows.main_window().NuovaClick();
+}
+
+void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path) {
+  std::optional<std::vector<ScriptCommand>> commands = ReadLorvaneFile(nullptr, path);
+  if (!commands) return;
+  if (KindOf(*commands) == FileKind::kScenario) {
+    windows.host().FillScenarioOnOpening(std::move(*commands));
+    return;
+  }
+  // The start-up scenario window belongs to the run being played.
+  windows.host().SetPlayingFile(true);
+  windows.main_window().AfterFirstActivation(
+      [&windows, run = std::move(*commands)] { PlayRun(windows, run); });
+}
+
+bool SaveScenarioFile(ProgramWindows& windows, const QString& path) {
+  return Save(windows, path, FileKind::kScenario, ScenarioLines(windows.cells()));
+}
+
+bool SaveRunFile(ProgramWindows& windows, const QString& path) {
+  return Save(windows, path, FileKind::kRun, windows.host().Recording()->Lines(windows.cells()));
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,286 @@
+// Lorvane files in the windows (offscreen): a scenario saved and opened again
+// holds the same 41 texts; a run played in the windows, saved, ends in the
+// runner and in a fresh program on the windows' very state; a bad file gets
+// its error box and changes nothing.
+#include "lorvane_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cell_catalog.h"
+#include "modal_box.h"
+#include "program_windows.h"
+#include "startup.h"
+#include "vehicle_placement.h"
+#include "window_frame.h"
+
+namespace lorvane::ui {
+namespace {
+
+constexpr Window kMain = Window::MenuGEN;
+constexpr Window kScenario = Window::Dati;
+constexpr int kWaitMs = 10000;
+
+// A program's windows, started and with the start-up scenario confirmed by a
+// click (or, for `file`, started with the file).
+std::unique_ptr<ProgramWindows> Started(const std::function<void(ProgramWindows&)>& in_scenario) {
+  auto windows = std::make_unique<ProgramWindows>();
+  StartProgram(windows->host());
+  ProgramWindows& w = *windows;
+  OnNextModal([&w, &in_scenario](QWidget&) {
+    in_scenario(w);
+    QTest::mouseClick(&NamedControl<QPushButton>(w.scenario_window().Controls(), "conferma"),
+                      Qt::LeftButton);
+  });
+  windows->Show();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&w] { return w.cells().GetText(kMain, "Ven_F") != "0" && !w.scenario_window().isVisible(); },
+      kWaitMs));
+  w.main_window().activateWindow();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w.main_window(); }, kWaitMs));
+  return windows;
+}
+
+// The state a user sees: every cell, every choice, the flags and the
+// vehicles, as JSON in the shape of the runner's dump.
+QJsonObject State(ProgramWindows& windows) {
+  QJsonObject state;
+  for (Window window : {kMain, kScenario}) {
+    QJsonObject texts;
+    for (Cell cell : CellsOf(window)) {
+      texts[QString::fromStdString(std::string(cell.name()))] =
+          QString::fromStdString(std::string(windows.cells().GetText(cell)));
+    }
+    state[QString::fromStdString(std::string(WindowName(window)))] = texts;
+  }
+  QJsonObject items;
+  for (Cell box : ChoiceBoxes()) {
+    items[QString::fromStdString(std::string(box.name()))] = windows.cells().GetItemIndex(box);
+  }
+  state["items"] = items;
+  QJsonObject enabled;
+  for (Cell cell : CellsOf(kScenario)) {
+    enabled[QString::fromStdString(std::string(cell.name()))] =
+        NamedControl<QWidget>(windows.scenario_window().Controls(), cell.name()).isEnabled();
+  }
+  state["enabled"] = enabled;
+  QJsonObject visible;
+  for (VisibleFlag flag : kVisibleFlags) {
+    visible[QString::fromStdString(std::string(FlagName(flag)))] = windows.cells().GetVisible(flag);
+  }
+  state["visible"] = visible;
+  QJsonObject positions;
+  for (std::string_view name : MovingControls()) {
+    const QWidget& control = NamedControl<QWidget>(windows.main_window().Controls(), name);
+    positions[QString::fromStdString(std::string(name))] = QJsonArray{control.x(), control.y()};
+  }
+  state["positions"] = positions;
+  return state;
+}
+
+// The runner's dump at the end of `file`.
+QJsonObject RunnerState(const QString& file) {
+  QFile script(file);
+  EXPECT_TRUE(script.open(QIODevice::ReadOnly));
+  QProcess runner;
+  runner.start(QStringLiteral(LORVANE_BATCH), QStringList());
+  runner.write(script.readAll() + "dump\n");
+  runner.closeWriteChannel();
+  EXPECT_TRUE(runner.waitForFinished(kWaitMs));
+  EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+  const QList<QByteArray> lines = runner.readAllStandardOutput().trimmed().split('\n');
+  return QJsonDocument::fromJson(lines.back()).object();
+}
+
+void Type(ProgramWindows& windows, const char* name, const char* text) {
+  auto& edit = NamedControl<QLineEdit>(windows.main_window().Controls(), name);
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClicks(&edit, text);
+}
+
+void Click(ProgramWindows& windows, const char* name) {
+  QTest::mouseClick(&NamedControl<QPushButton>(windows.main_window().Controls(), name),
+                    Qt::LeftButton);
+}
+
+void TypeOnNextDay(ProgramWindows& windows, char key) {
+  auto& calcolo = NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo");
+  calcolo.setFocus();
+  QTest::keyClick(&calcolo, key);
+}
+
+class LorvaneFilesTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return directory_.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir directory_;
+};
+
+TEST_F(LorvaneFilesTest, AScenarioSavedAndOpenedHoldsTheSameTexts) {
+  const auto windows = Started([](ProgramWindows&) {});
+  static const struct {
+    const char* cell;
+    const char* text;
+  } kUnusual[] = {
+      {"durata", " 120  "},   {"R_pezzo", "99,95"},
+      {"venditemax", "$A"},   {"anno", "abc"},
+      {"Pos_N1", ""},         {"C_scorte_N2", "0,3e1"},
+      {"riduzione", "1 # 2"}, {"TipoVendite", "variabili"},
+  };
+  windows->cells().SetItemIndex(kScenario, "TipoVendite", 1);
+  for (const auto& c : kUnusual) windows->cells().SetText(kScenario, c.cell, c.text);
+  std::vector<std::string> saved;
+  for (Cell cell : CellsOf(kScenario)) saved.emplace_back(windows->cells().GetText(cell));
+  ASSERT_TRUE(SaveScenarioFile(*windows, Path("scenario.lorvane")));
+
+  for (Cell cell : CellsOf(kScenario)) windows->cells().SetText(cell, "changed");
+  std::vector<std::string> shown;
+  bool edit_mode = false;
+  OnNextModal([&](QWidget& modal) {
+    for (Cell cell : CellsOf(kScenario)) shown.emplace_back(windows->cells().GetText(cell));
+    edit_mode = windows->cells().GetVisible(VisibleFlag::kConfirmButton);
+    modal.close();
+  });
+  OpenLorvaneFile(*windows, Path("scenario.lorvane"));
+  EXPECT_EQ(shown, saved);
+  EXPECT_TRUE(edit_mode) << "ready to confirm";
+  EXPECT_EQ(windows->cells().GetItemIndex(kScenario, "TipoVendite"), 1);
+}
+
+TEST_F(LorvaneFilesTest, ASavedRunEndsInTheRunnerAndInAFreshProgramOnTheWindowsState) {
+  const auto windows = Started([](ProgramWindows& w) {
+    w.cells().SetItemIndex(kScenario, "TipoVendite", 2);  // casuali: read the clock
+    w.cells().SetText(kScenario, "durata", "60");
+    auto& conferma = NamedControl<QPushButton>(w.scenario_window().Controls(), "conferma");
+    conferma.setFocus();
+    QTest::keyClick(&conferma, 't');  // tutor mode
+  });
+  Type(*windows, "ordine_N1", "30");
+  Click(*windows, "calcolo");
+  Click(*windows, "calcolo");
+  TypeOnNextDay(*windows, 's');
+  // A new run under "variabili", then an automatic run to its horizon.
+  OnNextModal([&windows](QWidget&) {
+    windows->cells().SetItemIndex(kScenario, "TipoVendite", 1);
+    windows->cells().SetText(kScenario, "durata", "40");
+    auto& conferma = NamedControl<QPushButton>(windows->scenario_window().Controls(), "conferma");
+    conferma.setFocus();
+    QTest::keyClick(&conferma, 'T');
+    QTest::mouseClick(&conferma, Qt::LeftButton);
+  });
+  Click(*windows, "Nuova");
+  Type(*windows, "ordine_N2", "12");
+  TypeOnNextDay(*windows, 'a');
+  ASSERT_EQ(windows->cells().GetText(kMain, "giorno"), "40");
+  Type(*windows, "ordine_Ma", "100");  // typed and kept in the file
+  const QJsonObject played = State(*windows);
+  ASSERT_TRUE(SaveRunFile(*windows, Path("run.lorvane")));
+
+  const QJsonObject in_runner = RunnerState(Path("run.lorvane"));
+  for (const char* part : {"MenuGEN", "Dati", "items", "enabled", "visible", "positions"}) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(in_runner[part].toObject(), played[part].toObject());
+  }
+
+  const auto fresh = Started([](ProgramWindows&) {});
+  OpenLorvaneFile(*fresh, Path("run.lorvane"));
+  EXPECT_EQ(State(*fresh), played);
+  EXPECT_EQ(fresh->host().History().Days().size(), windows->host().History().Days().size());
+  // The user goes on from there, and boxes show again.
+  const Box box = TriggerForBox([&fresh] { Click(*fresh, "calcolo"); });
+  EXPECT_EQ(box.text, "Simulazione Terminata");
+}
+
+TEST_F(LorvaneFilesTest, AFileNamedAtStartUpIsOpenedThere) {
+  {
+    QFile scenario(Path("start.lorvane"));
+    ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+    scenario.write("# a scenario\nset Dati durata 33\nselect Dati TipoVendite 2\n");
+  }
+  std::string durata, demand_type;
+  auto windows = std::make_unique<ProgramWindows>();
+  OpenLorvaneFileAtStartup(*windows, Path("start.lorvane"));
+  OnNextModal([&](QWidget& modal) {
+    durata = windows->cells().GetText(kScenario, "durata");
+    demand_type = windows->cells().GetText(kScenario, "TipoVendite");
+    modal.close();
+  });
+  windows->Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !durata.empty(); }, kWaitMs));
+  EXPECT_EQ(durata, "33");
+  EXPECT_EQ(demand_type, "casuali");
+
+  {
+    QFile run(Path("run.lorvane"));
+    ASSERT_TRUE(run.open(QIODevice::WriteOnly));
+    run.write("seed 5\nclick conferma\nset MenuGEN ordine_N1 30\nclick calcolo\n");
+  }
+  windows = std::make_unique<ProgramWindows>();
+  OpenLorvaneFileAtStartup(*windows, Path("run.lorvane"));
+  windows->Show();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return windows->cells().GetText(kMain, "giorno") == "1"; }, kWaitMs));
+  EXPECT_EQ(windows->cells().GetText(kMain, "inv_N1"), "30");
+  EXPECT_FALSE(windows->scenario_window().isVisible()) << "the run had confirmed its scenario";
+}
+
+TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
+  const auto windows = Started([](ProgramWindows&) {});
+  Click(*windows, "calcolo");
+  const auto write = [this](const char* name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return Path(name);
+  };
+  const QString malformed = write("malformed.lorvane", "set Dati durata 5\nclick calcolo now\n");
+  const QString unknown_cell = write("cell.lorvane", "# ok\nset Dati Durata 5\n");
+  const QString binary = write("binary.lorvane", QByteArray("\x89PNG\r\n\x1a\n\x00\xff", 10));
+  const QString large = write("large.lorvane", QByteArray(1024 * 1024 + 1, '#'));
+  const QString missing = Path("missing.lorvane");
+  const QString directory = directory_.path();
+  static const struct {
+    const QString* path;
+    const char* text;  // %1: the file
+  } kCases[] = {
+      {&malformed,
+       "Il file «%1» non è un file di Lorvane valido: la riga 2 non è un comando («click calcolo "
+       "now»)."},
+      {&unknown_cell,
+       "Il file «%1» non è un file di Lorvane valido: la riga 2 non è un comando («set Dati "
+       "Durata 5»)."},
+      {&binary, "Il file «%1» non è un file di testo (riga 1): non è un file di Lorvane."},
+      {&large, "Il file «%1» è più grande di 1 MiB: non è un file di Lorvane."},
+      {&missing, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
+      {&directory, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
+  };
+  const QJsonObject before = State(*windows);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path->toStdString());
+    const Box box = TriggerForBox([&] { OpenLorvaneFile(*windows, *c.path); });
+    EXPECT_EQ(box.text, QString::fromUtf8(c.text).arg(*c.path));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(State(*windows), before);
+  }
+}
+
+}  // namespace
+}  // namespace lorvane::ui

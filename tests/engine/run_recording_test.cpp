@@ -12,6 +12,7 @@
 
 #include "actions.h"
 #include "error.h"
+#include "expect_same_cells.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
 #include "random.h"
@@ -54,20 +55,6 @@ MemoryCellStore Replayed(const std::string& script, Boxes& boxes) {
   }
   for (const ScriptCommand& command : *commands) PlayCommand(command, cells, host, boxes);
   return cells;
-}
-
-void ExpectSameState(const MemoryCellStore& played, const MemoryCellStore& replayed) {
-  for (std::size_t i = 0; i < kCellCount; ++i) {
-    const Cell cell = Cell::At(i);
-    SCOPED_TRACE(std::string(cell.name()));
-    EXPECT_EQ(replayed.GetText(cell), played.GetText(cell));
-    EXPECT_EQ(replayed.GetEnabled(cell), played.GetEnabled(cell));
-    if (cell.is_choice_box()) {
-      EXPECT_EQ(replayed.GetItemIndex(cell), played.GetItemIndex(cell));
-    }
-  }
-  for (VisibleFlag flag : kVisibleFlags)
-    EXPECT_EQ(replayed.GetVisible(flag), played.GetVisible(flag));
 }
 
 class RunRecordingTest : public ::testing::Test {
@@ -132,7 +119,7 @@ TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
   EXPECT_EQ(lines.front(), "seed " + std::to_string(7001));
   Boxes boxes;
   const MemoryCellStore replayed = Replayed(Joined(lines), boxes);
-  ExpectSameState(cells, replayed);
+  ExpectSameCells(replayed, cells);
   EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -160,7 +147,7 @@ TEST_F(RunRecordingTest, AnErrorBoxIsPlayedAgainAsItHappened) {
   Click("calcolo");
   Boxes boxes;
   const MemoryCellStore replayed = Replayed(Joined(host.recording.Lines(cells)), boxes);
-  ExpectSameState(cells, replayed);
+  ExpectSameCells(replayed, cells);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"''x'' is not a valid integer value."});
 }
 

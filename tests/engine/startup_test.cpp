@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions.h"
+#include "expect_same_cells.h"
 #include "fake_host.h"
 #include "memory_cell_store.h"
 #include "numbers.h"
@@ -56,17 +57,7 @@ TEST(StartupTest, TheStartupStateComesBackAfterARun) {
 
   RestoreStartupState(cells, host);
 
-  const MemoryCellStore fresh;
-  for (std::size_t i = 0; i < kCellCount; ++i) {
-    const Cell cell = Cell::At(i);
-    SCOPED_TRACE(std::string(cell.name()));
-    EXPECT_EQ(cells.GetText(cell), fresh.GetText(cell));
-    EXPECT_EQ(cells.GetEnabled(cell), fresh.GetEnabled(cell));
-    if (cell.is_choice_box()) {
-      EXPECT_EQ(cells.GetItemIndex(cell), fresh.GetItemIndex(cell));
-    }
-  }
-  for (VisibleFlag flag : kVisibleFlags) EXPECT_EQ(cells.GetVisible(flag), fresh.GetVisible(flag));
+  ExpectSameCells(cells, MemoryCellStore());
   EXPECT_TRUE(host.History().Days().empty());
   EXPECT_EQ(host.placements, placements + 1) << "the vehicles go back to their start";
   host.clock = 77;

@@ -1,5 +1,5 @@
-// lorvane-batch [SCRIPT]: plays a run from a script (standard input when no
-// file is given) and prints what the windows would show.
+// lorvane-batch [--csv FILE] [SCRIPT]: plays a run from a script (standard
+// input when no file is given) and prints what the windows would show.
 #include <iostream>
 #include <span>
 

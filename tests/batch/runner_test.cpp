@@ -18,6 +18,7 @@
 #include "json.h"
 #include "script.h"
 #include "script_runner.h"
+#include "version.h"
 
 namespace lorvane::batch {
 namespace {
@@ -37,8 +38,8 @@ Outcome Play(const std::string& script) {
   return {status, out.str(), err.str()};
 }
 
-Outcome PlayArgs(const std::vector<const char*>& args) {
-  std::istringstream in;
+Outcome PlayArgs(const std::vector<const char*>& args, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out, err;
   const int status = RunCommandLine(args, in, out, err);
   return {status, out.str(), err.str()};
@@ -253,18 +254,67 @@ TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
             "lorvane-batch: cannot write " + nowhere + ": No such file or directory\n");
 }
 
-TEST(CommandLineTest, AWrongCommandLineGetsTheUsage) {
-  static const std::vector<std::vector<const char*>> kCases = {
-      {"lorvane-batch", "--csv"},          {"lorvane-batch", "--csv", "a.csv", "--csv", "b.csv"},
-      {"lorvane-batch", "--json"},         {"lorvane-batch", "-"},
-      {"lorvane-batch", "a.lvb", "b.lvb"},
+TEST(CommandLineTest, AWrongCommandLineGetsOneLineAndStatus2) {
+  static const struct {
+    std::vector<const char*> args;
+    const char* message;
+  } kCases[] = {
+      {{"lorvane-batch", "--csv"},
+       "lorvane-batch: --csv needs a FILE (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--csv", "a.csv", "--csv", "b.csv"},
+       "lorvane-batch: --csv is given twice (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--json"},
+       "lorvane-batch: unknown option: --json (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "-"}, "lorvane-batch: unknown option: - (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "-h"}, "lorvane-batch: unknown option: -h (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--help", "--bogus"},
+       "lorvane-batch: unknown option: --bogus (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "a.lvb", "b.lvb"},
+       "lorvane-batch: only one SCRIPT can be played (see lorvane-batch --help)\n"},
   };
-  for (const auto& args : kCases) {
-    SCOPED_TRACE(args.back());
-    const Outcome outcome = PlayArgs(args);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.message);
+    const Outcome outcome = PlayArgs(c.args, "dump\n");
     EXPECT_EQ(outcome.status, kMalformedScript);
-    EXPECT_EQ(outcome.err, "usage: lorvane-batch [--csv FILE] [SCRIPT]\n");
+    EXPECT_EQ(outcome.out, "") << "nothing is played";
+    EXPECT_EQ(outcome.err, c.message);
   }
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
+  const std::string version = "lorvane-batch " + std::string(kVersion) + "\n";
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / "lorvane-no-such-script.lvb";
+  static const struct {
+    std::vector<const char*> args;
+    bool help;  // else the version
+  } kCases[] = {
+      {{"lorvane-batch", "--help"}, true},
+      {{"lorvane-batch", "--version"}, false},
+      {{"lorvane-batch", "--version", "--help"}, true},
+      {{"lorvane-batch", "--csv", "a.csv", "--help"}, true},
+  };
+  for (const auto& c : kCases) {
+    std::vector<const char*> args = c.args;
+    args.push_back(missing.c_str());  // neither read nor reported
+    SCOPED_TRACE(args[1]);
+    const Outcome outcome = PlayArgs(args, "dump\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    if (!c.help) {
+      EXPECT_EQ(outcome.out, version);
+      continue;
+    }
+    EXPECT_TRUE(outcome.out.starts_with("Usage: lorvane-batch [--csv FILE] [SCRIPT]\n"))
+        << outcome.out;
+    for (const char* part :
+         {"--csv FILE", "--help", "--version", "set WINDOW NAME TEXT", "select WINDOW NAME INDEX",
+          "click CONTROL", "key CONTROL CHAR", "seed N", "clock N", "dump", "history",
+          "Exit status:\n  0 ", "\n  1 ", "\n  2 "}) {
+      EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("a.csv"));
 }
 
 // A host whose vehicles fail as no engine error does: a fault of the runner.

@@ -12,7 +12,7 @@ LORVANE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   fonts-wine fonts-liberation2
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info man-db
 )
 
 lorvane_install_packages() {

@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
 # are missing, then configures and builds in build/ (and, for the tests, in
-# build-sanitize/; for scripts/fuzz, in build-fuzz/). Sourced, not run.
+# build-sanitize/; for scripts/fuzz, in build-fuzz/; for scripts/package, in
+# build-package/). Sourced, not run.
 
 LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LORVANE_BUILD="$LORVANE_ROOT/build"
@@ -15,9 +16,10 @@ LORVANE_PACKAGES=(
   desktop-file-utils appstream shared-mime-info man-db
 )
 
-lorvane_install_packages() {
+# Installs those of the Debian packages named that are missing.
+lorvane_install_missing() {
   local missing=()
-  for package in "${LORVANE_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
       || missing+=("$package")
   done
@@ -27,6 +29,10 @@ lorvane_install_packages() {
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+lorvane_install_packages() {
+  lorvane_install_missing "${LORVANE_PACKAGES[@]}"
 }
 
 # Configures and builds in the directory $1, with the rest as CMake options.

@@ -18,6 +18,9 @@ enum class ControlKind {
   Picture,  // caption = resource alias of the SVG (e.g. "factory.svg")
   Shape,    // rectangle filled with style.background, 1 px outline in style.text
   Panel,    // filled with style.background, raised 1 px edge
+  // A small button that opens a menu, never a tab stop and never focused; the
+  // window gives it its menu.
+  ToolButton,
 };
 
 // RGB colours as 0xRRGGBB, plus three special values.

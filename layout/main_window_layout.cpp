@@ -247,6 +247,9 @@ constexpr ControlRow kRows[] = {
     Caption("Profitto", 624, 695, kLargeText),
     RightLabel("Profitto", 868, 687, kCounter),
     Caption("€", 874, 695, kLargeText),
+
+    // The way to the tools, in the empty corner above warehouse B.
+    {ControlKind::ToolButton, "Strumenti", 818, 2, 76, 24, kText, "Strumenti"},
 };
 
 constexpr size_t CountOf(ControlKind kind) {
@@ -260,7 +263,8 @@ constexpr size_t CountStatic() {
   }));
 }
 
-static_assert(std::size(kRows) == 152);
+// The original controls, and the one tool button.
+static_assert(std::size(kRows) == 153);
 static_assert(CountOf(ControlKind::Edit) == 41);
 static_assert(CountOf(ControlKind::ComboBox) == 4);
 static_assert(CountOf(ControlKind::Button) == 5);
@@ -269,6 +273,7 @@ static_assert(CountStatic() == 44);
 static_assert(CountOf(ControlKind::Picture) == 17);
 static_assert(CountOf(ControlKind::Shape) == 4);
 static_assert(CountOf(ControlKind::Panel) == 0);
+static_assert(CountOf(ControlKind::ToolButton) == 1);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace lorvane::layout {
 inline constexpr int kMainWindowWidth = 898;
 inline constexpr int kMainWindowHeight = 720;
 
-// The main window's 152 controls.
+// The main window's 152 controls and its tool button.
 std::span<const ControlRow> MainWindowControls();
 
 }  // namespace lorvane::layout

@@ -20,7 +20,8 @@ class TMenuGEN : public QWidget {
   Q_OBJECT
 
  public:
-  // Creates the window, not yet shown, with its 152 controls.
+  // Creates the window, not yet shown, with its 152 controls and its tool
+  // button.
   TMenuGEN();
 
   // The named controls, for the cell binding and the vehicles.

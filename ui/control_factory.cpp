@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -114,6 +115,14 @@ QWidget* CreateButton(QWidget& parent, const layout::ControlRow& row) {
   return button;
 }
 
+QWidget* CreateToolButton(QWidget& parent, const layout::ControlRow& row) {
+  auto* button = new QToolButton(&parent);
+  button->setText(ToQString(row.caption));
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setGeometry(row.left, row.top, row.width, row.height);
+  return button;
+}
+
 QWidget* CreateLabel(QWidget& parent, Window window, const layout::ControlRow& row) {
   auto* label = new QLabel(&parent);
   ApplyColours(*label, QPalette::Window, QPalette::WindowText, row.style);
@@ -176,6 +185,8 @@ QWidget* CreateControl(QWidget& parent, Window window, const layout::ControlRow&
       return CreateShape(parent, row);
     case layout::ControlKind::Panel:
       return CreatePanel(parent, row);
+    case layout::ControlKind::ToolButton:
+      return CreateToolButton(parent, row);
   }
   return nullptr;
 }

@@ -20,64 +20,20 @@
 #include "modal_box.h"
 #include "numbers.h"
 #include "program_windows.h"
+#include "started_program.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
 namespace {
 
 constexpr Window kMain = Window::MenuGEN;
-constexpr int kWaitMs = 10000;
 
-// The program's windows, started, with the start-up scenario confirmed.
-class MainWindowRunTest : public ::testing::Test {
+class MainWindowRunTest : public StartedProgram {
  protected:
-  MainWindowRunTest() {
-    OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
-    windows_.Show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));
-    // A window manager hands the activation back to the main window when the
-    // scenario window closes; the offscreen platform has none.
-    windows_.main_window().activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return QApplication::activeWindow() == &windows_.main_window(); }, kWaitMs));
-  }
-
-  bool Confirmed() { return Text("Ven_F") != "0" && !windows_.scenario_window().isVisible(); }
-
-  template <typename T = QWidget>
-  T& Main(const char* name) {
-    return NamedControl<T>(windows_.main_window().Controls(), name);
-  }
-
-  static void Click(const ControlMap& controls, const char* name) {
-    QTest::mouseClick(&NamedControl<QPushButton>(controls, name), Qt::LeftButton);
-  }
-  void ClickMain(const char* name) { Click(windows_.main_window().Controls(), name); }
-
-  std::string Text(const char* name) { return std::string(windows_.cells().GetText(kMain, name)); }
-
-  void Type(const char* name, const char* text) {
-    auto& edit = Main<QLineEdit>(name);
-    edit.setFocus();
-    edit.selectAll();
-    QTest::keyClicks(&edit, text);
-  }
-
-  void SetTutor(bool on) { windows_.cells().SetVisible(Window::Dati, kSuggerimentoImg, on); }
-
-  // Types `key` where the keyboard sends it: to the focused control.
-  void TypeKey(char key) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, key);
-  }
-
   // Clicks `name` and returns the message box it brings up, dismissed.
   Box ClickForBox(const char* name) {
     return TriggerForBox([&] { ClickMain(name); });
   }
-
-  ProgramWindows windows_;
 };
 
 TEST_F(MainWindowRunTest, StartsWithTheFocusOnTheFirstControl) {
@@ -157,9 +113,7 @@ TEST_F(MainWindowRunTest, TutorKeysWorkOnlyWithTheFlagOnAndTheNextDayButtonFocus
 }
 
 TEST_F(MainWindowRunTest, AnAutomaticRunOfTheDefaultScenarioEndsAtItsHorizon) {
-  SetTutor(true);
-  Main("calcolo").setFocus();
-  TypeKey('A');
+  PlayAutomaticRun();
   EXPECT_EQ(Text("giorno"), "200");
   EXPECT_NE(Text("Profitto"), "#####,##");
 

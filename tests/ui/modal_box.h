@@ -1,5 +1,5 @@
-// Test helpers for modal windows: acting on the next one that opens from
-// inside its own modal loop, and reading what a message box showed.
+// Test helpers for modal windows and menus: acting on the next one that opens
+// from inside its own loop, and reading what a message box showed.
 #ifndef LORVANE_TESTS_UI_MODAL_BOX_H_
 #define LORVANE_TESTS_UI_MODAL_BOX_H_
 
@@ -12,18 +12,35 @@
 
 namespace lorvane::ui {
 
+// Calls `act` with the first window that `find` returns, polling from the
+// event loop that is running, a modal one included.
+inline void OnNextWindow(const std::function<QWidget*()>& find,
+                         const std::function<void(QWidget&)>& act) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, find, act] {
+    QWidget* window = find();
+    if (window == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*window);
+  });
+  poll->start(5);
+}
+
 // Calls `act` from inside the modal loop of the next modal window that opens
 // (a message box, the scenario window), once it has become the active window.
 inline void OnNextModal(const std::function<void(QWidget&)>& act) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || QApplication::activeWindow() != modal) return;
-    poll->stop();
-    poll->deleteLater();
-    act(*modal);
-  });
-  poll->start(5);
+  OnNextWindow(
+      [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return QApplication::activeWindow() == modal ? modal : nullptr;
+      },
+      act);
+}
+
+// Calls `act` once a popup (a menu) is open, from inside its loop.
+inline void OnNextPopup(const std::function<void(QWidget&)>& act) {
+  OnNextWindow([] { return QApplication::activePopupWidget(); }, act);
 }
 
 // What a message box showed.
@@ -34,10 +51,9 @@ struct Box {
   int buttons = 0;
 };
 
-// Runs `trigger` and returns the message box it brought up, dismissed; an
-// empty Box when the modal window that came was no message box.
-inline Box TriggerForBox(const std::function<void()>& trigger) {
-  Box seen;
+// Reads the next modal window that opens into `seen` when it is a message
+// box (an empty Box when it is not), and dismisses it.
+inline void OnNextBox(Box& seen) {
   OnNextModal([&seen](QWidget& modal) {
     if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
       seen = {box->windowTitle(), box->text(), box->icon(),
@@ -45,6 +61,13 @@ inline Box TriggerForBox(const std::function<void()>& trigger) {
     }
     modal.close();
   });
+}
+
+// Runs `trigger` and returns the message box it brought up, dismissed; an
+// empty Box when the modal window that came was no message box.
+inline Box TriggerForBox(const std::function<void()>& trigger) {
+  Box seen;
+  OnNextBox(seen);
   trigger();
   return seen;
 }

@@ -1,0 +1,38 @@
+// Exporting a file: choosing where, in a save dialog that offers a name
+// carrying the run's day, and writing the file whole or not at all. A file
+// that cannot be written gets an error box naming it, and nothing
+// half-written is left behind.
+#ifndef LORVANE_UI_EXPORT_FILE_H_
+#define LORVANE_UI_EXPORT_FILE_H_
+
+#include <QString>
+#include <functional>
+#include <span>
+
+#include "history.h"
+
+class QIODevice;
+class QWidget;
+
+namespace lorvane::ui {
+
+// "lorvane-giorno-D.SUFFIX", D being the last day of `days` (0 for none).
+QString ExportFileName(std::span<const DayRecord> days, const QString& suffix);
+
+// Asks where to save, in the program's own save dialog (the same on every
+// desktop) titled `title`, offering `file_name` in the folder of the last
+// export. `filter` names the kind of file ("File CSV (*.csv)"). Returns the
+// chosen path, or an empty text when the user cancels.
+QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
+                         const QString& filter);
+
+// Writes the file at `path` through `write`, which returns false when it
+// could not write everything: the file then keeps what it held before. A
+// failure shows the error box over `parent`, naming the path. Returns whether
+// the file was written.
+bool WriteExportFile(QWidget* parent, const QString& path,
+                     const std::function<bool(QIODevice&)>& write);
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_EXPORT_FILE_H_

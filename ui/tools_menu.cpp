@@ -1,0 +1,60 @@
+#include "tools_menu.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+#include "action_dispatch.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ToolsMenu::ToolsMenu(QWidget& window, QToolButton& button)
+    : QObject(&window), window_(window), menu_(QStringLiteral("Strumenti"), &window) {
+  button.setMenu(&menu_);
+  window.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&window, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { menu_.popup(window_.mapToGlobal(at)); });
+  for (QLineEdit* edit : window.findChildren<QLineEdit*>()) edit->installEventFilter(this);
+}
+
+QAction& ToolsMenu::Add(std::string_view text, std::string_view shortcut,
+                        std::function<void()> handler) {
+  QAction* action = menu_.addAction(FromUtf8(text));
+  action->setShortcut(QKeySequence(FromUtf8(shortcut), QKeySequence::PortableText));
+  action->setShortcutContext(Qt::WindowShortcut);
+  // The window's own actions: their shortcuts work while the menu is closed.
+  window_.addAction(action);
+  connect(action, &QAction::triggered, this,
+          [this, handler = std::move(handler)] { RunAction(&window_, handler); });
+  return *action;
+}
+
+bool ToolsMenu::IsEntryShortcut(const QKeyEvent& key) const {
+  const QKeySequence typed(key.keyCombination());
+  const QList<QAction*> actions = menu_.actions();
+  return std::ranges::any_of(actions, [&typed](const QAction* action) {
+    return action->shortcut().matches(typed) == QKeySequence::ExactMatch;
+  });
+}
+
+bool ToolsMenu::eventFilter(QObject* watched, QEvent* event) {
+  // Handled here, unaccepted: the edit does not claim the key, so the
+  // shortcut goes to its action.
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsEntryShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lorvane::ui

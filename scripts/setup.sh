@@ -11,7 +11,7 @@ LORVANE_FUZZ_BUILD="$LORVANE_ROOT/build-fuzz"
 LORVANE_PACKAGES=(
   build-essential cmake clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libgl-dev
   fonts-wine fonts-liberation2
   desktop-file-utils appstream shared-mime-info man-db
 )

@@ -22,18 +22,25 @@ struct Entry {
 
 // The menu's entries, in the order it shows them.
 constexpr Entry kEntries[] = {
+    {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv},
 };
 
 }  // namespace
 
-ProgramTools::ProgramTools(TMenuGEN& window, const RunHistory& history)
+ProgramTools::ProgramTools(TMenuGEN& window, RunHistory& history, const CellStore& cells)
     : window_(window),
       history_(history),
+      cells_(cells),
       menu_(window, NamedControl<QToolButton>(window.Controls(), "Strumenti")) {
   for (const Entry& entry : kEntries) {
     menu_.Add(entry.text, entry.shortcut, [this, handler = entry.handler] { (this->*handler)(); });
   }
+}
+
+void ProgramTools::ShowCharts() {
+  if (!charts_window_) charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
+  charts_window_->ShowAndRaise();
 }
 
 void ProgramTools::ExportCsv() {

@@ -4,6 +4,10 @@
 #ifndef LORVANE_UI_PROGRAM_TOOLS_H_
 #define LORVANE_UI_PROGRAM_TOOLS_H_
 
+#include <memory>
+
+#include "cell_store.h"
+#include "charts_window.h"
 #include "history.h"
 #include "tools_menu.h"
 
@@ -13,22 +17,30 @@ class TMenuGEN;
 
 class ProgramTools {
  public:
-  // The menu on `window`, opened by its tool button. The window and the
-  // history must outlive this.
-  ProgramTools(TMenuGEN& window, const RunHistory& history);
+  // The menu on `window`, opened by its tool button. The window, the
+  // history and the cells must outlive this.
+  ProgramTools(TMenuGEN& window, RunHistory& history, const CellStore& cells);
   ProgramTools(const ProgramTools&) = delete;
   ProgramTools& operator=(const ProgramTools&) = delete;
+
+  // "Andamento…": the charts window, created the first time, shown and
+  // raised.
+  void ShowCharts();
 
   // "Esporta CSV…": the run's history as CSV, the same bytes as the runner's
   // --csv, to a file the user chooses.
   void ExportCsv();
 
   ToolsMenu& menu() { return menu_; }
+  // The charts window; nullptr until it is first shown.
+  ChartsWindow* charts_window() { return charts_window_.get(); }
 
  private:
   TMenuGEN& window_;
-  const RunHistory& history_;
+  RunHistory& history_;
+  const CellStore& cells_;
   ToolsMenu menu_;
+  std::unique_ptr<ChartsWindow> charts_window_;
 };
 
 }  // namespace lorvane::ui

@@ -1,11 +1,13 @@
 // Writes pictures of the windows into the directory given as the only
 // argument, for comparing the windows with their layout by eye: start-up with
-// the scenario window open, the main window after the confirm and on day 17
-// of an automatic run, the scenario window in view mode and the error box of
-// a bad scenario text.
+// the scenario window open, the main window after the confirm (with its tool
+// button) and on day 17 of an automatic run, the menu "Strumenti", the charts
+// window after the 200 days of that run, the scenario window in view mode and
+// the error box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +55,17 @@ void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, cons
   windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
 }
 
+// Opens the menu "Strumenti" under its button and saves it.
+void SaveToolsMenu(ProgramWindows& windows, const QDir& directory) {
+  QMenu& menu = windows.tools().menu().menu();
+  QWidget& button = NamedControl<QWidget>(windows.main_window().Controls(), "Strumenti");
+  menu.popup(button.mapToGlobal(QPoint(0, button.height())));
+  After([&menu, directory] {
+    Save(menu, directory, "tools_menu.png");
+    menu.close();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,8 +90,12 @@ int main(int argc, char* argv[]) {
     // The main window after the confirm, then the view mode.
     After([&] {
       Save(menu, directory, "confirmed_main.png");
+      SaveToolsMenu(windows, directory);
       SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
+      windows.tools().ShowCharts();
       After([&] {
+        Save(*windows.tools().charts_window(), directory, "charts_200.png");
+        windows.tools().charts_window()->close();
         Save(dati, directory, "view_scenario.png");
         dati.reject();
         // A bad text in the scenario: the error box over the edit mode.

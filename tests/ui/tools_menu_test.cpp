@@ -59,7 +59,7 @@ class ToolsMenuTest : public StartedProgram {
   const RunHistory& History() { return windows_.host().History(); }
 };
 
-const std::vector<std::string> kEntries = {"Esporta CSV… Ctrl+E"};
+const std::vector<std::string> kEntries = {"Andamento… Ctrl+G", "Esporta CSV… Ctrl+E"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();

@@ -1,0 +1,47 @@
+// The window "Andamento della simulazione": the charts of the run's history,
+// following the run as its days pass, also during an automatic run. It is
+// not modal: the main window stays in use beside it.
+#ifndef LORVANE_UI_CHARTS_WINDOW_H_
+#define LORVANE_UI_CHARTS_WINDOW_H_
+
+#include <QTimer>
+#include <QWidget>
+
+#include "cell_store.h"
+#include "history.h"
+#include "history_charts.h"
+
+namespace lorvane::ui {
+
+class ChartsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own over `main_window`, hidden. It listens to `history`
+  // until it is destroyed; the history and the cells must outlive it.
+  ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells);
+  ~ChartsWindow() override;
+  ChartsWindow(const ChartsWindow&) = delete;
+  ChartsWindow& operator=(const ChartsWindow&) = delete;
+
+  // Shows the window with every day recorded so far, in front of the others.
+  void ShowAndRaise();
+
+  HistoryCharts& charts() { return *charts_; }
+
+ private:
+  // Days recorded while the window is shown are gathered and shown together,
+  // at most every kRefreshMs: showing each day of a fast run on its own
+  // would lay out and paint the charts hundreds of times a second.
+  void DaysRecorded();
+  void Refresh();
+
+  RunHistory& history_;
+  const CellStore& cells_;
+  HistoryCharts* charts_;
+  QTimer refresh_;
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_CHARTS_WINDOW_H_

@@ -1,0 +1,281 @@
+#include "history_charts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGridLayout>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+#include <functional>
+
+#include "axis_scale.h"
+#include "chain_cells.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+using Chart = HistoryCharts::Chart;
+using Look = ChartLine::Look;
+
+// What a line shows of a day: its value, or for a running total what the
+// day adds to it.
+using DayValue = std::function<double(const DayRecord&)>;
+// The days on which a line has a point.
+using DayFilter = bool (*)(const ShopDay&);
+
+struct ChartSpec {
+  const char* title;  // rich text
+  const char* unit;
+};
+
+// In the order of HistoryCharts::Chart.
+constexpr ChartSpec kCharts[] = {
+    {"Scorte a fine giornata", "pezzi"},
+    {"Merce in viaggio verso ogni destinazione", "pezzi"},
+    {"Domanda e vendite cumulate dei negozi<br><small>tratteggio: domanda · linea: venduto · "
+     "●: giorno di esaurimento</small>",
+     "pezzi"},
+    {"Ricavo, costi e profitto cumulati", "€"},
+};
+
+// In the order of kSites: the shops in shades of blue, the warehouses in
+// shades of orange.
+constexpr QRgb kSiteColours[] = {0x000080, 0x1F5FD8, 0x2F97FF, 0x00A3C4, 0xFF8000, 0xA04000};
+
+constexpr qreal kLineWidth = 1.5;
+constexpr qreal kProfitWidth = 2.5;
+
+// More days than this are drawn without smoothing, which would cost more
+// than it shows.
+constexpr std::size_t kSmoothDays = 2000;
+
+struct MoneySpec {
+  const char* name;
+  QRgb colour;
+  Currency DayRecord::*value;
+  qreal width;
+};
+
+constexpr MoneySpec kMoney[] = {
+    {"Ricavo", 0x2E9E2E, &DayRecord::revenue, kLineWidth},
+    {"Costo di acquisto", 0xFF8000, &DayRecord::purchases, kLineWidth},
+    {"Costo di ordinazione", 0xC04000, &DayRecord::ordering_costs, kLineWidth},
+    {"Costo di mantenimento", 0xFFB060, &DayRecord::holding_costs, kLineWidth},
+    {"Profitto", 0x202020, &DayRecord::profit, kProfitWidth},
+};
+
+struct LineSpec {
+  Chart chart;
+  QString name;
+  ChartLine::Style style;
+  DayValue value;
+  bool running_total = false;
+  // For a shop's line, the days that get a point; every day when null.
+  DayFilter shown = nullptr;
+  std::size_t shop = 0;
+};
+
+QString Title(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
+
+void AddSiteLines(std::vector<LineSpec>& specs) {
+  for (std::size_t site : kWarehousesFirst) {
+    const QString title = Title(kSites[site].title);
+    const ChartLine::Style style{kSiteColours[site]};
+    specs.push_back({Chart::Stock, title, style,
+                     [site](const DayRecord& day) { return day.sites[site].stock; }});
+    specs.push_back({Chart::Transit, title, style,
+                     [site](const DayRecord& day) { return day.sites[site].in_transit; }});
+  }
+}
+
+// Per shop: the running totals of its demand (dashed, out of the legend) and
+// of its sales, and a mark on the sales on each day it sold out.
+void AddShopLines(std::vector<LineSpec>& specs) {
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    const QString title = Title(ShopSite(k).title);
+    const QColor colour = kSiteColours[k];
+    const auto demand = [k](const DayRecord& day) { return day.shops[k].demand; };
+    const auto sold = [k](const DayRecord& day) { return day.shops[k].sold; };
+    specs.push_back({Chart::Sales,
+                     title + ": domanda",
+                     {colour, Look::Dashed, kLineWidth, false},
+                     demand,
+                     true});
+    specs.push_back({Chart::Sales, title, {colour}, sold, true});
+    specs.push_back({Chart::Sales,
+                     title + ": esaurito",
+                     {colour, Look::Marks, kLineWidth, false},
+                     sold,
+                     true,
+                     [](const ShopDay& day) { return day.ran_out; },
+                     k});
+  }
+}
+
+void AddMoneyLines(std::vector<LineSpec>& specs) {
+  for (const MoneySpec& money : kMoney) {
+    specs.push_back({Chart::Accounts,
+                     QString::fromUtf8(money.name),
+                     {money.colour, Look::Solid, money.width},
+                     [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
+  }
+}
+
+std::vector<LineSpec> LineSpecs() {
+  std::vector<LineSpec> specs;
+  AddSiteLines(specs);
+  AddShopLines(specs);
+  AddMoneyLines(specs);
+  return specs;
+}
+
+QValueAxis* AddAxis(QChart& chart, const QString& title, Qt::Alignment where) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setLabelFormat(QStringLiteral("%d"));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  chart.addAxis(axis, where);
+  return axis;
+}
+
+// Sets the axis to run from `low` to `high`, with its ticks, unless it does
+// already: every change lays out each point of the chart again. The ticks
+// never outnumber those of the old or the new range, even for a moment: the
+// axis creates an item for each.
+void SetRange(QValueAxis& axis, double low, double high) {
+  if (axis.min() == low && axis.max() == high) return;
+  const double step = TickStep(high - low);
+  const bool coarser = step > axis.tickInterval();
+  if (coarser) axis.setTickInterval(step);
+  axis.setRange(low, high);
+  if (!coarser) axis.setTickInterval(step);
+}
+
+}  // namespace
+
+struct HistoryCharts::Panel {
+  QChart* chart;  // owned by the view
+  QChartView* view;
+  QValueAxis* days;
+  QValueAxis* values;
+  // The least and the greatest value shown.
+  double low = 0;
+  double high = 0;
+};
+
+struct HistoryCharts::Series {
+  LineSpec spec;
+  std::unique_ptr<ChartLine> line;
+  double total = 0;  // of a running total, so far
+};
+
+HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(4);
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf8(kCharts[i].title));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* view = new QChartView(chart, this);
+    view->setMinimumSize(320, 240);
+    grid->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    panels_[i] = std::make_unique<Panel>(
+        Panel{chart, view, AddAxis(*chart, QStringLiteral("giorno"), Qt::AlignBottom),
+              AddAxis(*chart, QString::fromUtf8(kCharts[i].unit), Qt::AlignLeft)});
+    SetRange(*panels_[i]->days, 0, 1);
+    SetRange(*panels_[i]->values, 0, 1);
+  }
+  for (LineSpec& spec : LineSpecs()) {
+    QChart& chart = *panels_[static_cast<std::size_t>(spec.chart)]->chart;
+    auto line = std::make_unique<ChartLine>(chart, spec.name, spec.style);
+    lines_.push_back({std::move(spec), std::move(line)});
+  }
+}
+
+HistoryCharts::~HistoryCharts() = default;
+
+void HistoryCharts::Follow(const RunHistory& history, std::optional<Quantity> horizon) {
+  if (history.generation() != generation_) StartOver(history.generation());
+  const std::span<const DayRecord> days = history.Days();
+  if (days.size() == days_shown_) return;
+  Append(days.subspan(days_shown_));
+  days_shown_ = days.size();
+  FitAxes(days.back().day, horizon);
+  for (const auto& panel : panels_) {
+    panel->view->setRenderHint(QPainter::Antialiasing, days_shown_ <= kSmoothDays);
+  }
+}
+
+void HistoryCharts::StartOver(uint64_t generation) {
+  for (Series& line : lines_) {
+    line.line->Clear();
+    line.total = 0;
+  }
+  for (const auto& panel : panels_) {
+    panel->low = panel->high = 0;
+    SetRange(*panel->days, 0, 1);
+    SetRange(*panel->values, 0, 1);
+  }
+  generation_ = generation;
+  days_shown_ = 0;
+}
+
+void HistoryCharts::Append(std::span<const DayRecord> days) {
+  for (Series& line : lines_) {
+    const LineSpec& spec = line.spec;
+    Panel& panel = *panels_[static_cast<std::size_t>(spec.chart)];
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(days.size()));
+    for (const DayRecord& day : days) {
+      double value = spec.value(day);
+      if (spec.running_total) value = line.total += value;
+      if (spec.shown != nullptr && !spec.shown(day.shops[spec.shop])) continue;
+      points.append(QPointF(day.day, value));
+      panel.low = std::min(panel.low, value);
+      panel.high = std::max(panel.high, value);
+    }
+    line.line->Append(points);
+  }
+}
+
+void HistoryCharts::FitAxes(Quantity last_day, std::optional<Quantity> horizon) {
+  double end = RoundUp(last_day);
+  if (horizon && *horizon >= last_day)
+    end = std::min(end, std::max(1.0, static_cast<double>(*horizon)));
+  for (const auto& panel : panels_) {
+    SetRange(*panel->days, 0, end);
+    SetRange(*panel->values, panel->low < 0 ? -RoundUp(-panel->low) : 0, RoundUp(panel->high));
+  }
+}
+
+const ChartLine* HistoryCharts::Line(Chart chart, const QString& name) const {
+  const auto found = std::ranges::find_if(lines_, [chart, &name](const Series& line) {
+    return line.spec.chart == chart && line.line->name() == name;
+  });
+  return found == lines_.end() ? nullptr : found->line.get();
+}
+
+void HistoryCharts::Paint(QPainter& painter, const QRectF& area) {
+  const QSizeF cell(area.width() / 2, area.height() / 2);
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    QChart& chart = *panels_[i]->chart;
+    const QSizeF shown = chart.size();
+    chart.resize(cell);
+    chart.layout()->activate();
+    const QPointF corner = area.topLeft() + QPointF(cell.width() * static_cast<double>(i % 2),
+                                                    cell.height() * static_cast<double>(i / 2));
+    chart.scene()->render(&painter, QRectF(corner, cell), QRectF(chart.pos(), cell));
+    chart.resize(shown);
+    chart.layout()->activate();
+  }
+}
+
+}  // namespace lorvane::ui

@@ -1,16 +1,20 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "chain_cells.h"
+#include "debriefing.h"
 #include "error.h"
 #include "numbers.h"
+#include "run_summary.h"
 
 namespace lorvane::ui {
 
 namespace {
 
 constexpr int kRefreshMs = 100;
+constexpr int kDebriefingWidth = 340;
 
 // The scenario's horizon, when its cell holds a whole number.
 std::optional<Quantity> Horizon(const CellStore& cells) {
@@ -27,12 +31,19 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
-      charts_(new HistoryCharts(this)) {
+      charts_(new HistoryCharts(this)),
+      debriefing_(new QLabel(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(charts_, 1);
-  resize(1180, 760);
+  debriefing_->setObjectName(QStringLiteral("Riepilogo"));
+  debriefing_->setTextFormat(Qt::RichText);
+  debriefing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  debriefing_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  debriefing_->setFixedWidth(kDebriefingWidth);
+  layout->addWidget(debriefing_);
+  resize(1340, 760);
 
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
@@ -56,6 +67,9 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(history_, Horizon(cells_));
+  debriefing_->setText(DebriefingHtml(Summarize(history_.Days())));
 }
+
+QString ChartsWindow::DebriefingText() const { return debriefing_->text(); }
 
 }  // namespace lorvane::ui

@@ -1,11 +1,14 @@
-// The window "Andamento della simulazione": the charts of the run's history,
-// following the run as its days pass, also during an automatic run. It is
-// not modal: the main window stays in use beside it.
+// The window "Andamento della simulazione": the charts of the run's history
+// and its debriefing beside them, following the run as its days pass, also
+// during an automatic run. It is not modal: the main window stays in use
+// beside it.
 #ifndef LORVANE_UI_CHARTS_WINDOW_H_
 #define LORVANE_UI_CHARTS_WINDOW_H_
 
 #include <QTimer>
 #include <QWidget>
+
+class QLabel;
 
 #include "cell_store.h"
 #include "history.h"
@@ -28,6 +31,8 @@ class ChartsWindow : public QWidget {
   void ShowAndRaise();
 
   HistoryCharts& charts() { return *charts_; }
+  // The debriefing's text, as rich text.
+  QString DebriefingText() const;
 
  private:
   // Days recorded while the window is shown are gathered and shown together,
@@ -39,6 +44,7 @@ class ChartsWindow : public QWidget {
   RunHistory& history_;
   const CellStore& cells_;
   HistoryCharts* charts_;
+  QLabel* debriefing_;
   QTimer refresh_;
 };
 

@@ -37,7 +37,9 @@ constexpr ChartSpec kCharts[] = {
     {"Domanda e vendite cumulate dei negozi<br><small>tratteggio: domanda · linea: venduto · "
      "●: giorno di esaurimento</small>",
      "pezzi"},
-    {"Ricavo, costi e profitto cumulati", "€"},
+    {"Ricavo, costi e profitto cumulati<br><small>costi: acquisto, ordinazione, "
+     "mantenimento</small>",
+     "€"},
 };
 
 // In the order of kSites: the shops in shades of blue, the warehouses in
@@ -60,9 +62,9 @@ struct MoneySpec {
 
 constexpr MoneySpec kMoney[] = {
     {"Ricavo", 0x2E9E2E, &DayRecord::revenue, kLineWidth},
-    {"Costo di acquisto", 0xFF8000, &DayRecord::purchases, kLineWidth},
-    {"Costo di ordinazione", 0xC04000, &DayRecord::ordering_costs, kLineWidth},
-    {"Costo di mantenimento", 0xFFB060, &DayRecord::holding_costs, kLineWidth},
+    {"Acquisto", 0xFF8000, &DayRecord::purchases, kLineWidth},
+    {"Ordinazione", 0xC04000, &DayRecord::ordering_costs, kLineWidth},
+    {"Mantenimento", 0xFFB060, &DayRecord::holding_costs, kLineWidth},
     {"Profitto", 0x202020, &DayRecord::profit, kProfitWidth},
 };
 

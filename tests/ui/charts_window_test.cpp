@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "figure_text.h"
+#include "run_summary.h"
 #include "started_program.h"
 
 namespace lorvane::ui {
@@ -79,8 +81,8 @@ TEST_F(ChartsWindowTest, AfterAnAutomaticRunEveryLineShowsEveryDayOfTheHistory) 
        true},
       {Chart::Sales, "Negozio 3", [](const DayRecord& d) { return d.shops[2].sold; }, true},
       {Chart::Accounts, "Ricavo", [](const DayRecord& d) { return Euro(d.revenue); }, false},
-      {Chart::Accounts, "Costo di mantenimento",
-       [](const DayRecord& d) { return Euro(d.holding_costs); }, false},
+      {Chart::Accounts, "Mantenimento", [](const DayRecord& d) { return Euro(d.holding_costs); },
+       false},
       {Chart::Accounts, "Profitto", [](const DayRecord& d) { return Euro(d.profit); }, false},
   };
   for (const auto& c : kCases) {
@@ -89,6 +91,13 @@ TEST_F(ChartsWindowTest, AfterAnAutomaticRunEveryLineShowsEveryDayOfTheHistory) 
     EXPECT_EQ(points.size(), 201);
     EXPECT_EQ(points, ExpectedPoints(Days(), c.value, c.running_total));
   }
+  const RunSummary summary = Summarize(Days());
+  for (const QString& figure : {PercentText(summary.shops[2].service_level),
+                                DecimalText(summary.warehouses[1].average_stock),
+                                EuroText(summary.holding_costs), EuroText(summary.profit)}) {
+    EXPECT_TRUE(window.DebriefingText().contains(figure)) << figure.toStdString();
+  }
+
   const QList<QPointF> marks = Line(Chart::Sales, "Negozio 1: esaurito").Points();
   EXPECT_FALSE(marks.isEmpty()) << "the default scenario sells out";
   EXPECT_EQ(marks,

@@ -13,7 +13,7 @@ LORVANE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libgl-dev
   fonts-wine fonts-liberation2
-  desktop-file-utils appstream shared-mime-info man-db
+  desktop-file-utils appstream shared-mime-info man-db poppler-utils
 )
 
 # Installs those of the Debian packages named that are missing.

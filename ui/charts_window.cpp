@@ -2,11 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "action_dispatch.h"
 #include "chain_cells.h"
+#include "chart_pictures.h"
 #include "debriefing.h"
 #include "error.h"
+#include "export_file.h"
 #include "numbers.h"
+#include "run_report.h"
 #include "run_summary.h"
 
 namespace lorvane::ui {
@@ -37,18 +43,41 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(charts_, 1);
-  debriefing_->setObjectName(QStringLiteral("Riepilogo"));
-  debriefing_->setTextFormat(Qt::RichText);
-  debriefing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  debriefing_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  debriefing_->setFixedWidth(kDebriefingWidth);
-  layout->addWidget(debriefing_);
+  layout->addWidget(CreateSidePanel());
   resize(1340, 760);
 
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &ChartsWindow::Refresh);
   history_.SetListener([this] { DaysRecorded(); });
+}
+
+QWidget* ChartsWindow::CreateSidePanel() {
+  auto* panel = new QWidget(this);
+  panel->setFixedWidth(kDebriefingWidth);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  debriefing_->setObjectName(QStringLiteral("Riepilogo"));
+  debriefing_->setTextFormat(Qt::RichText);
+  debriefing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  debriefing_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(debriefing_, 1);
+  const struct {
+    const char* caption;
+    void (ChartsWindow::*export_file)();
+  } kButtons[] = {
+      {"Esporta i grafici come PNG…", &ChartsWindow::ExportPng},
+      {"Esporta i grafici come SVG…", &ChartsWindow::ExportSvg},
+      {"Rapporto PDF da consegnare…", &ChartsWindow::ExportPdf},
+  };
+  for (const auto& button : kButtons) {
+    auto* push = new QPushButton(QString::fromUtf8(button.caption), panel);
+    connect(push, &QPushButton::clicked, this, [this, export_file = button.export_file] {
+      RunAction(this, [this, export_file] { (this->*export_file)(); });
+    });
+    column->addWidget(push);
+  }
+  return panel;
 }
 
 ChartsWindow::~ChartsWindow() { history_.SetListener(nullptr); }
@@ -71,5 +100,32 @@ void ChartsWindow::Refresh() {
 }
 
 QString ChartsWindow::DebriefingText() const { return debriefing_->text(); }
+
+void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,
+                          const std::function<bool(QIODevice&)>& write) {
+  Refresh();
+  const QString path =
+      ChooseExportPath(this, title, ExportFileName(history_.Days(), suffix), filter);
+  if (!path.isEmpty()) WriteExportFile(this, path, write);
+}
+
+void ChartsWindow::ExportPng() {
+  Export(QStringLiteral("Esporta i grafici come PNG"), QStringLiteral("png"),
+         QStringLiteral("Immagine PNG (*.png)"),
+         [this](QIODevice& file) { return WriteChartsPng(file, *charts_); });
+}
+
+void ChartsWindow::ExportSvg() {
+  Export(QStringLiteral("Esporta i grafici come SVG"), QStringLiteral("svg"),
+         QStringLiteral("Disegno SVG (*.svg)"),
+         [this](QIODevice& file) { return WriteChartsSvg(file, *charts_); });
+}
+
+void ChartsWindow::ExportPdf() {
+  Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
+         QStringLiteral("Documento PDF (*.pdf)"), [this](QIODevice& file) {
+           return WriteRunReport(file, cells_, history_.Days(), *charts_);
+         });
+}
 
 }  // namespace lorvane::ui

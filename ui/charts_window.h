@@ -1,12 +1,14 @@
 // The window "Andamento della simulazione": the charts of the run's history
 // and its debriefing beside them, following the run as its days pass, also
-// during an automatic run. It is not modal: the main window stays in use
-// beside it.
+// during an automatic run, with the export of the charts as pictures and of
+// a one-page report. It is not modal: the main window stays in use beside
+// it.
 #ifndef LORVANE_UI_CHARTS_WINDOW_H_
 #define LORVANE_UI_CHARTS_WINDOW_H_
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -34,12 +36,23 @@ class ChartsWindow : public QWidget {
   // The debriefing's text, as rich text.
   QString DebriefingText() const;
 
+  // The exports, each to a file the user chooses: the four charts as a PNG
+  // or an SVG picture, and the report as a one-page PDF.
+  void ExportPng();
+  void ExportSvg();
+  void ExportPdf();
+
  private:
   // Days recorded while the window is shown are gathered and shown together,
   // at most every kRefreshMs: showing each day of a fast run on its own
   // would lay out and paint the charts hundreds of times a second.
   void DaysRecorded();
   void Refresh();
+  QWidget* CreateSidePanel();
+  // Asks for a file of kind `suffix`, shown first with every day recorded,
+  // and writes it through `write`.
+  void Export(const QString& title, const QString& suffix, const QString& filter,
+              const std::function<bool(QIODevice&)>& write);
 
   RunHistory& history_;
   const CellStore& cells_;

@@ -53,6 +53,9 @@ constexpr qreal kProfitWidth = 2.5;
 // than it shows.
 constexpr std::size_t kSmoothDays = 2000;
 
+// The least room a chart is laid out in.
+constexpr QSizeF kLeastLayout(500, 380);
+
 struct MoneySpec {
   const char* name;
   QRgb colour;
@@ -267,14 +270,18 @@ const ChartLine* HistoryCharts::Line(Chart chart, const QString& name) const {
 
 void HistoryCharts::Paint(QPainter& painter, const QRectF& area) {
   const QSizeF cell(area.width() / 2, area.height() / 2);
+  // A chart laid out in less room would cut its legend short: it is laid
+  // out larger and drawn smaller, keeping its proportions.
+  const QSizeF laid_out = cell * std::max({1.0, kLeastLayout.width() / cell.width(),
+                                           kLeastLayout.height() / cell.height()});
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     QChart& chart = *panels_[i]->chart;
     const QSizeF shown = chart.size();
-    chart.resize(cell);
+    chart.resize(laid_out);
     chart.layout()->activate();
     const QPointF corner = area.topLeft() + QPointF(cell.width() * static_cast<double>(i % 2),
                                                     cell.height() * static_cast<double>(i / 2));
-    chart.scene()->render(&painter, QRectF(corner, cell), QRectF(chart.pos(), cell));
+    chart.scene()->render(&painter, QRectF(corner, cell), QRectF(chart.pos(), laid_out));
     chart.resize(shown);
     chart.layout()->activate();
   }

@@ -43,7 +43,8 @@ class HistoryCharts : public QWidget {
   const ChartLine* Line(Chart chart, const QString& name) const;
 
   // Paints the four charts two by two into `area`, each laid out for the
-  // space it gets there.
+  // room it gets there, or laid out larger and drawn smaller where that room
+  // is small.
   void Paint(QPainter& painter, const QRectF& area);
 
  private:

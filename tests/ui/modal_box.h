@@ -4,6 +4,9 @@
 #define LORVANE_TESTS_UI_MODAL_BOX_H_
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -70,6 +73,23 @@ inline Box TriggerForBox(const std::function<void()>& trigger) {
   OnNextBox(seen);
   trigger();
   return seen;
+}
+
+// Runs `trigger`, which opens a save dialog, and types `path` as the file's
+// name there; reads the message box that follows into `box`, when given.
+// Returns the file name the dialog offered.
+inline QString SaveAs(const QString& path, const std::function<void()>& trigger,
+                      Box* box = nullptr) {
+  QString offered;
+  OnNextModal([&offered, path, box](QWidget& modal) {
+    auto& dialog = dynamic_cast<QFileDialog&>(modal);
+    offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    if (box != nullptr) OnNextBox(*box);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  trigger();
+  return offered;
 }
 
 }  // namespace lorvane::ui

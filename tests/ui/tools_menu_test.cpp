@@ -39,23 +39,6 @@ class ToolsMenuTest : public StartedProgram {
     return entries;
   }
 
-  // Runs `trigger`, which opens the export's save dialog, and types `path`
-  // as the file's name there; reads the message box that follows into `box`, when given.
-  // Returns the file name the dialog offered.
-  static QString ExportTo(const QString& path, const std::function<void()>& trigger,
-                          Box* box = nullptr) {
-    QString offered;
-    OnNextModal([&offered, path, box](QWidget& modal) {
-      auto& dialog = dynamic_cast<QFileDialog&>(modal);
-      offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-      dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
-      if (box != nullptr) OnNextBox(*box);
-      static_cast<QDialog&>(dialog).accept();
-    });
-    trigger();
-    return offered;
-  }
-
   const RunHistory& History() { return windows_.host().History(); }
 };
 
@@ -136,7 +119,7 @@ TEST_F(ToolsMenuTest, ExportCsvWritesTheEnginesBytes) {
   for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
   const QString path = folder.filePath("corsa.csv");
-  EXPECT_EQ(ExportTo(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
+  EXPECT_EQ(SaveAs(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -149,7 +132,7 @@ TEST_F(ToolsMenuTest, AnUnwritablePathShowsTheErrorBoxNamingItAndLeavesNoFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("mancante/corsa.csv");
   Box box;
-  ExportTo(
+  SaveAs(
       path, [this] { windows_.tools().ExportCsv(); }, &box);
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.title, "Lorvane");

@@ -1,0 +1,88 @@
+#include "run_report.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "chain_cells.h"
+#include "debriefing.h"
+#include "run_summary.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// The page in pixels of a normal screen, so that texts and charts keep the
+// sizes they have on screen.
+constexpr int kDotsPerInch = 96;
+constexpr qreal kMarginMm = 12;
+constexpr int kTextPixels = 11;
+constexpr qreal kGap = 8;
+
+struct ScenarioValue {
+  const char* name;
+  Cell cell;
+};
+
+constexpr ScenarioValue kScenarioValues[] = {
+    {"Durata (giorni)", kParameters.horizon},
+    {"Tipo di domanda", kParameters.demand_type},
+    {"Domanda massima (pezzi al giorno)", kParameters.demand_ceiling},
+    {"Prezzo di vendita (€ al pezzo)", kParameters.sale_price},
+    {"Costo di acquisto (€ al pezzo)", kParameters.unit_cost},
+    {"Scorta di sicurezza (pezzi)", kParameters.safety_stock},
+    {"Giorni in un anno", kParameters.days_per_year},
+};
+
+QString ScenarioHtml(const CellStore& cells) {
+  QString rows;
+  for (const ScenarioValue& value : kScenarioValues) {
+    const std::string_view text = cells.GetText(value.cell);
+    rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
+                .arg(QString::fromUtf8(value.name),
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                         .toHtmlEscaped());
+  }
+  return QStringLiteral("<h3>Scenario</h3><table cellspacing=\"0\" cellpadding=\"3\">%1</table>")
+      .arg(rows);
+}
+
+// The title, then the scenario and the debriefing side by side.
+QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days) {
+  const Quantity day = days.empty() ? 0 : days.back().day;
+  return QStringLiteral(
+             "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>"
+             "<table width=\"100%\"><tr><td valign=\"top\">%2</td>"
+             "<td valign=\"top\">%3</td></tr></table>")
+      .arg(QString::number(day), ScenarioHtml(cells), DebriefingHtml(Summarize(days)));
+}
+
+}  // namespace
+
+bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
+                    HistoryCharts& charts) {
+  QPdfWriter pdf(&file);
+  pdf.setTitle(QStringLiteral("Lorvane — Rapporto della simulazione"));
+  pdf.setCreator(QStringLiteral("Lorvane"));
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+  pdf.setResolution(kDotsPerInch);
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  const QRectF page(0, 0, pdf.width(), pdf.height());
+
+  QTextDocument header;
+  QFont font = header.defaultFont();
+  font.setPixelSize(kTextPixels);
+  header.setDefaultFont(font);
+  header.setHtml(HeaderHtml(cells, days));
+  header.setTextWidth(page.width());
+  header.drawContents(&painter);
+
+  const qreal charts_top = header.size().height() + kGap;
+  charts.Paint(painter, QRectF(0, charts_top, page.width(), page.height() - charts_top));
+  return painter.end();
+}
+
+}  // namespace lorvane::ui

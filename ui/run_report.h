@@ -1,0 +1,23 @@
+// The report of a run that a student hands in: one A4 page in PDF with the
+// scenario's main values, the debriefing and the four charts.
+#ifndef LORVANE_UI_RUN_REPORT_H_
+#define LORVANE_UI_RUN_REPORT_H_
+
+#include <span>
+
+#include "cell_store.h"
+#include "history.h"
+#include "history_charts.h"
+
+class QIODevice;
+
+namespace lorvane::ui {
+
+// Writes the report of `days` to `file`, the scenario read from `cells`.
+// Returns whether it could.
+bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
+                    HistoryCharts& charts);
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_RUN_REPORT_H_

@@ -2,11 +2,13 @@
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
 // button) and on day 17 of an automatic run, the menu "Strumenti", the charts
-// window after the 200 days of that run, the scenario window in view mode and
-// the error box of a bad scenario text.
+// window after the 200 days of that run with its exports (the charts as a
+// picture, the report as PDF), the scenario window in view mode and the error
+// box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,8 +16,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "chart_pictures.h"
 #include "fonts.h"
 #include "program_windows.h"
+#include "run_report.h"
 #include "window_frame.h"
 
 namespace {
@@ -32,6 +36,27 @@ void After(const std::function<void()>& step) { QTimer::singleShot(kSettleMs, st
 void Save(QWidget& widget, const QDir& directory, const char* file) {
   const QString path = directory.filePath(file);
   if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// Writes the file `name` through `write`.
+void Write(const QDir& directory, const char* name, const std::function<bool(QIODevice&)>& write) {
+  QFile file(directory.filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || !write(file)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+  }
+}
+
+// The charts window and its exports, after the run.
+void SaveCharts(ProgramWindows& windows, const QDir& directory) {
+  lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
+  Save(charts, directory, "charts_200.png");
+  Write(directory, "charts_200_export.png",
+        [&charts](QIODevice& file) { return lorvane::ui::WriteChartsPng(file, charts.charts()); });
+  Write(directory, "report_200.pdf", [&](QIODevice& file) {
+    return lorvane::ui::WriteRunReport(file, windows.cells(), windows.host().History().Days(),
+                                       charts.charts());
+  });
+  charts.close();
 }
 
 void Click(const lorvane::ui::ControlMap& controls, const char* name) {
@@ -55,14 +80,17 @@ void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, cons
   windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
 }
 
-// Opens the menu "Strumenti" under its button and saves it.
-void SaveToolsMenu(ProgramWindows& windows, const QDir& directory) {
+// Opens the menu "Strumenti" under its button, saves it, closes it and goes
+// on with `then`.
+void SaveToolsMenu(ProgramWindows& windows, const QDir& directory,
+                   const std::function<void()>& then) {
   QMenu& menu = windows.tools().menu().menu();
   QWidget& button = NamedControl<QWidget>(windows.main_window().Controls(), "Strumenti");
   menu.popup(button.mapToGlobal(QPoint(0, button.height())));
-  After([&menu, directory] {
+  After([&menu, directory, then] {
     Save(menu, directory, "tools_menu.png");
     menu.close();
+    then();
   });
 }
 
@@ -90,34 +118,34 @@ int main(int argc, char* argv[]) {
     // The main window after the confirm, then the view mode.
     After([&] {
       Save(menu, directory, "confirmed_main.png");
-      SaveToolsMenu(windows, directory);
-      SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
-      windows.tools().ShowCharts();
-      After([&] {
-        Save(*windows.tools().charts_window(), directory, "charts_200.png");
-        windows.tools().charts_window()->close();
-        Save(dati, directory, "view_scenario.png");
-        dati.reject();
-        // A bad text in the scenario: the error box over the edit mode.
+      SaveToolsMenu(windows, directory, [&] {
+        SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
+        windows.tools().ShowCharts();
         After([&] {
-          windows.cells().SetText(Window::Dati, "anno", "abc");
+          SaveCharts(windows, directory);
+          Save(dati, directory, "view_scenario.png");
+          dati.reject();
+          // A bad text in the scenario: the error box over the edit mode.
           After([&] {
+            windows.cells().SetText(Window::Dati, "anno", "abc");
             After([&] {
-              if (QWidget* box = QApplication::activeModalWidget()) {
-                Save(*box, directory, "error_box.png");
-                box->close();
-              }
               After([&] {
-                dati.reject();
-                After([] { QApplication::quit(); });
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                  Save(*box, directory, "error_box.png");
+                  box->close();
+                }
+                After([&] {
+                  dati.reject();
+                  After([] { QApplication::quit(); });
+                });
               });
+              Click(dati.Controls(), "conferma");
             });
-            Click(dati.Controls(), "conferma");
+            Click(menu.Controls(), "Nuova");
           });
-          Click(menu.Controls(), "Nuova");
         });
+        Click(menu.Controls(), "VediDati");
       });
-      Click(menu.Controls(), "VediDati");
     });
   });
   windows.Show();

@@ -35,8 +35,8 @@ class HistoryCharts : public QWidget {
 
   // Shows every day of `history`: appends the days not shown yet, all at
   // once, or starts over when the history is a new one. `horizon`, when
-  // known, is the last day the run can reach: the days' axis ends there at
-  // the latest.
+  // known, is the last day the run can reach: the days' axis spans the whole
+  // run from the start, so that it stays as it is while the run goes on.
   void Follow(const RunHistory& history, std::optional<Quantity> horizon);
 
   // The line called `name` in `chart`; nullptr when it has none.

@@ -1,6 +1,7 @@
 // How fast the windows follow an automatic run: 200 days played in the real
 // windows (offscreen), against 200 repaints of the main window, the least the
-// windows must do to show 200 days.
+// windows must do to show 200 days; and the same run with the charts window
+// open, until it shows every day.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,18 +33,43 @@ std::unique_ptr<ui::ProgramWindows> ConfirmedWindows() {
   return windows;
 }
 
-void BM_WindowAutoRun200(benchmark::State& state) {
+// Whether the charts window shows every day of the history.
+bool ChartsCaughtUp(ui::ProgramWindows& windows) {
+  const ui::ChartLine* line = windows.tools().charts_window()->charts().Line(
+      ui::HistoryCharts::Chart::Stock, QStringLiteral("Magazzino A"));
+  return static_cast<size_t>(line->Points().size()) == windows.host().History().Days().size();
+}
+
+// The automatic run of the default scenario's 200 days; with `charts`, the
+// charts window open from the start, and at the end brought up showing the
+// last day, without waiting for its next refresh: what is measured is the
+// work the charts add, not the moment they choose to show it.
+void AutomaticRun200(benchmark::State& state, bool charts) {
   for (auto _ : state) {
     state.PauseTiming();
     auto windows = ConfirmedWindows();
+    if (charts) {
+      windows->tools().ShowCharts();
+      QCoreApplication::processEvents();
+    }
     state.ResumeTiming();
     PlayAutomaticRun(windows->cells(), windows->host());
+    if (charts) {
+      windows->tools().ShowCharts();
+      QCoreApplication::processEvents();
+      if (!ChartsCaughtUp(*windows)) state.SkipWithError("the charts do not show every day");
+    }
     state.PauseTiming();
     windows.reset();
     state.ResumeTiming();
   }
 }
+
+void BM_WindowAutoRun200(benchmark::State& state) { AutomaticRun200(state, false); }
 BENCHMARK(BM_WindowAutoRun200)->Unit(benchmark::kMillisecond);
+
+void BM_WindowAutoRun200WithCharts(benchmark::State& state) { AutomaticRun200(state, true); }
+BENCHMARK(BM_WindowAutoRun200WithCharts)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint200(benchmark::State& state) {
   auto windows = ConfirmedWindows();

@@ -1,14 +1,12 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "action_dispatch.h"
 #include "chain_cells.h"
 #include "chart_pictures.h"
-#include "debriefing.h"
 #include "error.h"
 #include "export_file.h"
 #include "numbers.h"
@@ -38,7 +36,7 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
       history_(history),
       cells_(cells),
       charts_(new HistoryCharts(this)),
-      debriefing_(new QLabel(this)) {
+      debriefing_(new DebriefingPanel(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
   auto* layout = new QHBoxLayout(this);
@@ -58,9 +56,6 @@ QWidget* ChartsWindow::CreateSidePanel() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   debriefing_->setObjectName(QStringLiteral("Riepilogo"));
-  debriefing_->setTextFormat(Qt::RichText);
-  debriefing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  debriefing_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(debriefing_, 1);
   const struct {
     const char* caption;
@@ -96,10 +91,8 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(history_, Horizon(cells_));
-  debriefing_->setText(DebriefingHtml(Summarize(history_.Days())));
+  debriefing_->Show(Summarize(history_.Days()));
 }
-
-QString ChartsWindow::DebriefingText() const { return debriefing_->text(); }
 
 void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,
                           const std::function<bool(QIODevice&)>& write) {

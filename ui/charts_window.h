@@ -10,9 +10,8 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
-
 #include "cell_store.h"
+#include "debriefing_panel.h"
 #include "history.h"
 #include "history_charts.h"
 
@@ -33,8 +32,8 @@ class ChartsWindow : public QWidget {
   void ShowAndRaise();
 
   HistoryCharts& charts() { return *charts_; }
-  // The debriefing's text, as rich text.
-  QString DebriefingText() const;
+  // The debriefing's texts, a line each.
+  QString DebriefingText() const { return debriefing_->Text(); }
 
   // The exports, each to a file the user chooses: the four charts as a PNG
   // or an SVG picture, and the report as a one-page PDF.
@@ -57,7 +56,7 @@ class ChartsWindow : public QWidget {
   RunHistory& history_;
   const CellStore& cells_;
   HistoryCharts* charts_;
-  QLabel* debriefing_;
+  DebriefingPanel* debriefing_;
   QTimer refresh_;
 };
 

@@ -11,18 +11,18 @@ namespace lorvane::ui {
 
 namespace {
 
-constexpr qreal kMarkSize = 7;
+constexpr int kMarkSize = 7;
 
-// A filled circle of `colour` with a white rim.
+// A filled circle of `colour` with a white rim, drawn at its own size: a
+// picture that had to be scaled for each mark would cost much more.
 QImage MarkImage(QColor colour) {
-  constexpr int kPixels = 28;
-  QImage image(kPixels, kPixels, QImage::Format_ARGB32_Premultiplied);
+  QImage image(kMarkSize, kMarkSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::white, 3));
+  painter.setPen(QPen(Qt::white, 1));
   painter.setBrush(colour);
-  painter.drawEllipse(QRectF(2, 2, kPixels - 4, kPixels - 4));
+  painter.drawEllipse(QRectF(0.5, 0.5, kMarkSize - 1, kMarkSize - 1));
   return image;
 }
 

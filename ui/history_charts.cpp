@@ -254,8 +254,8 @@ void HistoryCharts::Append(std::span<const DayRecord> days) {
 void HistoryCharts::FitAxes(Quantity last_day, std::optional<Quantity> horizon) {
   // The whole run from its start, so that the days' axis stays as it is
   // while the run goes on; past the horizon, as far as the days go.
-  const double end =
-      horizon && *horizon >= last_day ? std::max(1.0, double(*horizon)) : RoundUp(last_day);
+  const double end = horizon && *horizon >= last_day ? std::max(1.0, static_cast<double>(*horizon))
+                                                     : RoundUp(last_day);
   for (const auto& panel : panels_) {
     SetRange(*panel->days, 0, end);
     SetRange(*panel->values, panel->low < 0 ? -RoundUp(-panel->low) : 0, RoundUp(panel->high));

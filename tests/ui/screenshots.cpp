@@ -2,8 +2,8 @@
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
 // button) and on day 17 of an automatic run, the menu "Strumenti", the charts
-// window after the 200 days of that run with its exports (the charts as a
-// picture, the report as PDF), the scenario window in view mode and the error
+// window after the 200 days of that run with its exports (the charts as PNG
+// and SVG pictures, the report as PDF), the scenario window in view mode and the error
 // box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,6 +52,8 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory) {
   Save(charts, directory, "charts_200.png");
   Write(directory, "charts_200_export.png",
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsPng(file, charts.charts()); });
+  Write(directory, "charts_200_export.svg",
+        [&charts](QIODevice& file) { return lorvane::ui::WriteChartsSvg(file, charts.charts()); });
   Write(directory, "report_200.pdf", [&](QIODevice& file) {
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.host().History().Days(),
                                        charts.charts());

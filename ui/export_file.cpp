@@ -11,8 +11,8 @@ namespace lorvane::ui {
 
 namespace {
 
-// Where the next save dialog opens: the folder of the last export.
-QString& ExportFolder() {
+// Where the next file dialog opens: the folder of the last file chosen.
+QString& LastFolder() {
   static QString folder = QDir::homePath();
   return folder;
 }
@@ -21,6 +21,24 @@ void ShowWriteError(QWidget* parent, const QString& path, const QString& reason)
   ShowErrorBox(parent, QStringLiteral("Impossibile scrivere il file\n%1\n\nControllare che la "
                                       "cartella esista e sia scrivibile.\n(%2)")
                            .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The path chosen in the program's own file dialog, made ready by `prepare`,
+// or an empty text when the user cancels; its folder is where the next
+// dialog opens.
+QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
+                   const std::function<void(QFileDialog&)>& prepare) {
+  QFileDialog dialog(parent, title, LastFolder(), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  prepare(dialog);
+  // Shown and activated before its loop starts, as the message boxes are.
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.activateWindow();
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  LastFolder() = QFileInfo(path).absolutePath();
+  return path;
 }
 
 }  // namespace
@@ -32,20 +50,19 @@ QString ExportFileName(std::span<const DayRecord> days, const QString& suffix) {
 
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
                          const QString& filter) {
-  QFileDialog dialog(parent, title, ExportFolder(), filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QFileInfo(file_name).suffix());
-  dialog.selectFile(file_name);
-  // Shown and activated before its loop starts, as the message boxes are.
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.show();
-  dialog.activateWindow();
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = dialog.selectedFiles().constFirst();
-  ExportFolder() = QFileInfo(path).absolutePath();
-  return path;
+  return ChosenPath(parent, title, filter, [&file_name](QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(file_name).suffix());
+    dialog.selectFile(file_name);
+  });
+}
+
+QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter) {
+  return ChosenPath(parent, title, filter, [](QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  });
 }
 
 bool WriteExportFile(QWidget* parent, const QString& path,
@@ -61,6 +78,13 @@ bool WriteExportFile(QWidget* parent, const QString& path,
     return false;
   }
   return true;
+}
+
+bool WriteExportFile(QWidget* parent, const QString& path, std::string_view bytes) {
+  return WriteExportFile(parent, path, [bytes](QIODevice& file) {
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+  });
 }
 
 }  // namespace lorvane::ui

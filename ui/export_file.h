@@ -1,5 +1,6 @@
-// Exporting a file: choosing where, in a save dialog that offers a name
-// carrying the run's day, and writing the file whole or not at all. A file
+// Files the user chooses: where to save, in a save dialog that offers a name
+// carrying the run's day, or what to open; and writing a file whole or not at
+// all. A file
 // that cannot be written gets an error box naming it, and nothing
 // half-written is left behind.
 #ifndef LORVANE_UI_EXPORT_FILE_H_
@@ -8,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "history.h"
 
@@ -26,12 +28,19 @@ QString ExportFileName(std::span<const DayRecord> days, const QString& suffix);
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
                          const QString& filter);
 
+// Asks which file to open, in the program's own open dialog titled `title`,
+// in the folder of the last file chosen. Returns the chosen path, or an empty
+// text when the user cancels.
+QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter);
+
 // Writes the file at `path` through `write`, which returns false when it
 // could not write everything: the file then keeps what it held before. A
 // failure shows the error box over `parent`, naming the path. Returns whether
 // the file was written.
 bool WriteExportFile(QWidget* parent, const QString& path,
                      const std::function<bool(QIODevice&)>& write);
+// The same, for a file that is `bytes`.
+bool WriteExportFile(QWidget* parent, const QString& path, std::string_view bytes);
 
 }  // namespace lorvane::ui
 

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <variant>
 
 #include "action_dispatch.h"
+#include "export_file.h"
 #include "lorvane_file.h"
 #include "script_player.h"
 #include "startup.h"
@@ -84,17 +84,7 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
                      .arg(Named(path)));
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text->data(), static_cast<qint64>(text->size())) !=
-          static_cast<qint64>(text->size()) ||
-      !file.commit()) {
-    ShowErrorBox(
-        &windows.main_window(),
-        QStringLiteral("Impossibile salvare il file %1: %2.").arg(Named(path), file.errorString()));
-    return false;
-  }
-  return true;
+  return WriteExportFile(&windows.main_window(), path, *text);
 }
 
 }  // namespace

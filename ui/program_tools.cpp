@@ -1,6 +1,7 @@
 #include "program_tools.h"
 
-#include <QIODevice>
+#include <QAction>
+#include <QMenu>
 #include <QToolButton>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "MenuGE.h"
 #include "export_file.h"
 #include "history_csv.h"
+#include "lorvane_files.h"
+#include "program_windows.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -18,24 +21,46 @@ struct Entry {
   std::string_view text;
   std::string_view shortcut;  // portable text
   void (ProgramTools::*handler)();
+  // Refused, and shown disabled, while an automatic run goes on: a file
+  // opened then would replace the run under it, one saved would hold half a
+  // day.
+  bool between_runs_only;
 };
 
 // The menu's entries, in the order it shows them.
 constexpr Entry kEntries[] = {
-    {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts},
-    {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv},
+    {"Apri…", "Ctrl+O", &ProgramTools::OpenFile, true},
+    {"Salva scenario…", "Ctrl+S", &ProgramTools::SaveScenario, true},
+    {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
+    {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
+    {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
 };
+
+const QString kLorvaneFiles = QStringLiteral("File di Lorvane (*.lorvane)");
 
 }  // namespace
 
-ProgramTools::ProgramTools(TMenuGEN& window, RunHistory& history, const CellStore& cells)
-    : window_(window),
-      history_(history),
-      cells_(cells),
-      menu_(window, NamedControl<QToolButton>(window.Controls(), "Strumenti")) {
+ProgramTools::ProgramTools(ProgramWindows& windows)
+    : windows_(windows),
+      window_(windows.main_window()),
+      history_(windows.host().History()),
+      cells_(windows.cells()),
+      menu_(window_, NamedControl<QToolButton>(window_.Controls(), "Strumenti")) {
   for (const Entry& entry : kEntries) {
-    menu_.Add(entry.text, entry.shortcut, [this, handler = entry.handler] { (this->*handler)(); });
+    QAction& action = menu_.Add(entry.text, entry.shortcut, [this, entry] {
+      if (MayAct(entry.between_runs_only)) (this->*entry.handler)();
+    });
+    // Shown as it is now; its shortcut stays live, the handler refusing.
+    QObject::connect(&menu_.menu(), &QMenu::aboutToShow, &action, [this, &action, entry] {
+      action.setEnabled(MayAct(entry.between_runs_only));
+    });
+    QObject::connect(&menu_.menu(), &QMenu::aboutToHide, &action,
+                     [&action] { action.setEnabled(true); });
   }
+}
+
+bool ProgramTools::MayAct(bool between_runs_only) const {
+  return !between_runs_only || !window_.run_progress().Running();
 }
 
 void ProgramTools::ShowCharts() {
@@ -49,11 +74,25 @@ void ProgramTools::ExportCsv() {
                                         ExportFileName(days, QStringLiteral("csv")),
                                         QStringLiteral("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  const std::string bytes = HistoryCsv(days);
-  WriteExportFile(&window_, path, [&bytes](QIODevice& file) {
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
-  });
+  WriteExportFile(&window_, path, HistoryCsv(days));
+}
+
+void ProgramTools::OpenFile() {
+  const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
+  if (!path.isEmpty()) OpenLorvaneFile(windows_, path);
+}
+
+void ProgramTools::SaveScenario() {
+  const QString path = ChooseExportPath(&window_, QStringLiteral("Salva scenario"),
+                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles);
+  if (!path.isEmpty()) SaveScenarioFile(windows_, path);
+}
+
+void ProgramTools::SaveRun() {
+  const QString path =
+      ChooseExportPath(&window_, QStringLiteral("Salva partita"),
+                       ExportFileName(history_.Days(), QStringLiteral("lorvane")), kLorvaneFiles);
+  if (!path.isEmpty()) SaveRunFile(windows_, path);
 }
 
 }  // namespace lorvane::ui

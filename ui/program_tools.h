@@ -13,13 +13,15 @@
 
 namespace lorvane::ui {
 
+class ProgramWindows;
 class TMenuGEN;
 
 class ProgramTools {
  public:
-  // The menu on `window`, opened by its tool button. The window, the
-  // history and the cells must outlive this.
-  ProgramTools(TMenuGEN& window, RunHistory& history, const CellStore& cells);
+  // The menu on the main window of `windows`, opened by its tool button.
+  // Needs the windows, their cells and their host made; `windows` must
+  // outlive this.
+  explicit ProgramTools(ProgramWindows& windows);
   ProgramTools(const ProgramTools&) = delete;
   ProgramTools& operator=(const ProgramTools&) = delete;
 
@@ -31,11 +33,25 @@ class ProgramTools {
   // --csv, to a file the user chooses.
   void ExportCsv();
 
+  // "Apri…": a scenario or a run file, chosen by the user, opened in the
+  // windows.
+  void OpenFile();
+
+  // "Salva scenario…" and "Salva partita…": the scenario window's texts, or
+  // the run so far, to a Lorvane file the user chooses.
+  void SaveScenario();
+  void SaveRun();
+
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.
   ChartsWindow* charts_window() { return charts_window_.get(); }
 
  private:
+  // Whether an entry may act now: a file is opened or saved between
+  // automatic runs, when the run is whole.
+  bool MayAct(bool between_runs_only) const;
+
+  ProgramWindows& windows_;
   TMenuGEN& window_;
   RunHistory& history_;
   const CellStore& cells_;

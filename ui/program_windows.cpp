@@ -6,7 +6,7 @@ ProgramWindows::ProgramWindows()
     : dati_(&menu_gen_),
       cells_(menu_gen_.Controls(), dati_.Controls()),
       host_(menu_gen_, dati_, cells_),
-      tools_(menu_gen_, host_.History(), cells_) {
+      tools_(*this) {
   menu_gen_.Bind(cells_, host_);
   dati_.Bind(cells_, host_);
 }

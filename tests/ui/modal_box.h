@@ -75,14 +75,16 @@ inline Box TriggerForBox(const std::function<void()>& trigger) {
   return seen;
 }
 
-// Runs `trigger`, which opens a save dialog, and types `path` as the file's
+// Runs `trigger`, which opens a file dialog, and types `path` as the file's
 // name there; reads the message box that follows into `box`, when given.
-// Returns the file name the dialog offered.
-inline QString SaveAs(const QString& path, const std::function<void()>& trigger,
-                      Box* box = nullptr) {
+// Returns the file name the dialog offered; `title`, when given, receives the
+// dialog's title.
+inline QString ChooseFile(const QString& path, const std::function<void()>& trigger,
+                          Box* box = nullptr, QString* title = nullptr) {
   QString offered;
-  OnNextModal([&offered, path, box](QWidget& modal) {
+  OnNextModal([&offered, path, box, title](QWidget& modal) {
     auto& dialog = dynamic_cast<QFileDialog&>(modal);
+    if (title != nullptr) *title = dialog.windowTitle();
     offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
     if (box != nullptr) OnNextBox(*box);

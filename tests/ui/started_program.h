@@ -14,6 +14,7 @@
 
 #include "modal_box.h"
 #include "program_windows.h"
+#include "startup.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -23,11 +24,16 @@ inline constexpr int kWaitMs = 10000;
 class StartedProgram : public ::testing::Test {
  protected:
   StartedProgram() {
+    StartProgram(windows_.host());
     OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
     windows_.Show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));
-    // A window manager hands the activation back to the main window when the
-    // scenario window closes; the offscreen platform has none.
+    ActivateMainWindow();
+  }
+
+  // What a window manager does when a modal window closes: hands the
+  // activation back to the main window. The offscreen platform has none.
+  void ActivateMainWindow() {
     windows_.main_window().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return QApplication::activeWindow() == &windows_.main_window(); }, kWaitMs));

@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 #include <vector>
 
+#include "cell_catalog.h"
 #include "history_csv.h"
 #include "started_program.h"
 
@@ -25,12 +27,14 @@ class ToolsMenuTest : public StartedProgram {
   QToolButton& Button() { return Main<QToolButton>("Strumenti"); }
 
   // The texts and shortcuts of the menu that `open` brings up, which is then
-  // closed.
+  // closed; a disabled entry is marked so.
   std::vector<std::string> EntriesOfMenuOpenedBy(const std::function<void()>& open) {
     std::vector<std::string> entries;
     OnNextPopup([&entries](QWidget& popup) {
       for (const QAction* action : static_cast<QMenu&>(popup).actions()) {
-        entries.push_back((action->text() + " " + action->shortcut().toString()).toStdString());
+        entries.push_back((QString(action->isEnabled() ? "" : "(disabled) ") + action->text() +
+                           " " + action->shortcut().toString())
+                              .toStdString());
       }
       popup.close();
     });
@@ -42,7 +46,9 @@ class ToolsMenuTest : public StartedProgram {
   const RunHistory& History() { return windows_.host().History(); }
 };
 
-const std::vector<std::string> kEntries = {"Andamento… Ctrl+G", "Esporta CSV… Ctrl+E"};
+const std::vector<std::string> kEntries = {"Apri… Ctrl+O", "Salva scenario… Ctrl+S",
+                                           "Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
+                                           "Esporta CSV… Ctrl+E"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -119,7 +125,7 @@ TEST_F(ToolsMenuTest, ExportCsvWritesTheEnginesBytes) {
   for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
   const QString path = folder.filePath("corsa.csv");
-  EXPECT_EQ(SaveAs(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
+  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -132,7 +138,7 @@ TEST_F(ToolsMenuTest, AnUnwritablePathShowsTheErrorBoxNamingItAndLeavesNoFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath("mancante/corsa.csv");
   Box box;
-  SaveAs(
+  ChooseFile(
       path, [this] { windows_.tools().ExportCsv(); }, &box);
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.title, "Lorvane");
@@ -140,6 +146,97 @@ TEST_F(ToolsMenuTest, AnUnwritablePathShowsTheErrorBoxNamingItAndLeavesNoFile) {
       << box.text.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The texts of every cell of the main window.
+std::vector<std::string> MainTexts(const CellStore& cells) {
+  std::vector<std::string> texts;
+  for (Cell cell : CellsOf(Window::MenuGEN)) texts.emplace_back(cells.GetText(cell));
+  return texts;
+}
+
+TEST_F(ToolsMenuTest, TheFileShortcutsOpenTheirDialogs) {
+  for (int day = 0; day < 3; ++day) ClickMain("calcolo");
+  static const struct {
+    QKeyCombination keys;
+    const char* title;
+    QFileDialog::AcceptMode mode;
+    const char* offered;  // the file name offered, for a save
+  } kCases[] = {
+      {Qt::ControlModifier | Qt::Key_O, "Apri", QFileDialog::AcceptOpen, nullptr},
+      {Qt::ControlModifier | Qt::Key_S, "Salva scenario", QFileDialog::AcceptSave,
+       "scenario.lorvane"},
+      {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, "Salva partita",
+       QFileDialog::AcceptSave, "lorvane-giorno-3.lorvane"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    QString title;
+    QFileDialog::AcceptMode mode{};
+    QString offered;
+    OnNextModal([&](QWidget& modal) {
+      auto& dialog = dynamic_cast<QFileDialog&>(modal);
+      title = dialog.windowTitle();
+      mode = dialog.acceptMode();
+      offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+      dialog.reject();
+    });
+    QTest::keyClick(&Main("ordine_N1"), c.keys.key(), c.keys.keyboardModifiers());
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(mode, c.mode);
+    if (c.offered != nullptr) {
+      EXPECT_EQ(offered, c.offered);
+    }
+    ActivateMainWindow();
+  }
+  EXPECT_EQ(Text("giorno"), "3") << "a cancelled dialog changes nothing";
+}
+
+TEST_F(ToolsMenuTest, ARunSavedFromTheMenuOpensAgainWhereItWasSaved) {
+  Type("ordine_N1", "30");
+  for (int day = 0; day < 3; ++day) ClickMain("calcolo");
+  const std::vector<std::string> saved = MainTexts(windows_.cells());
+  QTemporaryDir folder;
+  const QString path = folder.filePath("partita.lorvane");
+  ChooseFile(path, [this] { windows_.tools().SaveRun(); });
+  for (int day = 0; day < 2; ++day) ClickMain("calcolo");
+  ASSERT_EQ(Text("giorno"), "5");
+
+  ChooseFile(path, [this] { windows_.tools().OpenFile(); });
+  EXPECT_EQ(MainTexts(windows_.cells()), saved);
+  EXPECT_EQ(Text("giorno"), "3");
+}
+
+TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
+  windows_.cells().SetText(Window::Dati, "durata", "1000000");
+  std::vector<std::string> entries;
+  bool dialog_opened = false;
+  OnNextModal([&dialog_opened](QWidget& modal) {
+    dialog_opened = true;
+    modal.close();
+  });
+  QTimer during_run;
+  QObject::connect(&during_run, &QTimer::timeout, [&] {
+    if (Text("giorno") == "0") return;
+    during_run.stop();
+    ActivateMainWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    entries = EntriesOfMenuOpenedBy([this] { Button().showMenu(); });
+    ActivateMainWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  during_run.start(1);
+  PlayAutomaticRun();
+
+  EXPECT_FALSE(dialog_opened) << "Ctrl+O during the run";
+  EXPECT_EQ(entries, (std::vector<std::string>{"(disabled) Apri… Ctrl+O",
+                                               "(disabled) Salva scenario… Ctrl+S",
+                                               "(disabled) Salva partita… Ctrl+Shift+S",
+                                               "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E"}));
+  EXPECT_NE(Text("giorno"), "1000000");
+  ActivateMainWindow();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(dialog_opened) << "Ctrl+O once the run has ended";
 }
 
 }  // namespace

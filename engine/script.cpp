@@ -181,41 +181,23 @@ std::string ScriptLine(const ScriptCommand& command) {
 }
 
 std::string SetLine(Cell cell, std::string_view text) {
-  ScriptCommand command;
-  command.verb = ScriptVerb::kSet;
-  command.cell = cell;
-  command.text = text;
-  return ScriptLine(command);
+  return ScriptLine({.verb = ScriptVerb::kSet, .cell = cell, .text = std::string(text)});
 }
 
 std::string SelectLine(Cell choice, int index) {
-  ScriptCommand command;
-  command.verb = ScriptVerb::kSelect;
-  command.cell = choice;
-  command.index = index;
-  return ScriptLine(command);
+  return ScriptLine({.verb = ScriptVerb::kSelect, .cell = choice, .index = index});
 }
 
 std::string ClickLine(std::string_view control) {
-  ScriptCommand command;
-  command.verb = ScriptVerb::kClick;
-  command.control = control;
-  return ScriptLine(command);
+  return ScriptLine({.verb = ScriptVerb::kClick, .control = control});
 }
 
 std::string KeyLine(std::string_view control, char16_t key) {
-  ScriptCommand command;
-  command.verb = ScriptVerb::kKey;
-  command.control = control;
-  command.key = key;
-  return ScriptLine(command);
+  return ScriptLine({.verb = ScriptVerb::kKey, .control = control, .key = key});
 }
 
 std::string NumberLine(ScriptVerb verb, uint32_t number) {
-  ScriptCommand command;
-  command.verb = verb;
-  command.number = number;
-  return ScriptLine(command);
+  return ScriptLine({.verb = verb, .number = number});
 }
 
 }  // namespace lorvane

@@ -25,14 +25,14 @@ enum class ScriptVerb { kSet, kSelect, kClick, kKey, kSeed, kClock, kDump, kHist
 
 // One command, its words checked and resolved.
 struct ScriptCommand {
-  ScriptVerb verb;
-  int line = 0;              // 1-based
-  Cell cell;                 // set, select
-  std::string text;          // set
-  int index = 0;             // select
-  std::string_view control;  // click, key: a control of the table of actions
-  char16_t key = 0;          // key
-  uint32_t number = 0;       // seed, clock
+  ScriptVerb verb{};
+  int line = 0;                // 1-based
+  Cell cell{};                 // set, select
+  std::string text{};          // set
+  int index = 0;               // select
+  std::string_view control{};  // click, key: a control of the table of actions
+  char16_t key = 0;            // key
+  uint32_t number = 0;         // seed, clock
 };
 
 // Why a script cannot be played: the line, whether it is text at all, and

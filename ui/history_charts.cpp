@@ -25,13 +25,13 @@ using DayValue = std::function<double(const DayRecord&)>;
 // The days on which a line has a point.
 using DayFilter = bool (*)(const ShopDay&);
 
-struct ChartSpec {
+struct ChartHeading {
   const char* title;  // rich text
   const char* unit;
 };
 
 // In the order of HistoryCharts::Chart.
-constexpr ChartSpec kCharts[] = {
+constexpr ChartHeading kCharts[] = {
     {"Scorte a fine giornata", "pezzi"},
     {"Merce in viaggio verso ogni destinazione", "pezzi"},
     {"Domanda e vendite cumulate dei negozi<br><small>tratteggio: domanda · linea: venduto · "
@@ -56,14 +56,14 @@ constexpr std::size_t kSmoothDays = 2000;
 // The least room a chart is laid out in.
 constexpr QSizeF kLeastLayout(500, 380);
 
-struct MoneySpec {
+struct MoneyLine {
   const char* name;
   QRgb colour;
   Currency DayRecord::*value;
   qreal width;
 };
 
-constexpr MoneySpec kMoney[] = {
+constexpr MoneyLine kMoney[] = {
     {"Ricavo", 0x2E9E2E, &DayRecord::revenue, kLineWidth},
     {"Acquisto", 0xFF8000, &DayRecord::purchases, kLineWidth},
     {"Ordinazione", 0xC04000, &DayRecord::ordering_costs, kLineWidth},
@@ -71,7 +71,7 @@ constexpr MoneySpec kMoney[] = {
     {"Profitto", 0x202020, &DayRecord::profit, kProfitWidth},
 };
 
-struct LineSpec {
+struct PlottedLine {
   Chart chart;
   QString name;
   ChartLine::Style style;
@@ -88,32 +88,32 @@ QString Title(std::string_view text) {
 
 double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
 
-void AddSiteLines(std::vector<LineSpec>& specs) {
+void AddSiteLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t site : kWarehousesFirst) {
     const QString title = Title(kSites[site].title);
     const ChartLine::Style style{kSiteColours[site]};
-    specs.push_back({Chart::Stock, title, style,
+    plotted.push_back({Chart::Stock, title, style,
                      [site](const DayRecord& day) { return day.sites[site].stock; }});
-    specs.push_back({Chart::Transit, title, style,
+    plotted.push_back({Chart::Transit, title, style,
                      [site](const DayRecord& day) { return day.sites[site].in_transit; }});
   }
 }
 
 // Per shop: the running totals of its demand (dashed, out of the legend) and
 // of its sales, and a mark on the sales on each day it sold out.
-void AddShopLines(std::vector<LineSpec>& specs) {
+void AddShopLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const QString title = Title(ShopSite(k).title);
     const QColor colour = kSiteColours[k];
     const auto demand = [k](const DayRecord& day) { return day.shops[k].demand; };
     const auto sold = [k](const DayRecord& day) { return day.shops[k].sold; };
-    specs.push_back({Chart::Sales,
+    plotted.push_back({Chart::Sales,
                      title + ": domanda",
                      {colour, Look::Dashed, kLineWidth, false},
                      demand,
                      true});
-    specs.push_back({Chart::Sales, title, {colour}, sold, true});
-    specs.push_back({Chart::Sales,
+    plotted.push_back({Chart::Sales, title, {colour}, sold, true});
+    plotted.push_back({Chart::Sales,
                      title + ": esaurito",
                      {colour, Look::Marks, kLineWidth, false},
                      sold,
@@ -123,21 +123,21 @@ void AddShopLines(std::vector<LineSpec>& specs) {
   }
 }
 
-void AddMoneyLines(std::vector<LineSpec>& specs) {
-  for (const MoneySpec& money : kMoney) {
-    specs.push_back({Chart::Accounts,
+void AddMoneyLines(std::vector<PlottedLine>& plotted) {
+  for (const MoneyLine& money : kMoney) {
+    plotted.push_back({Chart::Accounts,
                      QString::fromUtf8(money.name),
                      {money.colour, Look::Solid, money.width},
                      [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
   }
 }
 
-std::vector<LineSpec> LineSpecs() {
-  std::vector<LineSpec> specs;
-  AddSiteLines(specs);
-  AddShopLines(specs);
-  AddMoneyLines(specs);
-  return specs;
+std::vector<PlottedLine> PlottedLines() {
+  std::vector<PlottedLine> plotted;
+  AddSiteLines(plotted);
+  AddShopLines(plotted);
+  AddMoneyLines(plotted);
+  return plotted;
 }
 
 QValueAxis* AddAxis(QChart& chart, const QString& title, Qt::Alignment where) {
@@ -176,7 +176,7 @@ struct HistoryCharts::Panel {
 };
 
 struct HistoryCharts::Series {
-  LineSpec spec;
+  PlottedLine plotted;
   std::unique_ptr<ChartLine> line;
   double total = 0;  // of a running total, so far
 };
@@ -198,10 +198,10 @@ HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
     SetRange(*panels_[i]->days, 0, 1);
     SetRange(*panels_[i]->values, 0, 1);
   }
-  for (LineSpec& spec : LineSpecs()) {
-    QChart& chart = *panels_[static_cast<std::size_t>(spec.chart)]->chart;
-    auto line = std::make_unique<ChartLine>(chart, spec.name, spec.style);
-    lines_.push_back({std::move(spec), std::move(line)});
+  for (PlottedLine& plotted : PlottedLines()) {
+    QChart& chart = *panels_[static_cast<std::size_t>(plotted.chart)]->chart;
+    auto line = std::make_unique<ChartLine>(chart, plotted.name, plotted.style);
+    lines_.push_back({std::move(plotted), std::move(line)});
   }
 }
 
@@ -235,14 +235,14 @@ void HistoryCharts::StartOver(uint64_t generation) {
 
 void HistoryCharts::Append(std::span<const DayRecord> days) {
   for (Series& line : lines_) {
-    const LineSpec& spec = line.spec;
-    Panel& panel = *panels_[static_cast<std::size_t>(spec.chart)];
+    const PlottedLine& plotted = line.plotted;
+    Panel& panel = *panels_[static_cast<std::size_t>(plotted.chart)];
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(days.size()));
     for (const DayRecord& day : days) {
-      double value = spec.value(day);
-      if (spec.running_total) value = line.total += value;
-      if (spec.shown != nullptr && !spec.shown(day.shops[spec.shop])) continue;
+      double value = plotted.value(day);
+      if (plotted.running_total) value = line.total += value;
+      if (plotted.shown != nullptr && !plotted.shown(day.shops[plotted.shop])) continue;
       points.append(QPointF(day.day, value));
       panel.low = std::min(panel.low, value);
       panel.high = std::max(panel.high, value);
@@ -264,7 +264,7 @@ void HistoryCharts::FitAxes(Quantity last_day, std::optional<Quantity> horizon) 
 
 const ChartLine* HistoryCharts::Line(Chart chart, const QString& name) const {
   const auto found = std::ranges::find_if(lines_, [chart, &name](const Series& line) {
-    return line.spec.chart == chart && line.line->name() == name;
+    return line.plotted.chart == chart && line.line->name() == name;
   });
   return found == lines_.end() ? nullptr : found->line.get();
 }

@@ -1,8 +1,7 @@
 // Files the user chooses: where to save, in a save dialog that offers a name
 // carrying the run's day, or what to open; and writing a file whole or not at
-// all. A file
-// that cannot be written gets an error box naming it, and nothing
-// half-written is left behind.
+// all. A file that cannot be written gets an error box naming it, and
+// nothing half-written is left behind.
 #ifndef LORVANE_UI_EXPORT_FILE_H_
 #define LORVANE_UI_EXPORT_FILE_H_
 

@@ -13,16 +13,13 @@
 #include "cell_catalog.h"
 #include "rectangle_shape.h"
 #include "svg_picture.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 
 namespace {
 
 constexpr layout::Rgb kMaxRgb = 0xFFFFFF;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::optional<std::string_view> StartingText(Window window, std::string_view name) {
   const std::optional<Cell> cell = FindCell(window, name);

@@ -2,14 +2,11 @@
 
 #include "chain_cells.h"
 #include "figure_text.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 
 namespace {
-
-QString Title(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 DebriefingTable ShopTable(const RunSummary& summary) {
   DebriefingTable table{
@@ -18,7 +15,7 @@ DebriefingTable ShopTable(const RunSummary& summary) {
       {}};
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const ShopSummary& shop = summary.shops[k];
-    table.rows.push_back({Title(ShopSite(k).title),
+    table.rows.push_back({ToQString(ShopSite(k).title),
                           {PercentText(shop.service_level), QString::number(shop.stockout_days),
                            DecimalText(shop.average_stock)}});
   }
@@ -32,7 +29,7 @@ DebriefingTable WarehouseTable(const RunSummary& summary) {
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
     const WarehouseSummary& warehouse = summary.warehouses[w];
     table.rows.push_back(
-        {Title(WarehouseSite(w).title),
+        {ToQString(WarehouseSite(w).title),
          {DecimalText(warehouse.average_stock), QString::number(warehouse.orders)}});
   }
   return table;

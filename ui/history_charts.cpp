@@ -11,6 +11,7 @@
 
 #include "axis_scale.h"
 #include "chain_cells.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 
@@ -82,20 +83,16 @@ struct PlottedLine {
   std::size_t shop = 0;
 };
 
-QString Title(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
 
 void AddSiteLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t site : kWarehousesFirst) {
-    const QString title = Title(kSites[site].title);
+    const QString title = ToQString(kSites[site].title);
     const ChartLine::Style style{kSiteColours[site]};
     plotted.push_back({Chart::Stock, title, style,
-                     [site](const DayRecord& day) { return day.sites[site].stock; }});
+                       [site](const DayRecord& day) { return day.sites[site].stock; }});
     plotted.push_back({Chart::Transit, title, style,
-                     [site](const DayRecord& day) { return day.sites[site].in_transit; }});
+                       [site](const DayRecord& day) { return day.sites[site].in_transit; }});
   }
 }
 
@@ -103,32 +100,32 @@ void AddSiteLines(std::vector<PlottedLine>& plotted) {
 // of its sales, and a mark on the sales on each day it sold out.
 void AddShopLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    const QString title = Title(ShopSite(k).title);
+    const QString title = ToQString(ShopSite(k).title);
     const QColor colour = kSiteColours[k];
     const auto demand = [k](const DayRecord& day) { return day.shops[k].demand; };
     const auto sold = [k](const DayRecord& day) { return day.shops[k].sold; };
     plotted.push_back({Chart::Sales,
-                     title + ": domanda",
-                     {colour, Look::Dashed, kLineWidth, false},
-                     demand,
-                     true});
+                       title + ": domanda",
+                       {colour, Look::Dashed, kLineWidth, false},
+                       demand,
+                       true});
     plotted.push_back({Chart::Sales, title, {colour}, sold, true});
     plotted.push_back({Chart::Sales,
-                     title + ": esaurito",
-                     {colour, Look::Marks, kLineWidth, false},
-                     sold,
-                     true,
-                     [](const ShopDay& day) { return day.ran_out; },
-                     k});
+                       title + ": esaurito",
+                       {colour, Look::Marks, kLineWidth, false},
+                       sold,
+                       true,
+                       [](const ShopDay& day) { return day.ran_out; },
+                       k});
   }
 }
 
 void AddMoneyLines(std::vector<PlottedLine>& plotted) {
   for (const MoneyLine& money : kMoney) {
     plotted.push_back({Chart::Accounts,
-                     QString::fromUtf8(money.name),
-                     {money.colour, Look::Solid, money.width},
-                     [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
+                       QString::fromUtf8(money.name),
+                       {money.colour, Look::Solid, money.width},
+                       [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
   }
 }
 

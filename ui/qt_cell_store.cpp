@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "utf8_text.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -19,10 +20,6 @@ QComboBox& AsChoiceBox(QWidget& control, Cell cell) {
                             std::string(WindowName(cell.window())) + " is no choice box");
   }
   return *box;
-}
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

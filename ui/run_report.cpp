@@ -7,6 +7,7 @@
 #include "chain_cells.h"
 #include "debriefing.h"
 #include "run_summary.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 
@@ -39,9 +40,7 @@ QString ScenarioHtml(const CellStore& cells) {
   for (const ScenarioValue& value : kScenarioValues) {
     const std::string_view text = cells.GetText(value.cell);
     rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                .arg(QString::fromUtf8(value.name),
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                         .toHtmlEscaped());
+                .arg(QString::fromUtf8(value.name), ToQString(text).toHtmlEscaped());
   }
   return QStringLiteral("<h3>Scenario</h3><table cellspacing=\"0\" cellpadding=\"3\">%1</table>")
       .arg(rows);

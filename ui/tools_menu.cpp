@@ -6,16 +6,9 @@
 #include <algorithm>
 
 #include "action_dispatch.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 ToolsMenu::ToolsMenu(QWidget& window, QToolButton& button)
     : QObject(&window), window_(window), menu_(QStringLiteral("Strumenti"), &window) {
@@ -28,8 +21,8 @@ ToolsMenu::ToolsMenu(QWidget& window, QToolButton& button)
 
 QAction& ToolsMenu::Add(std::string_view text, std::string_view shortcut,
                         std::function<void()> handler) {
-  QAction* action = menu_.addAction(FromUtf8(text));
-  action->setShortcut(QKeySequence(FromUtf8(shortcut), QKeySequence::PortableText));
+  QAction* action = menu_.addAction(ToQString(text));
+  action->setShortcut(QKeySequence(ToQString(shortcut), QKeySequence::PortableText));
   action->setShortcutContext(Qt::WindowShortcut);
   // The window's own actions: their shortcuts work while the menu is closed.
   window_.addAction(action);

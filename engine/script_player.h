@@ -22,6 +22,15 @@ class ScriptOutput {
   virtual void History() = 0;
 };
 
+// Shows nothing: for a file played into the windows, whose boxes were seen
+// when it was recorded, and for a scenario, which only types and picks.
+class SilentOutput : public ScriptOutput {
+ public:
+  void ErrorBox(const std::string&) override {}
+  void Dump() override {}
+  void History() override {}
+};
+
 // Plays one command. A click or a key runs its action through the table of
 // actions; the engine Error it raises goes to the error box and playing goes
 // on. "seed" sets the generator's seed, "clock" fixes the host's clock.

@@ -18,15 +18,6 @@ namespace {
 // The file as the user reads it in a message.
 QString Named(const QString& path) { return QStringLiteral("«%1»").arg(path); }
 
-// Error boxes of a run played from a file are those it showed when it was
-// played: nothing to show again.
-class QuietOutput : public ScriptOutput {
- public:
-  void ErrorBox(const std::string&) override {}
-  void Dump() override {}
-  void History() override {}
-};
-
 // The problem in the user's words.
 QString Described(const QString& path, const ScriptProblem& problem) {
   if (problem.not_text) {
@@ -65,7 +56,7 @@ void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& run) {
   QtHost& host = windows.host();
   RestoreStartupState(windows.cells(), host);
   host.SetPlayingFile(true);
-  QuietOutput quiet;
+  SilentOutput quiet;
   RunAction(&windows.main_window(), [&] {
     for (const ScriptCommand& command : run) PlayCommand(command, windows.cells(), host, quiet);
   });

@@ -10,18 +10,6 @@
 
 namespace lorvane::ui {
 
-namespace {
-
-// A scenario's commands only type and pick: nothing to show.
-class NoOutput : public ScriptOutput {
- public:
-  void ErrorBox(const std::string&) override {}
-  void Dump() override {}
-  void History() override {}
-};
-
-}  // namespace
-
 QtHost::QtHost(TMenuGEN& main_window, TDati& scenario_window, CellStore& cells)
     : main_window_(main_window), scenario_window_(scenario_window), cells_(cells) {}
 
@@ -41,7 +29,7 @@ void QtHost::ShowInformation(const std::string& text) {
 void QtHost::ShowScenarioModal(ScenarioMode mode) {
   if (playing_file_) return;  // as if closed with its close box
   if (mode != ScenarioMode::View) {
-    NoOutput nothing;
+    SilentOutput nothing;
     for (const ScriptCommand& command : scenario_to_fill_) {
       PlayCommand(command, cells_, *this, nothing);
     }

@@ -44,9 +44,7 @@ void BatchHost::SaveStartPositions() {
   });
 }
 
-void BatchHost::ShowInformation(const std::string& text) {
-  out_ << "{\"box\":\"info\",\"text\":" << JsonString(text) << "}\n";
-}
+void BatchHost::ShowInformation(const std::string& text) { out_ << BoxJson("info", text) << "\n"; }
 
 // No window to show: the display ends at once, as if closed with its close box.
 void BatchHost::ShowScenarioModal(ScenarioMode) {}

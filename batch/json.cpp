@@ -41,6 +41,10 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonBool(bool flag) { return flag ? "true" : "false"; }
 
+std::string BoxJson(std::string_view kind, std::string_view text) {
+  return JsonObject().Add("box", JsonString(kind)).Add("text", JsonString(text)).Close();
+}
+
 std::string JsonMoney(Currency amount) {
   std::string text = FormatMoney(amount);
   std::replace(text.begin(), text.end(), DecimalSeparator(), '.');

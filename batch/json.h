@@ -16,6 +16,10 @@ std::string JsonString(std::string_view text);
 
 std::string JsonBool(bool flag);
 
+// A message box as the runner prints it: {"box":KIND,"text":TEXT}, KIND
+// "info" or "error".
+std::string BoxJson(std::string_view kind, std::string_view text);
+
 // Money as an exact JSON number: the amount in euro with a decimal point.
 std::string JsonMoney(Currency amount);
 

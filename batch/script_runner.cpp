@@ -38,9 +38,7 @@ int ScriptRunner::Run(std::string_view script, std::ostream& err) {
   return 0;
 }
 
-void ScriptRunner::ErrorBox(const std::string& text) {
-  out_ << "{\"box\":\"error\",\"text\":" << JsonString(text) << "}\n";
-}
+void ScriptRunner::ErrorBox(const std::string& text) { out_ << BoxJson("error", text) << "\n"; }
 
 void ScriptRunner::Dump() { out_ << DumpState(cells_, host_) << "\n"; }
 

@@ -46,7 +46,7 @@ class ScriptRunner : public ScriptOutput {
 // Reads the whole of `in` and runs it with a runner of its own.
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
 
-// The same with a runner of the caller's; `out` is the runner's output.
+// The same with a runner of the caller's.
 int RunScript(ScriptRunner& runner, std::istream& in, std::ostream& err);
 
 }  // namespace lorvane::batch

@@ -87,11 +87,10 @@ void PerformClick(CellStore& cells, Host& host, std::string_view control) {
 
 void PerformKey(CellStore& cells, Host& host, std::string_view control, char16_t key) {
   const KeyAction& action = FoundAction(FindKeyAction(control), control);
-  std::optional<std::string> line;
-  if (action.recorded(key)) {
-    line = KeyLine(action.control, key);
-  }
-  const RecordedAction recorded(cells, host, std::move(line));
+  // A key that does nothing leaves nothing to play again.
+  const RecordedAction recorded(
+      cells, host,
+      action.recorded(key) ? std::optional(KeyLine(action.control, key)) : std::nullopt);
   action.operation(cells, host, key);
 }
 

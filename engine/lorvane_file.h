@@ -17,8 +17,6 @@
 
 namespace lorvane {
 
-inline constexpr std::string_view kLorvaneFileExtension = ".lorvane";
-
 enum class FileKind { kScenario, kRun };
 
 // The lines of the scenario window's cells: the demand type's item, then

@@ -1,19 +1,16 @@
 #include "command_line.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <variant>
 
-#include "atomic_file.h"
 #include "batch_host.h"
 #include "history_csv.h"
 #include "script.h"
 #include "script_runner.h"
 #include "version.h"
+#include "whole_file.h"
 
 namespace lorvane::batch {
 
@@ -49,8 +46,8 @@ Exit status:
   0  the script was played to its end, whatever boxes it showed
   1  a fault of the runner itself, naming the line
   2  a wrong command line; a script that cannot be read, is larger than 1 MiB
-     or has a malformed line (then nothing of it is played); a CSV file that
-     cannot be written
+     (a file, standard input or anything else) or has a malformed line (then
+     nothing of it is played); a CSV file that cannot be written
 
 See lorvane-batch(1) for the whole language and examples.
 )";
@@ -84,35 +81,44 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
       request.script = arg;
     }
   }
+  // --help and --version stand alone: anything beside them is a mistake the
+  // user should hear of.
+  if ((request.help || request.version) && args.size() != 2) {
+    return std::string(request.help ? "--help" : "--version") + " takes nothing else";
+  }
   return request;
 }
 
-// Opens the script; or returns what keeps it from being read. Opening a
-// directory succeeds on some systems and reading it then gives nothing, which
-// would pass for an empty script.
-std::string OpenScript(const std::string& path, std::ifstream& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "cannot read " + path;
-  file.open(path, std::ios::binary);
-  if (!file.is_open()) return "cannot read " + path;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kLargestScriptBytes) return path + " is larger than 1 MiB";
-  return {};
+// The script to play, or what keeps it from being read.
+struct ScriptBytes {
+  std::string bytes;
+  std::string failure;  // empty when read
+};
+
+// The script the request names, or standard input. No more than the largest
+// script and one byte are read, whatever the source: a device that never
+// ends is refused like a file too large.
+ScriptBytes ReadScript(const Request& request, std::istream& in) {
+  FileBytes read = request.script ? ReadWholeFile(*request.script, kLargestScriptBytes)
+                                  : ReadWholeStream(in, kLargestScriptBytes);
+  if (auto* bytes = std::get_if<std::string>(&read)) return {std::move(*bytes), {}};
+  const std::string source = request.script ? *request.script : "standard input";
+  return {{},
+          std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
+              ? source + " is larger than 1 MiB"
+              : "cannot read " + source};
 }
 
 // Plays the script the request names, or `in`, and writes the CSV it asks for.
 int Play(const Request& request, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::ifstream script;
-  if (request.script) {
-    const std::string failure = OpenScript(*request.script, script);
-    if (!failure.empty()) {
-      err << "lorvane-batch: " << failure << "\n";
-      return kMalformedScript;
-    }
+  const ScriptBytes script = ReadScript(request, in);
+  if (!script.failure.empty()) {
+    err << "lorvane-batch: " << script.failure << "\n";
+    return kMalformedScript;
   }
   BatchHost host(out);
   ScriptRunner runner(out, host);
-  const int status = RunScript(runner, request.script ? script : in, err);
+  const int status = runner.Run(script.bytes, err);
   if (status != 0 || !request.csv) return status;
   const std::string failure = WriteWholeFile(*request.csv, HistoryCsv(host.History().Days()));
   if (failure.empty()) return 0;

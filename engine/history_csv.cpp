@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "utf8.h"
+
 namespace lorvane {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparator = ";";
 constexpr std::string_view kLineEnd = "\r\n";
 

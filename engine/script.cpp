@@ -129,6 +129,8 @@ std::string VerbName(ScriptVerb verb) {
 std::variant<std::vector<ScriptCommand>, ScriptProblem> ParseScript(std::string_view script) {
   std::vector<ScriptCommand> commands;
   int number = 0;
+  // A byte-order mark is no command: editors write one, and so does our CSV.
+  if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
   while (!script.empty()) {
     const size_t end = script.find('\n');
     std::string_view line = script.substr(0, end);

@@ -10,6 +10,9 @@
 
 namespace lorvane {
 
+// The byte-order mark that may open a UTF-8 file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // True when `text` is well-formed UTF-8: no overlong form, no encoded
 // surrogate, nothing above U+10FFFF, no sequence cut short.
 bool IsValidUtf8(std::string_view text);

@@ -1,11 +1,13 @@
 #include "export_file.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "action_dispatch.h"
+#include "whole_file.h"
 
 namespace lorvane::ui {
 
@@ -19,7 +21,8 @@ QString& LastFolder() {
 
 void ShowWriteError(QWidget* parent, const QString& path, const QString& reason) {
   ShowErrorBox(parent, QStringLiteral("Impossibile scrivere il file\n%1\n\nControllare che la "
-                                      "cartella esista e sia scrivibile.\n(%2)")
+                                      "cartella esista, sia scrivibile e che il disco non sia "
+                                      "pieno. Il file di prima, se c'era, è rimasto com'era.\n(%2)")
                            .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -67,24 +70,23 @@ QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& fil
 
 bool WriteExportFile(QWidget* parent, const QString& path,
                      const std::function<bool(QIODevice&)>& write) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ShowWriteError(parent, path, file.errorString());
+  // Made whole in memory first: a writer that stops half-way has written
+  // nothing to the disk.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!write(buffer)) {
+    ShowWriteError(parent, path, QStringLiteral("il contenuto non si è potuto preparare"));
     return false;
   }
-  if (!write(file)) file.cancelWriting();
-  if (!file.commit()) {
-    ShowWriteError(parent, path, file.errorString());
-    return false;
-  }
-  return true;
+  return WriteExportFile(parent, path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool WriteExportFile(QWidget* parent, const QString& path, std::string_view bytes) {
-  return WriteExportFile(parent, path, [bytes](QIODevice& file) {
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
-  });
+  const std::string failure = WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+  if (failure.empty()) return true;
+  ShowWriteError(parent, path, QString::fromLocal8Bit(failure.c_str()));
+  return false;
 }
 
 }  // namespace lorvane::ui

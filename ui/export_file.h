@@ -32,10 +32,12 @@ QString ChooseExportPath(QWidget* parent, const QString& title, const QString& f
 // text when the user cancels.
 QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter);
 
-// Writes the file at `path` through `write`, which returns false when it
-// could not write everything: the file then keeps what it held before. A
-// failure shows the error box over `parent`, naming the path. Returns whether
-// the file was written.
+// Writes the file at `path` with what `write` makes, which returns false when
+// it could not make everything: the file then keeps what it held before. Every
+// save of the program comes here: the bytes are made in memory, then written
+// whole or not at all, every write checked. A failure shows the error box over
+// `parent`, naming the path, and leaves the old file as it was. Returns
+// whether the file was written.
 bool WriteExportFile(QWidget* parent, const QString& path,
                      const std::function<bool(QIODevice&)>& write);
 // The same, for a file that is `bytes`.

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <variant>
 
 #include "action_dispatch.h"
@@ -10,6 +9,7 @@
 #include "lorvane_file.h"
 #include "script_player.h"
 #include "startup.h"
+#include "whole_file.h"
 
 namespace lorvane::ui {
 
@@ -33,23 +33,19 @@ QString Described(const QString& path, const ScriptProblem& problem) {
       .arg(QString::fromStdString(problem.line_text));
 }
 
-// The contents of the file, or nothing after the error box.
-std::optional<QByteArray> ReadWhole(QWidget* parent, const QString& path) {
-  const QFileInfo info(path);
-  QFile file(path);
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    ShowErrorBox(parent, QStringLiteral("Impossibile aprire il file %1: non esiste o non si può "
-                                        "leggere.")
-                             .arg(Named(path)));
-    return std::nullopt;
-  }
-  if (static_cast<std::uintmax_t>(info.size()) > kLargestScriptBytes) {
-    ShowErrorBox(parent, QStringLiteral("Il file %1 è più grande di 1 MiB: non è un file di "
-                                        "Lorvane.")
-                             .arg(Named(path)));
-    return std::nullopt;
-  }
-  return file.readAll();
+// The contents of the file, or nothing after the error box. No more than the
+// largest file and one byte are read, whatever the file is.
+std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
+  FileBytes read = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestScriptBytes);
+  if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
+  ShowErrorBox(parent,
+               std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
+                   ? QStringLiteral("Il file %1 è più grande di 1 MiB: non è un file di Lorvane.")
+                         .arg(Named(path))
+                   : QStringLiteral("Impossibile aprire il file %1: non esiste o non si può "
+                                    "leggere.")
+                         .arg(Named(path)));
+  return std::nullopt;
 }
 
 void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& run) {
@@ -81,9 +77,9 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const QString& path) {
-  const std::optional<QByteArray> bytes = ReadWhole(parent, path);
+  const std::optional<std::string> bytes = ReadWhole(parent, path);
   if (!bytes) return std::nullopt;
-  auto parsed = ParseScript(std::string_view(bytes->constData(), bytes->size()));
+  auto parsed = ParseScript(*bytes);
   if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
     ShowErrorBox(parent, Described(path, *problem));
     return std::nullopt;

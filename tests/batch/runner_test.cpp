@@ -215,12 +215,38 @@ class ScriptFileTest : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
-TEST_F(ScriptFileTest, AScriptFileLargerThanOneMebibyteIsNotRead) {
-  const std::string script = Script(std::string(kLargestScriptBytes, '#') + "\ndump\n");
-  const Outcome outcome = PlayArgs({"lorvane-batch", script.c_str()});
-  EXPECT_EQ(outcome.status, kMalformedScript);
-  EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "lorvane-batch: " + script + " is larger than 1 MiB\n");
+TEST_F(ScriptFileTest, NoSourceLargerThanOneMebibyteIsPlayedWhateverItIs) {
+  const std::string too_large = std::string(kLargestScriptBytes, '#') + "\ndump\n";
+  const std::string file = Script(too_large);
+  static const struct {
+    const char* title;
+    std::vector<const char*> args;
+    std::string input;
+    std::string source;
+  } kCases[] = {
+      {"a file", {"lorvane-batch", file.c_str()}, "", file},
+      {"a device that never ends", {"lorvane-batch", "/dev/zero"}, "", "/dev/zero"},
+      {"standard input", {"lorvane-batch"}, too_large, "standard input"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const Outcome outcome = PlayArgs(c.args, c.input);
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_EQ(outcome.out, "") << "nothing is played";
+    EXPECT_EQ(outcome.err, "lorvane-batch: " + c.source + " is larger than 1 MiB\n");
+  }
+  // The largest script is played.
+  const Outcome largest =
+      PlayArgs({"lorvane-batch"}, too_large.substr(too_large.size() - kLargestScriptBytes));
+  EXPECT_EQ(largest.status, 0) << largest.err;
+}
+
+TEST(RunnerTest, AByteOrderMarkOpeningTheScriptIsNoCommand) {
+  const Outcome outcome = Play(
+      "\xEF\xBB\xBF"
+      "click conferma\ndump\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(DumpedText(outcome, "MenuGEN", "Ven_F"), "\"320\"");
 }
 
 TEST_F(ScriptFileTest, TheHistoryIsWrittenWhenTheScriptEnds) {
@@ -236,7 +262,7 @@ TEST_F(ScriptFileTest, TheHistoryIsWrittenWhenTheScriptEnds) {
   std::string field = ";";  // appended piecewise: GCC 12 warns falsely on ";" + string
   field.append(revenue, 1, revenue.size() - 2).append(";");
   EXPECT_NE(bytes.find(field), std::string::npos) << field;
-  EXPECT_FALSE(std::filesystem::exists(csv + ".part"));
+  EXPECT_FALSE(std::filesystem::exists(csv + ".part0"));
 }
 
 TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
@@ -271,6 +297,12 @@ TEST(CommandLineTest, AWrongCommandLineGetsOneLineAndStatus2) {
        "lorvane-batch: unknown option: --bogus (see lorvane-batch --help)\n"},
       {{"lorvane-batch", "a.lvb", "b.lvb"},
        "lorvane-batch: only one SCRIPT can be played (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--help", "x"},
+       "lorvane-batch: --help takes nothing else (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--version", "--help"},
+       "lorvane-batch: --help takes nothing else (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--csv", "a.csv", "--version"},
+       "lorvane-batch: --version takes nothing else (see lorvane-batch --help)\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.message);
@@ -283,22 +315,16 @@ TEST(CommandLineTest, AWrongCommandLineGetsOneLineAndStatus2) {
 
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
   const std::string version = "lorvane-batch " + std::string(kVersion) + "\n";
-  const std::filesystem::path missing =
-      std::filesystem::temp_directory_path() / "lorvane-no-such-script.lvb";
   static const struct {
     std::vector<const char*> args;
     bool help;  // else the version
   } kCases[] = {
       {{"lorvane-batch", "--help"}, true},
       {{"lorvane-batch", "--version"}, false},
-      {{"lorvane-batch", "--version", "--help"}, true},
-      {{"lorvane-batch", "--csv", "a.csv", "--help"}, true},
   };
   for (const auto& c : kCases) {
-    std::vector<const char*> args = c.args;
-    args.push_back(missing.c_str());  // neither read nor reported
-    SCOPED_TRACE(args[1]);
-    const Outcome outcome = PlayArgs(args, "dump\n");
+    SCOPED_TRACE(c.args[1]);
+    const Outcome outcome = PlayArgs(c.args, "dump\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     if (!c.help) {

@@ -15,7 +15,9 @@ constexpr qint64 kShowEveryMs = 100;
 
 RunProgress::RunProgress(QWidget& window)
     : window_(window), escape_(new QShortcut(QKeySequence(Qt::Key_Escape), &window)) {
-  escape_->setContext(Qt::WindowShortcut);
+  // From any of the program's windows, the charts window included; a modal
+  // box that blocks the main window keeps Escape for itself.
+  escape_->setContext(Qt::ApplicationShortcut);
   escape_->setEnabled(false);
   QObject::connect(escape_, &QShortcut::activated, [this] { RequestStop(); });
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cell_catalog.h"
+#include "charts_window.h"
 #include "modal_box.h"
 #include "numbers.h"
 #include "program_windows.h"
@@ -165,6 +166,41 @@ TEST_F(MainWindowRunTest, EscapeEndsALongRunAfterItsDayAndTheTitleShowsHowFarItG
   Main("calcolo").setFocus();
   TypeKey('A');
   EXPECT_EQ(Text("giorno"), windows_.cells().GetText(Window::Dati, "durata"));
+}
+
+TEST_F(MainWindowRunTest, EscapeStopsARunFromTheChartsWindowToo) {
+  windows_.cells().SetText(Window::Dati, "durata", "1000000");
+  SetTutor(true);
+  std::string day_at_escape;
+  QElapsedTimer since_escape;
+  bool stopped_from_the_main_window = false;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    if (std::atoi(Text("giorno").c_str()) < 300) return;
+    if (since_escape.isValid()) {
+      // Not stopped: stop it as the main window's Escape would, so that the
+      // test ends.
+      if (since_escape.elapsed() < 2000) return;
+      stopped_from_the_main_window = true;
+      presser.stop();
+      windows_.main_window().run_progress().RequestStop();
+    } else if (QApplication::activeWindow() == &windows_.main_window()) {
+      QTest::keyClick(&windows_.main_window(), Qt::Key_G, Qt::ControlModifier);
+    } else {
+      day_at_escape = Text("giorno");
+      since_escape.start();
+      QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+    }
+  });
+  presser.start(1);
+  Main("calcolo").setFocus();
+  TypeKey('A');
+
+  ASSERT_NE(windows_.tools().charts_window(), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), windows_.tools().charts_window())
+      << "Escape was typed in the charts window";
+  EXPECT_FALSE(stopped_from_the_main_window);
+  EXPECT_EQ(Text("giorno"), day_at_escape) << "the run ends with the day it was playing";
 }
 
 TEST_F(MainWindowRunTest, AShortRunKeepsTheTitleAndEscapeOutsideARunStopsNothing) {

@@ -120,7 +120,8 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   ScriptRunner runner(out, host);
   const int status = runner.Run(script.bytes, err);
   if (status != 0 || !request.csv) return status;
-  const std::string failure = WriteWholeFile(*request.csv, HistoryCsv(host.History().Days()));
+  const std::string failure =
+      WriteWholeFile(*request.csv, HistoryCsv(runner.run().history().Days()));
   if (failure.empty()) return 0;
   err << "lorvane-batch: cannot write " << *request.csv << ": " << failure << "\n";
   return kMalformedScript;

@@ -47,7 +47,7 @@ std::string BoxJson(std::string_view kind, std::string_view text) {
 
 std::string JsonMoney(Currency amount) {
   std::string text = FormatMoney(amount);
-  std::replace(text.begin(), text.end(), DecimalSeparator(), '.');
+  std::replace(text.begin(), text.end(), kDecimalSeparator, '.');
   return text;
 }
 

@@ -5,19 +5,25 @@
 #include <string>
 
 #include "history_json.h"
+#include "in_memory_run.h"
 #include "json.h"
+#include "layout_geometry.h"
 #include "script.h"
 #include "script_words.h"
-#include "startup.h"
 #include "state_dump.h"
 
 namespace lorvane::batch {
 
 // No window to wait for: the runner starts as the program does, up to the
-// scenario window, which the script confirms or not.
-ScriptRunner::ScriptRunner(std::ostream& out, BatchHost& host) : out_(out), host_(host) {
-  StartProgram(host_);
-  FirstActivation(host_);
+// scenario window, which the script confirms or not. Nothing is saved from a
+// script, so its run keeps no recording.
+ScriptRunner::ScriptRunner(std::ostream& out, Host& host)
+    : out_(out),
+      parts_(InMemoryParts(layout::MainWindowPoint, layout::LayoutTrackLengths())),
+      cells_(static_cast<const MemoryCellStore&>(*parts_.cells)),
+      run_(std::move(parts_), host, Simulation::Recorded::kNo) {
+  run_.Start();
+  run_.FirstActivation();
 }
 
 int ScriptRunner::Run(std::string_view script, std::ostream& err) {
@@ -28,7 +34,7 @@ int ScriptRunner::Run(std::string_view script, std::ostream& err) {
   }
   for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) {
     try {
-      PlayCommand(command, cells_, host_, *this);
+      PlayCommand(command, run_, *this);
     } catch (const std::exception& fault) {
       out_.flush();
       err << "line " << command.line << ": internal fault: " << Shown(fault.what()) << "\n";
@@ -40,9 +46,9 @@ int ScriptRunner::Run(std::string_view script, std::ostream& err) {
 
 void ScriptRunner::ErrorBox(const std::string& text) { out_ << BoxJson("error", text) << "\n"; }
 
-void ScriptRunner::Dump() { out_ << DumpState(cells_, host_) << "\n"; }
+void ScriptRunner::Dump() { out_ << DumpState(cells_, run_.positions()) << "\n"; }
 
-void ScriptRunner::History() { out_ << HistoryJson(host_.History().Days()) << "\n"; }
+void ScriptRunner::History() { out_ << HistoryJson(run_.history().Days()) << "\n"; }
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
   BatchHost host(out);

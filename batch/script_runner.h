@@ -10,6 +10,7 @@
 #include "batch_host.h"
 #include "memory_cell_store.h"
 #include "script_player.h"
+#include "simulation.h"
 
 namespace lorvane::batch {
 
@@ -19,10 +20,10 @@ inline constexpr int kInternalFault = 1;
 
 class ScriptRunner : public ScriptOutput {
  public:
-  // Starts as the program does: starting texts, decimal separator set,
-  // vehicles at their start positions, generator seeded from the clock.
-  // `host` must outlive the runner.
-  ScriptRunner(std::ostream& out, BatchHost& host);
+  // Starts as the program does: starting texts, vehicles at their start
+  // positions, generator seeded from the clock. `host` must outlive the
+  // runner.
+  ScriptRunner(std::ostream& out, Host& host);
 
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -37,10 +38,13 @@ class ScriptRunner : public ScriptOutput {
   void Dump() override;
   void History() override;
 
+  Simulation& run() { return run_; }
+
  private:
   std::ostream& out_;
-  MemoryCellStore cells_;
-  BatchHost& host_;
+  Simulation::Parts parts_;
+  const MemoryCellStore& cells_;
+  Simulation run_;
 };
 
 // Reads the whole of `in` and runs it with a runner of its own.

@@ -35,27 +35,27 @@ std::string VisibleFlags(const MemoryCellStore& cells) {
   return object.Close();
 }
 
-std::string Positions(const BatchHost& host) {
+std::string Positions(const PositionStore& positions) {
   JsonObject object;
-  for (std::string_view control : MovingControls()) {
-    const auto& [left, top] = host.positions().at(std::string(control));
+  for (std::size_t control = 0; control < kMovingControls.size(); ++control) {
+    const auto [left, top] = positions.Position(control);
     std::string pair = "[";  // appended piecewise: GCC 12 warns falsely on "[" + string
     pair += std::to_string(left) + "," + std::to_string(top) + "]";
-    object.Add(control, pair);
+    object.Add(kMovingControls[control], pair);
   }
   return object.Close();
 }
 
 }  // namespace
 
-std::string DumpState(const MemoryCellStore& cells, const BatchHost& host) {
+std::string DumpState(const MemoryCellStore& cells, const PositionStore& positions) {
   return JsonObject()
       .Add("MenuGEN", CellTexts(cells, Window::MenuGEN))
       .Add("Dati", CellTexts(cells, Window::Dati))
       .Add("items", ItemIndexes(cells))
       .Add("enabled", EnabledFlags(cells))
       .Add("visible", VisibleFlags(cells))
-      .Add("positions", Positions(host))
+      .Add("positions", Positions(positions))
       .Close();
 }
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "batch_host.h"
 #include "memory_cell_store.h"
+#include "position_store.h"
 
 namespace lorvane::batch {
 
-std::string DumpState(const MemoryCellStore& cells, const BatchHost& host);
+std::string DumpState(const MemoryCellStore& cells, const PositionStore& positions);
 
 }  // namespace lorvane::batch
 

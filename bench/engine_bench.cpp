@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,9 +15,10 @@
 #include "day_step.h"
 #include "day_step_floor.h"
 #include "fake_host.h"
+#include "layout_geometry.h"
 #include "memory_cell_store.h"
-#include "numbers.h"
-#include "scenario.h"
+#include "memory_position_store.h"
+#include "simulation.h"
 #include "suggestion.h"
 
 namespace lorvane::bench {
@@ -24,14 +26,24 @@ namespace {
 
 constexpr int kWarmUpDays = 10;
 
+// A run on `cells`, its vehicles on the main window's layout.
+std::unique_ptr<Simulation> RunOn(std::unique_ptr<CellStore> cells, FakeHost& host) {
+  auto run = std::make_unique<Simulation>(
+      Simulation::Parts{std::move(cells),
+                        std::make_unique<MemoryPositionStore>(layout::MainWindowPoint),
+                        layout::LayoutTrackLengths()},
+      host, Simulation::Recorded::kNo);
+  run->FixClock(0);
+  run->FirstActivation();
+  return run;
+}
+
 // The default scenario confirmed and played for a few days, its horizon
 // moved out of reach: the state every day step of BM_DayStep starts from.
-template <typename Store>
-void PrepareDayStep(Store& cells, FakeHost& host) {
-  SetDecimalSeparator(',');
-  ConfirmScenario(cells, host);
-  cells.SetText(Window::Dati, "durata", "2147483647");
-  for (int day = 0; day < kWarmUpDays; ++day) StepDay(cells, host);
+void PrepareDayStep(Simulation& run) {
+  run.Click("conferma");
+  run.cells().SetText(Window::Dati, "durata", "2147483647");
+  for (int day = 0; day < kWarmUpDays; ++day) StepDay(run.context());
 }
 
 // A run's history holds its days; a run of this many is a long one. The day
@@ -42,20 +54,20 @@ constexpr std::size_t kLongRunDays = 20000;
 
 void BM_DayStep(benchmark::State& state) {
   FakeHost host;
-  MemoryCellStore cells;
-  PrepareDayStep(cells, host);
+  auto run = RunOn(std::make_unique<MemoryCellStore>(), host);
+  PrepareDayStep(*run);
   for (auto _ : state) {
-    StepDay(cells, host);
-    if (host.History().Days().size() == kLongRunDays) host.History().Clear();
+    StepDay(run->context());
+    if (run->history().Days().size() == kLongRunDays) run->history().Clear();
   }
 }
 BENCHMARK(BM_DayStep);
 
 void BM_Suggestion(benchmark::State& state) {
   FakeHost host;
-  MemoryCellStore cells;
-  PrepareDayStep(cells, host);
-  for (auto _ : state) SuggestOrders(cells);
+  auto run = RunOn(std::make_unique<MemoryCellStore>(), host);
+  PrepareDayStep(*run);
+  for (auto _ : state) SuggestOrders(run->cells());
 }
 BENCHMARK(BM_Suggestion);
 
@@ -63,11 +75,10 @@ void BM_AutoRun200(benchmark::State& state) {
   FakeHost host;
   for (auto _ : state) {
     state.PauseTiming();
-    SetDecimalSeparator(',');
-    MemoryCellStore cells;
-    ConfirmScenario(cells, host);
+    auto run = RunOn(std::make_unique<MemoryCellStore>(), host);
+    run->Click("conferma");
     state.ResumeTiming();
-    PlayAutomaticRun(cells, host);
+    PlayAutomaticRun(run->context());
   }
 }
 BENCHMARK(BM_AutoRun200);
@@ -135,14 +146,28 @@ class Floor {
   std::vector<Op> ops_;
 };
 
+// Follows nothing: the floor counts what the rules read and write alone.
+class NoFollowers : public RunEvents {
+ public:
+  void ScenarioConfirmed(const CellStore&) override {}
+  void RunCleared() override {}
+  void DayEnded(const CellStore&, const DayOutcome&) override {}
+  void AutomaticPassBegins() override {}
+  void AutomaticPassEnded() override {}
+};
+
 // True when one day step, counted, still makes the reads and writes that the
 // floor's list holds.
 bool FloorMatchesADayStep() {
   FakeHost host;
-  CountingCellStore cells;
-  PrepareDayStep(cells, host);
+  auto counting = std::make_unique<CountingCellStore>();
+  CountingCellStore& cells = *counting;
+  auto run = RunOn(std::move(counting), host);
+  PrepareDayStep(*run);
+  NoFollowers nobody;
+  RunContext rules_alone{cells, run->context().vehicles, run->context().demand, host, nobody};
   cells.reads = cells.writes = 0;
-  StepDay(cells, host);
+  StepDay(rules_alone);
   const auto is_read = [](const FloorOp& op) { return op.kind <= kReadText; };
   const auto reads = std::ranges::count_if(kDayStepOps, is_read);
   return cells.reads == reads && cells.writes == std::ssize(kDayStepOps) - reads;

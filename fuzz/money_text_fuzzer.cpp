@@ -33,7 +33,7 @@ void CheckRoundTrip(Currency value) {
 bool HasProfitShape(const std::string& text) {
   const bool leading_zero = text.front() == '0' || text.starts_with("-0");
   const bool trailing_zero =
-      text.find(DecimalSeparator()) != std::string::npos && text.back() == '0';
+      text.find(kDecimalSeparator) != std::string::npos && text.back() == '0';
   return !leading_zero && !trailing_zero;
 }
 
@@ -70,16 +70,13 @@ void CheckCount(Currency value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lorvane;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (char separator : {',', '.'}) {
-    SetDecimalSeparator(separator);
-    if (const std::optional<Currency> value = fuzz::TryParse(ParseMoney, text)) {
-      fuzz::CheckCount(*value);
-    }
-    if (size >= sizeof(int64_t)) {
-      Currency spelled;
-      std::memcpy(&spelled.count, data, sizeof spelled.count);
-      fuzz::CheckCount(spelled);
-    }
+  if (const std::optional<Currency> value = fuzz::TryParse(ParseMoney, text)) {
+    fuzz::CheckCount(*value);
+  }
+  if (size >= sizeof(int64_t)) {
+    Currency spelled;
+    std::memcpy(&spelled.count, data, sizeof spelled.count);
+    fuzz::CheckCount(spelled);
   }
   return 0;
 }

@@ -37,7 +37,6 @@ void CheckQuantityText(std::string_view text) {
   Require(TryParse(ParseQuantity, formatted) == value, "the formatted quantity parses back",
           std::string(text) + " -> " + formatted);
   if (!IsPlainDecimal(text)) return;
-  SetDecimalSeparator(',');
   const std::optional<Currency> money = TryParse(ParseMoney, text);
   Require(money && money->count == int64_t{*value} * kCurrencyScale,
           "a plain decimal quantity reads as the same money", std::string(text));

@@ -20,11 +20,10 @@ namespace {
 
 constexpr int64_t kAutomaticDays = 2000;
 
-// The runner's host with a fixed clock, so that a run depends on its input
-// alone, and a budget of automatic days.
+// The runner's host with a budget of automatic days.
 class BoundedHost : public batch::BatchHost {
  public:
-  explicit BoundedHost(std::ostream& out) : BatchHost(out) { FixClock(0); }
+  explicit BoundedHost(std::ostream& out) : BatchHost(out) {}
 
   bool ContinueAutomaticRun(int64_t) override { return ++days_played_ < kAutomaticDays; }
 
@@ -73,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out, err;
   fuzz::BoundedHost host(out);
   batch::ScriptRunner runner(out, host);
+  runner.run().FixClock(0);  // so that a run depends on its input alone
   const int status = batch::RunScript(runner, in, err);
   fuzz::CheckStatus(status, err.str());
   fuzz::CheckOutput(out.str());

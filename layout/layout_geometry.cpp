@@ -5,6 +5,7 @@
 #include <string>
 
 #include "main_window_layout.h"
+#include "memory_position_store.h"
 
 namespace lorvane::layout {
 
@@ -17,7 +18,14 @@ ControlBox MainWindowBox(std::string_view name) {
   return {row->left, row->top, row->width, row->height};
 }
 
-StartPositions LayoutStartPositions() { return ReadStartPositions(MainWindowBox); }
+ControlPoint MainWindowPoint(std::string_view name) {
+  const ControlBox box = MainWindowBox(name);
+  return {box.left, box.top};
+}
+
+StartPositions LayoutStartPositions() {
+  return ReadStartPositions(MemoryPositionStore(MainWindowPoint));
+}
 
 TrackLengths LayoutTrackLengths() { return ReadTrackLengths(MainWindowBox); }
 

@@ -14,6 +14,10 @@ namespace lorvane::layout {
 // std::out_of_range for a name the main window's rows do not have.
 ControlBox MainWindowBox(std::string_view name);
 
+// Where the control `name` stands before anything has moved. Raises like
+// MainWindowBox.
+ControlPoint MainWindowPoint(std::string_view name);
+
 StartPositions LayoutStartPositions();
 TrackLengths LayoutTrackLengths();
 

@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "action_dispatch.h"
-#include "actions.h"
+#include "action_wiring.h"
 #include "cell_catalog.h"
 #include "scenario_window_layout.h"
 #include "window_frame.h"
@@ -33,14 +32,9 @@ TDati::TDati(QWidget* parent)
   NamedControl<QComboBox>(controls_, "TipoVendite").setInsertPolicy(QComboBox::NoInsert);
 
   conferma_ = &NamedControl<QPushButton>(controls_, kConferma);
-  conferma_->installEventFilter(this);
-  connect(conferma_, &QPushButton::clicked, this, &TDati::confermaClick);
 }
 
-void TDati::Bind(CellStore& cells, Host& host) {
-  cells_ = &cells;
-  host_ = &host;
-}
+void TDati::Bind(Simulation& run) { WireActions(*this, controls_, Window::Dati, run); }
 
 void TDati::ShowModal(ScenarioMode mode) {
   PlaceFocus(mode);
@@ -62,20 +56,6 @@ void TDati::PlaceFocus(ScenarioMode mode) {
     target = focus_at_close_;
   }
   target->setFocus(Qt::OtherFocusReason);
-}
-
-void TDati::confermaClick() {
-  RunAction(this, [this] { PerformClick(*cells_, *host_, kConferma); });
-}
-
-void TDati::confermaKeyPress(char16_t key) {
-  RunAction(this, [this, key] { PerformKey(*cells_, *host_, kConferma, key); });
-}
-
-bool TDati::eventFilter(QObject* watched, QEvent* event) {
-  if (const auto key = CharacterTypedOn(conferma_, watched, event)) confermaKeyPress(*key);
-  // The key goes on to the button unchanged.
-  return QDialog::eventFilter(watched, event);
 }
 
 void TDati::showEvent(QShowEvent* event) {

@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "cell_store.h"
 #include "control_factory.h"
 #include "host.h"
+#include "simulation.h"
 
 class QPushButton;
 
@@ -25,23 +25,15 @@ class TDati : public QDialog {
   // The named controls, for the cell binding.
   const ControlMap& Controls() const { return controls_; }
 
-  // Gives the handlers the engine's cells and host; call before the first
-  // showing. Both must outlive the window.
-  void Bind(CellStore& cells, Host& host);
+  // Connects the confirm button to the run, by the table of actions; call
+  // before the first showing. The run must outlive the window.
+  void Bind(Simulation& run);
 
   // Shows the window modally and returns when it closes. The engine has
   // already set the cells' flags for `mode`; this only places the focus.
   void ShowModal(ScenarioMode mode);
 
-  // Click of the confirm button: the scenario confirmation, which closes the
-  // window unless it fails.
-  void confermaClick();
-
-  // A character typed on the focused confirm button: the tutor unlock.
-  void confermaKeyPress(char16_t key);
-
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Takes the activation itself: without a window manager (an X server
   // without one, the offscreen platform) nothing else would give it.
   void showEvent(QShowEvent* event) override;
@@ -53,8 +45,6 @@ class TDati : public QDialog {
 
   ControlMap controls_;
   QPushButton* conferma_ = nullptr;
-  CellStore* cells_ = nullptr;
-  Host* host_ = nullptr;
   // The control that held the focus when the window last closed.
   QPointer<QWidget> focus_at_close_;
 };

@@ -1,15 +1,12 @@
 #include "MenuGE.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
 
-#include "action_dispatch.h"
-#include "actions.h"
+#include "action_wiring.h"
 #include "main_window_layout.h"
-#include "startup.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -41,24 +38,14 @@ TMenuGEN::TMenuGEN()
   SetUpWindowFrame(*this, kBackground);
   controls_ = CreateControls(*this, Window::MenuGEN, layout::MainWindowControls());
   CentreOnScreen(*this);
-
-  calcolo_ = &NamedControl<QPushButton>(controls_, "calcolo");
-  calcolo_->installEventFilter(this);
-  ConnectButton("calcolo", &TMenuGEN::calcoloClick);
-  ConnectButton("Nuova", &TMenuGEN::NuovaClick);
-  ConnectButton("VediDati", &TMenuGEN::VediDatiClick);
-  ConnectButton("suggerimento", &TMenuGEN::suggerimentoClick);
-  ConnectButton("Automatico", &TMenuGEN::AutomaticoClick);
 }
 
-void TMenuGEN::ConnectButton(std::string_view name, void (TMenuGEN::*handler)()) {
-  connect(&NamedControl<QPushButton>(controls_, name), &QPushButton::clicked, this, handler);
+void TMenuGEN::Bind(Simulation& run) {
+  run_ = &run;
+  WireActions(*this, controls_, Window::MenuGEN, run);
 }
 
-void TMenuGEN::Bind(CellStore& cells, Host& host) {
-  cells_ = &cells;
-  host_ = &host;
-}
+void TMenuGEN::Click(std::string_view name) { NamedControl<QPushButton>(controls_, name).click(); }
 
 bool TMenuGEN::event(QEvent* event) {
   // Qt reports every activation; only the first one starts the program.
@@ -72,7 +59,7 @@ bool TMenuGEN::event(QEvent* event) {
 
 void TMenuGEN::FormActivate() {
   FocusFirstControl();
-  FirstActivation(*host_);
+  run_->FirstActivation();
   FocusFirstControl();
   if (after_first_activation_) std::exchange(after_first_activation_, nullptr)();
 }
@@ -82,30 +69,9 @@ void TMenuGEN::FocusFirstControl() {
   if (first != controls_.end()) first->second->setFocus(Qt::OtherFocusReason);
 }
 
-bool TMenuGEN::eventFilter(QObject* watched, QEvent* event) {
-  if (const auto key = CharacterTypedOn(calcolo_, watched, event)) calcoloKeyPress(*key);
-  // The key goes on to the button unchanged.
-  return QWidget::eventFilter(watched, event);
-}
-
 void TMenuGEN::closeEvent(QCloseEvent* event) {
   run_progress_.RequestStop();
   QWidget::closeEvent(event);
 }
-
-void TMenuGEN::Click(std::string_view control) {
-  RunAction(this, [this, control] { PerformClick(*cells_, *host_, control); });
-}
-
-void TMenuGEN::Type(std::string_view control, char16_t key) {
-  RunAction(this, [this, control, key] { PerformKey(*cells_, *host_, control, key); });
-}
-
-void TMenuGEN::calcoloClick() { Click("calcolo"); }
-void TMenuGEN::calcoloKeyPress(char16_t key) { Type("calcolo", key); }
-void TMenuGEN::NuovaClick() { Click("Nuova"); }
-void TMenuGEN::VediDatiClick() { Click("VediDati"); }
-void TMenuGEN::suggerimentoClick() { Click("suggerimento"); }
-void TMenuGEN::AutomaticoClick() { Click("Automatico"); }
 
 }  // namespace lorvane::ui

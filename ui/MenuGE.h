@@ -7,12 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "cell_store.h"
 #include "control_factory.h"
-#include "host.h"
 #include "run_progress.h"
-
-class QPushButton;
+#include "simulation.h"
 
 namespace lorvane::ui {
 
@@ -30,12 +27,12 @@ class TMenuGEN : public QWidget {
   // The automatic runs going on: their progress, and the wish to stop them.
   RunProgress& run_progress() { return run_progress_; }
 
-  // Gives the handlers the engine's cells and the host; call before the
-  // window is shown. Both must outlive the window.
-  void Bind(CellStore& cells, Host& host);
+  // Connects the buttons to the run, by the table of actions; call before
+  // the window is shown. The run must outlive the window.
+  void Bind(Simulation& run);
 
-  // The first activation: decimal comma, start positions of the vehicles,
-  // then the scenario window in its creation state.
+  // The first activation: the start positions of the vehicles, then the
+  // scenario window in its creation state.
   void FormActivate();
 
   // Something to do once the first activation has run: playing the run the
@@ -44,34 +41,21 @@ class TMenuGEN : public QWidget {
     after_first_activation_ = std::move(then);
   }
 
-  void calcoloClick();
-  // A character typed while the next-day button has the focus.
-  void calcoloKeyPress(char16_t key);
-  void NuovaClick();
-  void VediDatiClick();
-  void suggerimentoClick();
-  void AutomaticoClick();
+  // Clicks the button `name` as the user would.
+  void Click(std::string_view name);
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // The window closes at once; a run going on ends after its day, and the
   // program with it.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ConnectButton(std::string_view name, void (TMenuGEN::*handler)());
-  // Runs the engine's action of a click on `control`, or of `key` typed on
-  // it; a failure shows the error box.
-  void Click(std::string_view control);
-  void Type(std::string_view control, char16_t key);
   void FocusFirstControl();
 
   ControlMap controls_;
   RunProgress run_progress_{*this};
-  QPushButton* calcolo_ = nullptr;
-  CellStore* cells_ = nullptr;
-  Host* host_ = nullptr;
+  Simulation* run_ = nullptr;
   bool activated_ = false;
   std::function<void()> after_first_activation_;
 };

@@ -1,6 +1,5 @@
 #include "action_dispatch.h"
 
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
 
@@ -30,16 +29,10 @@ void RunAction(QWidget* parent, const std::function<void()>& operation) {
   } catch (const Error& error) {
     ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(error.message())));
   } catch (const std::exception& fault) {
-    ShowErrorBox(parent, QStringLiteral("Internal fault: %1").arg(QString::fromUtf8(fault.what())));
+    ShowErrorBox(
+        parent,
+        QStringLiteral("Errore interno del programma: %1").arg(QString::fromUtf8(fault.what())));
   }
-}
-
-std::optional<char16_t> CharacterTypedOn(const QObject* button, const QObject* watched,
-                                         const QEvent* event) {
-  if (watched != button || event->type() != QEvent::KeyPress) return std::nullopt;
-  const QString text = static_cast<const QKeyEvent*>(event)->text();
-  if (text.isEmpty()) return std::nullopt;
-  return text.front().unicode();
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {

@@ -5,10 +5,7 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
-class QEvent;
-class QObject;
 class QWidget;
 
 namespace lorvane::ui {
@@ -18,11 +15,6 @@ namespace lorvane::ui {
 // way with a message saying it is an internal fault, so no failure ends the
 // program. Returns when the box is dismissed.
 void RunAction(QWidget* parent, const std::function<void()>& operation);
-
-// The character (one UTF-16 code unit) of a key typed on `button`, when
-// `event`, seen by an event filter on `watched`, is one; nothing otherwise.
-std::optional<char16_t> CharacterTypedOn(const QObject* button, const QObject* watched,
-                                         const QEvent* event);
 
 // The modal error box: `text` as given, the error icon, one OK button, the
 // application's title.

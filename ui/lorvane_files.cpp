@@ -8,7 +8,6 @@
 #include "export_file.h"
 #include "lorvane_file.h"
 #include "script_player.h"
-#include "startup.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
@@ -48,16 +47,26 @@ std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
   return std::nullopt;
 }
 
-void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& run) {
+void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& commands) {
+  Simulation& run = windows.run();
   QtHost& host = windows.host();
-  RestoreStartupState(windows.cells(), host);
+  run.RestoreStartupState();
   host.SetPlayingFile(true);
   SilentOutput quiet;
   RunAction(&windows.main_window(), [&] {
-    for (const ScriptCommand& command : run) PlayCommand(command, windows.cells(), host, quiet);
+    for (const ScriptCommand& command : commands) PlayCommand(command, run, quiet);
   });
   host.SetPlayingFile(false);
-  host.FixClock(std::nullopt);
+  run.FixClock(std::nullopt);
+}
+
+// Types the scenario file's texts into the scenario window as it next opens
+// for editing.
+void FillScenarioOnOpening(ProgramWindows& windows, std::vector<ScriptCommand> scenario) {
+  windows.host().BeforeNextEdit([&windows, scenario = std::move(scenario)] {
+    SilentOutput nothing;
+    for (const ScriptCommand& command : scenario) PlayCommand(command, windows.run(), nothing);
+  });
 }
 
 bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
@@ -95,15 +104,15 @@ void OpenLorvaneFile(ProgramWindows& windows, const QString& path) {
     PlayRun(windows, *commands);
     return;
   }
-  windows.host().FillScenarioOnOpening(std::move(*commands));
-  windows.main_window().NuovaClick();
+  FillScenarioOnOpening(windows, std::move(*commands));
+  windows.main_window().Click("Nuova");
 }
 
 void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path) {
   std::optional<std::vector<ScriptCommand>> commands = ReadLorvaneFile(nullptr, path);
   if (!commands) return;
   if (KindOf(*commands) == FileKind::kScenario) {
-    windows.host().FillScenarioOnOpening(std::move(*commands));
+    FillScenarioOnOpening(windows, std::move(*commands));
     return;
   }
   // The start-up scenario window belongs to the run being played.
@@ -117,7 +126,7 @@ bool SaveScenarioFile(ProgramWindows& windows, const QString& path) {
 }
 
 bool SaveRunFile(ProgramWindows& windows, const QString& path) {
-  return Save(windows, path, FileKind::kRun, windows.host().Recording()->Lines(windows.cells()));
+  return Save(windows, path, FileKind::kRun, windows.run().RecordedLines());
 }
 
 }  // namespace lorvane::ui

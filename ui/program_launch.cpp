@@ -5,7 +5,6 @@
 #include "fonts.h"
 #include "lorvane_files.h"
 #include "program_icon.h"
-#include "startup.h"
 
 namespace lorvane::ui {
 
@@ -13,7 +12,7 @@ std::unique_ptr<ProgramWindows> LaunchProgram(const std::optional<QString>& file
   SetUpApplicationFonts();
   QApplication::setWindowIcon(ProgramIcon());
   auto windows = std::make_unique<ProgramWindows>();
-  StartProgram(windows->host());
+  windows->run().Start();
   if (file) OpenLorvaneFileAtStartup(*windows, *file);
   windows->Show();
   return windows;

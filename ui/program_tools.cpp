@@ -43,7 +43,7 @@ const QString kLorvaneFiles = QStringLiteral("File di Lorvane (*.lorvane)");
 ProgramTools::ProgramTools(ProgramWindows& windows)
     : windows_(windows),
       window_(windows.main_window()),
-      history_(windows.host().History()),
+      history_(windows.run().history()),
       cells_(windows.cells()),
       menu_(window_, NamedControl<QToolButton>(window_.Controls(), "Strumenti")) {
   for (const Entry& entry : kEntries) {

@@ -1,7 +1,7 @@
 // The program's two windows, created in start-up order and bound to the
-// engine: the main window first, then the scenario window, hidden; then the
-// cells and the host that serve them to the engine; then the tools the main
-// window's menu reaches.
+// run: the main window first, then the scenario window, hidden; then the host
+// and the run, whose cells and moving controls are the windows' controls;
+// then the tools the main window's menu reaches.
 #ifndef LORVANE_UI_PROGRAM_WINDOWS_H_
 #define LORVANE_UI_PROGRAM_WINDOWS_H_
 
@@ -10,6 +10,7 @@
 #include "program_tools.h"
 #include "qt_cell_store.h"
 #include "qt_host.h"
+#include "simulation.h"
 
 namespace lorvane::ui {
 
@@ -27,15 +28,19 @@ class ProgramWindows {
 
   TMenuGEN& main_window() { return menu_gen_; }
   TDati& scenario_window() { return dati_; }
-  QtCellStore& cells() { return cells_; }
+  QtCellStore& cells() { return *cells_; }
   QtHost& host() { return host_; }
+  Simulation& run() { return run_; }
   ProgramTools& tools() { return tools_; }
 
  private:
+  Simulation::Parts Parts();
+
   TMenuGEN menu_gen_;
   TDati dati_;
-  QtCellStore cells_;
   QtHost host_;
+  QtCellStore* cells_ = nullptr;  // owned by the run
+  Simulation run_;
   ProgramTools tools_;
 };
 

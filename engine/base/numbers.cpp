@@ -18,8 +18,6 @@ constexpr uint64_t kHexMax = 0xFFFFFFFF;
 constexpr int kExponentCap = 1024;
 constexpr uint64_t kProfitStep = 100;  // counts per cent
 
-char g_decimal_separator = ',';
-
 // A money text's count is worked out on its decimal digits, exactly. Reals are
 // scaled in extended precision (long double), as the platform this system
 // comes from evaluated them: a double times 10000 is exact there (53
@@ -134,7 +132,7 @@ std::optional<MoneyText> SplitMoneyText(std::string_view text) {
     if (pos == text.size()) return std::nullopt;
   }
   money.integer_digits = ReadDigits(text, pos);
-  if (pos < text.size() && text[pos] == g_decimal_separator) {
+  if (pos < text.size() && text[pos] == kDecimalSeparator) {
     ++pos;
     money.fraction_digits = ReadDigits(text, pos);
   }
@@ -226,15 +224,11 @@ void AppendFraction(std::string& text, uint64_t fraction, int width) {
   std::string digits = std::to_string(fraction);
   digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
   digits.erase(digits.find_last_not_of('0') + 1);
-  text += g_decimal_separator;
+  text += kDecimalSeparator;
   text += digits;
 }
 
 }  // namespace
-
-void SetDecimalSeparator(char separator) { g_decimal_separator = separator; }
-
-char DecimalSeparator() { return g_decimal_separator; }
 
 Quantity ParseQuantity(std::string_view text) {
   std::optional<Quantity> value = ReadQuantity(text);

@@ -14,10 +14,9 @@ namespace lorvane {
 
 using Quantity = int32_t;
 
-// The process-wide decimal separator used by every money conversion. It is
-// set once at start-up, before any conversion runs.
-void SetDecimalSeparator(char separator);
-char DecimalSeparator();
+// The decimal separator of every money text: the comma, as the windows show
+// amounts.
+inline constexpr char kDecimalSeparator = ',';
 
 // Reads a whole number: leading spaces, an optional sign or a hexadecimal
 // prefix ("$", "x", "X", "0x", "0X"), digits, nothing after. Raises

@@ -7,6 +7,8 @@ namespace lorvane {
 void RunRecording::Begin(uint32_t seed) {
   lines_.clear();
   open_.clear();
+  passes_ = {};
+  in_pass_ = false;
   known_.assign(kCellCount, {});
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);
@@ -17,32 +19,65 @@ void RunRecording::Begin(uint32_t seed) {
 }
 
 void RunRecording::BeginAction(const CellStore& cells, std::string line) {
+  in_pass_ = false;
+  ClosePasses();
   AppendEdits(cells, lines_);
   Know(cells);
-  open_.push_back(lines_.size());
+  open_.push_back({lines_.size()});
   lines_.push_back(std::move(line));
 }
 
 void RunRecording::EndAction(const CellStore& cells) {
-  if (!open_.empty()) open_.pop_back();
+  in_pass_ = false;
+  if (!open_.empty()) {
+    const OpenAction action = open_.back();
+    open_.pop_back();
+    if (action.played_passes) {
+      // Its passes stand after it; playing its line again would play them twice.
+      ClosePasses();
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(action.line));
+    }
+  }
   Know(cells);
 }
 
 void RunRecording::HandOver(const CellStore& cells) { Know(cells); }
 
+void RunRecording::PassBegins(const CellStore& cells) {
+  if (known_.empty()) return;  // not begun
+  std::vector<std::string> edits;
+  AppendEdits(cells, edits);
+  if (!edits.empty() || passes_.count == kPassesPerLine) ClosePasses();
+  for (std::string& edit : edits) lines_.push_back(std::move(edit));
+  if (!open_.empty()) open_.back().played_passes = true;
+  ++passes_.count;
+  in_pass_ = true;
+}
+
+void RunRecording::PassEnded(const CellStore& cells) {
+  in_pass_ = false;
+  Know(cells);
+}
+
 void RunRecording::ClockRead(uint64_t reading) {
-  const std::string line = NumberLine(ScriptVerb::kClock, static_cast<uint32_t>(reading));
+  const auto low = static_cast<uint32_t>(reading);
+  if (in_pass_) {
+    passes_.readings.push_back(low);
+    return;
+  }
+  const std::string line = NumberLine(ScriptVerb::kClock, low);
   if (open_.empty()) {
     lines_.push_back(line);
     return;
   }
   // Before the line of the innermost action under way, which moves down by
   // one; the actions around it began earlier and keep their places.
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(open_.back()), line);
-  ++open_.back();
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(open_.back().line), line);
+  ++open_.back().line;
 }
 
 void RunRecording::SeedSet(uint32_t seed) {
+  ClosePasses();
   const std::string line = NumberLine(ScriptVerb::kSeed, seed);
   // Of seeds set one after the other only the last counts.
   if (!lines_.empty() && lines_.back().starts_with("seed ")) {
@@ -54,8 +89,20 @@ void RunRecording::SeedSet(uint32_t seed) {
 
 std::vector<std::string> RunRecording::Lines(const CellStore& cells) const {
   std::vector<std::string> lines = lines_;
+  AppendPasses(passes_, lines);
   AppendEdits(cells, lines);
   return lines;
+}
+
+void RunRecording::ClosePasses() {
+  AppendPasses(passes_, lines_);
+  passes_ = {};
+}
+
+void RunRecording::AppendPasses(const Passes& passes, std::vector<std::string>& lines) {
+  if (passes.count == 0) return;
+  if (!passes.readings.empty()) lines.push_back(ClocksLine(passes.readings));
+  lines.push_back(NumberLine(ScriptVerb::kAuto, passes.count));
 }
 
 void RunRecording::AppendEdits(const CellStore& cells, std::vector<std::string>& lines) const {
@@ -78,13 +125,10 @@ void RunRecording::Know(const CellStore& cells) {
   if (known_.empty()) return;
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);
-    known_[i].text = cells.GetText(cell);
+    const std::string_view text = cells.GetText(cell);
+    if (known_[i].text != text) known_[i].text = text;
     if (cell.is_choice_box()) known_[i].item = cells.GetItemIndex(cell);
   }
-}
-
-void HandOver(const CellStore& cells, Host& host) {
-  if (RunRecording* recording = host.Recording()) recording->HandOver(cells);
 }
 
 }  // namespace lorvane

@@ -1,9 +1,12 @@
 // The run as a script: every action the user took since the program started
 // (or since a run file was opened) that changed the state, in order, to be
-// saved as a Lorvane file and played again to the same state. The engine's
-// action layer records each action once, with the texts the user had typed
-// and the items picked before it; the demand generator's seed stands first,
-// and each clock reading before the action that made it.
+// saved as a Lorvane file and played again to the same state. It watches the
+// run from outside: the run object tells it of each action, each automatic
+// pass, each clock reading, each seed, and each moment the cells are handed
+// to the user inside an action. The demand generator's seed stands first;
+// each clock reading stands before the action that made it; the passes of an
+// automatic run are kept compactly as "auto N" lines, their clock readings in
+// a "clocks" line before them.
 #ifndef LORVANE_ENGINE_RUN_RECORDING_H_
 #define LORVANE_ENGINE_RUN_RECORDING_H_
 
@@ -13,9 +16,11 @@
 
 #include "cell_catalog.h"
 #include "cell_store.h"
-#include "host.h"
 
 namespace lorvane {
+
+// Passes of an automatic run kept on one line at most.
+inline constexpr uint32_t kPassesPerLine = 1000;
 
 class RunRecording {
  public:
@@ -24,20 +29,27 @@ class RunRecording {
   void Begin(uint32_t seed);
 
   // An action begins: first the texts and items the user changed since the
-  // engine last handed the cells over, then `line`. Actions nest (a click in
-  // the scenario window that a reset opened, a click inside an automatic
-  // run's message pump).
+  // cells were last known, then `line`. Actions nest (a click in the scenario
+  // window that a reset opened, a click inside an automatic run's message
+  // pump).
   void BeginAction(const CellStore& cells, std::string line);
-  // The action that began last has ended: what the engine wrote is taken as
-  // known, so that only what the user does next counts as an edit.
+  // The action that began last has ended: what the rules wrote is taken as
+  // known, so that only what the user does next counts as an edit. An action
+  // that played automatic passes is kept as those passes, not as its line.
   void EndAction(const CellStore& cells);
 
-  // The engine hands the cells to the user inside an action (a modal window):
-  // what it wrote so far is known.
+  // The cells are handed to the user inside an action (a modal window): what
+  // the rules wrote so far is known.
   void HandOver(const CellStore& cells);
 
-  // The clock was read during the action under way: "clock N" goes before
-  // the action's line, so that playing it again reads the same.
+  // A pass of an automatic run begins, after the user's edits since the last
+  // one; and has ended its day step, before the message pump.
+  void PassBegins(const CellStore& cells);
+  void PassEnded(const CellStore& cells);
+
+  // The clock was read: within a pass, the reading goes with the pass; else
+  // "clock N" goes before the line of the action under way, so that playing
+  // it again reads the same.
   void ClockRead(uint64_t reading);
 
   // The generator's seed was set: "seed N" from now on.
@@ -52,18 +64,27 @@ class RunRecording {
     std::string text;
     int item = -1;
   };
+  struct OpenAction {
+    std::size_t line;  // in lines_
+    bool played_passes = false;
+  };
+  // Consecutive passes with no action of the user between them.
+  struct Passes {
+    uint32_t count = 0;
+    std::vector<uint32_t> readings;
+  };
 
   void AppendEdits(const CellStore& cells, std::vector<std::string>& lines) const;
   void Know(const CellStore& cells);
+  void ClosePasses();
+  static void AppendPasses(const Passes& passes, std::vector<std::string>& lines);
 
   std::vector<std::string> lines_;
-  std::vector<Known> known_;       // by cell, as the engine last left them
-  std::vector<std::size_t> open_;  // the lines of the actions under way
+  std::vector<Known> known_;      // by cell, as the rules last left them
+  std::vector<OpenAction> open_;  // the actions under way
+  Passes passes_;                 // not yet among the lines
+  bool in_pass_ = false;
 };
-
-// Tells the host's recording, if it keeps one, that the engine hands the
-// cells over to the user now.
-void HandOver(const CellStore& cells, Host& host);
 
 }  // namespace lorvane
 

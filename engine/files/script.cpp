@@ -1,7 +1,7 @@
 #include "script.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
 #include <optional>
 
 #include "script_words.h"
@@ -80,27 +80,33 @@ void ParseNumber(ScriptWords& words, ScriptCommand& command, std::string_view wh
   words.ExpectEnd();
 }
 
+void ParseReadings(ScriptWords& words, ScriptCommand& command) {
+  do {
+    command.readings.push_back(ParseUnsigned32(words.Next("clock reading")));
+  } while (!words.AtEnd());
+}
+
 struct Verb {
+  std::string_view name;
   ScriptVerb verb;
   void (*parse)(ScriptWords& words, ScriptCommand& command);
 };
 
-const std::map<std::string_view, Verb>& Verbs() {
-  static const std::map<std::string_view, Verb> kVerbs = {
-      {"set", {ScriptVerb::kSet, ParseSet}},
-      {"select", {ScriptVerb::kSelect, ParseSelect}},
-      {"click", {ScriptVerb::kClick, ParseClick}},
-      {"key", {ScriptVerb::kKey, ParseKeyCommand}},
-      {"seed",
-       {ScriptVerb::kSeed, [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "seed"); }}},
-      {"clock",
-       {ScriptVerb::kClock,
-        [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "clock reading"); }}},
-      {"dump", {ScriptVerb::kDump, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }}},
-      {"history", {ScriptVerb::kHistory, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }}},
-  };
-  return kVerbs;
-}
+constexpr Verb kVerbs[] = {
+    {"set", ScriptVerb::kSet, ParseSet},
+    {"select", ScriptVerb::kSelect, ParseSelect},
+    {"click", ScriptVerb::kClick, ParseClick},
+    {"key", ScriptVerb::kKey, ParseKeyCommand},
+    {"seed", ScriptVerb::kSeed,
+     [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "seed"); }},
+    {"clock", ScriptVerb::kClock,
+     [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "clock reading"); }},
+    {"clocks", ScriptVerb::kClocks, ParseReadings},
+    {"auto", ScriptVerb::kAuto,
+     [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "number of days"); }},
+    {"dump", ScriptVerb::kDump, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
+    {"history", ScriptVerb::kHistory, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
+};
 
 // The command of one line, or nothing for a line that does nothing. Raises
 // MalformedLine.
@@ -109,19 +115,16 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
   if (line.empty() || line.front() == '#') return std::nullopt;
   ScriptWords words(line);
   const std::string_view name = words.Next("command");
-  const auto verb = Verbs().find(name);
-  if (verb == Verbs().end()) throw MalformedLine("unknown command: " + Shown(name));
+  const auto verb = std::ranges::find(kVerbs, name, &Verb::name);
+  if (verb == std::end(kVerbs)) throw MalformedLine("unknown command: " + Shown(name));
   ScriptCommand command;
-  command.verb = verb->second.verb;
-  verb->second.parse(words, command);
+  command.verb = verb->verb;
+  verb->parse(words, command);
   return command;
 }
 
 std::string VerbName(ScriptVerb verb) {
-  for (const auto& [name, known] : Verbs()) {
-    if (known.verb == verb) return std::string(name);
-  }
-  return {};
+  return std::string(std::ranges::find(kVerbs, verb, &Verb::verb)->name);
 }
 
 }  // namespace
@@ -173,7 +176,11 @@ std::string ScriptLine(const ScriptCommand& command) {
       break;
     case ScriptVerb::kSeed:
     case ScriptVerb::kClock:
+    case ScriptVerb::kAuto:
       append(std::to_string(command.number));
+      break;
+    case ScriptVerb::kClocks:
+      for (uint32_t reading : command.readings) append(std::to_string(reading));
       break;
     case ScriptVerb::kDump:
     case ScriptVerb::kHistory:
@@ -200,6 +207,10 @@ std::string KeyLine(std::string_view control, char16_t key) {
 
 std::string NumberLine(ScriptVerb verb, uint32_t number) {
   return ScriptLine({.verb = verb, .number = number});
+}
+
+std::string ClocksLine(std::span<const uint32_t> readings) {
+  return ScriptLine({.verb = ScriptVerb::kClocks, .readings = {readings.begin(), readings.end()}});
 }
 
 }  // namespace lorvane

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,18 +22,30 @@ namespace lorvane {
 // user does in a run comes near it.
 inline constexpr std::uintmax_t kLargestScriptBytes = 1024 * 1024;
 
-enum class ScriptVerb { kSet, kSelect, kClick, kKey, kSeed, kClock, kDump, kHistory };
+enum class ScriptVerb {
+  kSet,
+  kSelect,
+  kClick,
+  kKey,
+  kSeed,
+  kClock,
+  kClocks,
+  kAuto,
+  kDump,
+  kHistory
+};
 
 // One command, its words checked and resolved.
 struct ScriptCommand {
   ScriptVerb verb{};
-  int line = 0;                // 1-based
-  Cell cell{};                 // set, select
-  std::string text{};          // set
-  int index = 0;               // select
-  std::string_view control{};  // click, key: a control of the table of actions
-  char16_t key = 0;            // key
-  uint32_t number = 0;         // seed, clock
+  int line = 0;                      // 1-based
+  Cell cell{};                       // set, select
+  std::string text{};                // set
+  int index = 0;                     // select
+  std::string_view control{};        // click, key: a control of the table of actions
+  char16_t key = 0;                  // key
+  uint32_t number = 0;               // seed, clock; auto: the passes
+  std::vector<uint32_t> readings{};  // clocks
 };
 
 // Why a script cannot be played: the line, whether it is text at all, and
@@ -56,7 +69,8 @@ std::string SetLine(Cell cell, std::string_view text);
 std::string SelectLine(Cell choice, int index);
 std::string ClickLine(std::string_view control);
 std::string KeyLine(std::string_view control, char16_t key);
-std::string NumberLine(ScriptVerb verb, uint32_t number);  // seed or clock
+std::string NumberLine(ScriptVerb verb, uint32_t number);  // seed, clock or auto
+std::string ClocksLine(std::span<const uint32_t> readings);
 
 }  // namespace lorvane
 

@@ -35,6 +35,9 @@ class ScriptWords {
   // Raises MalformedLine unless the words read so far end the line.
   void ExpectEnd() const;
 
+  // Whether the words read so far end the line.
+  bool AtEnd() const { return !more_; }
+
  private:
   std::string_view rest_;
   bool more_ = true;  // a space followed the last word read (or nothing was read)

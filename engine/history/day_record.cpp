@@ -24,16 +24,21 @@ Currency MoneyOrZero(const CellStore& cells, Cell cell) { return OrZero(ReadMone
 
 }  // namespace
 
-DayRecord ReadDayRecord(const CellStore& cells) {
+DayRecord RecordDay(const CellStore& cells, const DayOutcome& outcome) {
   DayRecord record;
   record.day = WholeOrZero(cells, kRun.day);
   for (std::size_t i = 0; i < kSites.size(); ++i) {
-    record.sites[i].stock = WholeOrZero(cells, kSites[i].stock);
-    record.sites[i].in_transit = WholeOrZero(cells, kSites[i].in_transit);
-    record.sites[i].days_left = WholeOrZero(cells, kSites[i].days_left);
+    SiteDay& site = record.sites[i];
+    site.stock = WholeOrZero(cells, kSites[i].stock);
+    site.in_transit = WholeOrZero(cells, kSites[i].in_transit);
+    site.days_left = WholeOrZero(cells, kSites[i].days_left);
+    site.dispatched = outcome.dispatches[i].order;
+    site.warehouse = outcome.dispatches[i].warehouse;
   }
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    record.shops[k].demand = WholeOrZero(cells, kShops[k].demand);
+    record.shops[k] = {.demand = WholeOrZero(cells, kShops[k].demand),
+                       .sold = outcome.sales[k].sold,
+                       .ran_out = outcome.sales[k].ran_out};
   }
   record.revenue = MoneyOrZero(cells, kRun.revenue);
   record.purchases = MoneyOrZero(cells, kRun.purchases);

@@ -1,19 +1,57 @@
-// A day of the history read off the cells as they stand.
+// A day of a run's history: what the charts, the debriefing, the exports and
+// the comparisons of runs read. Built in one place, RecordDay, from the cells
+// as a day left them and what the day step noted that the cells do not keep.
 #ifndef LORVANE_ENGINE_DAY_RECORD_H_
 #define LORVANE_ENGINE_DAY_RECORD_H_
 
+#include <array>
+
 #include "cell_store.h"
-#include "history.h"
+#include "chain_cells.h"
+#include "currency.h"
+#include "day_outcome.h"
+#include "numbers.h"
 
 namespace lorvane {
 
-// The day, each site's stock, shipment under way and days left, each shop's
-// demand and the four running totals, with the profit they make. A cell that
-// does not parse counts as 0: after a day step every one of them parses, and
-// only a run's day 0 can meet a text such as the placeholders a window shows
-// before its first run. What the cells do not hold (the orders dispatched,
-// the units sold, the sell-outs) is left at 0 for the day step to fill in.
-DayRecord ReadDayRecord(const CellStore& cells);
+// A site at the end of a day: units on hand, units and days of the shipment
+// under way to it, and the order dispatched to it that day (0 for none) with,
+// for a shop, the warehouse it left from (0 for A, 1 for B).
+struct SiteDay {
+  Quantity stock = 0;
+  Quantity in_transit = 0;
+  Quantity days_left = 0;
+  Quantity dispatched = 0;
+  int warehouse = 0;
+};
+
+// A shop's sales of a day: the demand, the units sold, and whether the shop
+// sold out (ended the day with nothing on hand).
+struct ShopDay {
+  Quantity demand = 0;
+  Quantity sold = 0;
+  bool ran_out = false;
+};
+
+struct DayRecord {
+  Quantity day = 0;
+  std::array<SiteDay, kSites.size()> sites{};  // in the order of kSites
+  std::array<ShopDay, kShopCount> shops{};
+  // The accounts so far.
+  Currency revenue;
+  Currency purchases;
+  Currency ordering_costs;
+  Currency holding_costs;
+  Currency profit;
+};
+
+// The day the cells hold: the day, each site's stock, shipment under way and
+// days left, each shop's demand and the four running totals, with the profit
+// they make; and from `outcome` the orders dispatched and what each shop
+// sold. A cell that does not parse counts as 0: after a day step every one of
+// them parses, and only a run's day 0 (no outcome) can meet a text such as
+// the placeholders a window shows before its first run.
+DayRecord RecordDay(const CellStore& cells, const DayOutcome& outcome = {});
 
 }  // namespace lorvane
 

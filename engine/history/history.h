@@ -5,46 +5,14 @@
 #ifndef LORVANE_ENGINE_HISTORY_H_
 #define LORVANE_ENGINE_HISTORY_H_
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-#include "chain_cells.h"
-#include "currency.h"
-#include "numbers.h"
+#include "day_record.h"
 
 namespace lorvane {
-
-// A site at the end of a day: units on hand, units and days of the shipment
-// under way to it, and the order dispatched to it that day (0 for none).
-struct SiteDay {
-  Quantity stock = 0;
-  Quantity in_transit = 0;
-  Quantity days_left = 0;
-  Quantity dispatched = 0;
-};
-
-// A shop's sales of a day: the demand, the units sold, and whether the shop
-// sold out (ended the day with nothing on hand).
-struct ShopDay {
-  Quantity demand = 0;
-  Quantity sold = 0;
-  bool ran_out = false;
-};
-
-struct DayRecord {
-  Quantity day = 0;
-  std::array<SiteDay, 6> sites{};  // in the order of kSites
-  std::array<ShopDay, kShopCount> shops{};
-  // The accounts so far.
-  Currency revenue;
-  Currency purchases;
-  Currency ordering_costs;
-  Currency holding_costs;
-  Currency profit;
-};
 
 class RunHistory {
  public:

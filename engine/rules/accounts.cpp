@@ -1,72 +1,48 @@
 #include "accounts.h"
 
 #include <array>
-#include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "cell_values.h"
 #include "chain_cells.h"
 #include "numbers.h"
 #include "quantity_arith.h"
-#include "random.h"
 #include "real_arith.h"
-#include "run_recording.h"
 
 namespace lorvane {
 
 namespace {
 
-// A draw from 0 to `ceiling`. A negative ceiling still draws, so that the
-// sequence of later draws does not depend on it, but gives no demand.
-Quantity DrawDemand(Quantity ceiling) {
-  const uint32_t bound = ceiling < 0 ? 0 : static_cast<uint32_t>(int64_t{ceiling} + 1);
-  return static_cast<Quantity>(RandomBelow(bound));
-}
-
-// Sets every shop's demand by the demand type. A type that is none of the
-// three leaves yesterday's demand in place.
-void SetDemand(CellStore& cells, Host& host) {
-  const std::string_view type = ReadText(cells, kParameters.demand_type);
-  if (type == "casuali") {
-    const uint64_t reading = host.ReadClock();
-    if (RunRecording* recording = host.Recording()) recording->ClockRead(reading);
-    SeedFromClock(reading);
-  }
-  if (type == "variabili" || type == "casuali") {
-    ParsedOnce scenario(cells);
-    for (const Shop& shop : kShops) {
-      WriteQuantity(cells, shop.demand, DrawDemand(scenario.Whole(kParameters.demand_ceiling)));
-    }
-  } else if (type == "fisse") {
-    const std::string ceiling(ReadText(cells, kParameters.demand_ceiling));
-    for (const Shop& shop : kShops) WriteText(cells, shop.demand, ceiling);
-  }
+// The sum of `amounts`, raising "Integer overflow" when it leaves the range.
+template <std::size_t N>
+Currency Total(const std::array<Currency, N>& amounts) {
+  Currency sum;
+  for (Currency amount : amounts) sum = sum + amount;
+  return sum;
 }
 
 // Takes each shop's demand from its stock; demand beyond the stock is lost: a
 // shop that sold out sold what it had, and is left with "0".
-void SellAtShops(CellStore& cells, std::span<ShopDay, kShopCount> shops) {
+void SellAtShops(CellStore& cells, std::array<Sales, kShopCount>& sales) {
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    ShopDay& shop = shops[k];
+    Sales& shop = sales[k];
     const Cell stock = ShopSite(k).stock;
     const Quantity on_hand = ReadQuantity(cells, stock);
-    shop.demand = ReadQuantity(cells, kShops[k].demand);
-    const Quantity remainder = QuantitySub(on_hand, shop.demand);
+    const Quantity demand = ReadQuantity(cells, kShops[k].demand);
+    const Quantity remainder = QuantitySub(on_hand, demand);
     WriteQuantity(cells, stock, remainder);
     if (remainder > 0) {
-      shop.sold = shop.demand;
+      shop.sold = demand;
       continue;
     }
-    shop.sold = QuantityAdd(shop.demand, remainder);
+    shop.sold = QuantityAdd(demand, remainder);
     shop.ran_out = true;
     WriteText(cells, stock, "0");
   }
 }
 
-void TotalUnitsSold(CellStore& cells, std::span<const ShopDay, kShopCount> shops) {
+void TotalUnitsSold(CellStore& cells, const std::array<Sales, kShopCount>& sales) {
   Quantity total = ReadQuantity(cells, kRun.units_sold);
-  for (const ShopDay& shop : shops) {
+  for (const Sales& shop : sales) {
     total = QuantityAdd(total, shop.sold);
     WriteQuantity(cells, kRun.units_sold, total);
   }
@@ -77,19 +53,19 @@ void TotalUnitsSold(CellStore& cells, std::span<const ShopDay, kShopCount> shops
 // purchase). The sum is taken on counts in real arithmetic, back to money to
 // the nearest count.
 Currency BookShopAmounts(CellStore& cells, ParsedOnce& scenario,
-                         std::span<const ShopDay, kShopCount> shops, Cell Shop::*amount,
+                         const std::array<Sales, kShopCount>& sales, Cell Shop::*amount,
                          Cell unit_price, Cell total) {
-  Currency sum;
+  std::array<Currency, kShopCount> amounts;
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const Cell cell = kShops[k].*amount;
     const Currency booked = ReadMoney(cells, cell);
     const double scaled =
-        RealAdd(RealMul(shops[k].sold, static_cast<double>(scenario.Money(unit_price).count)),
+        RealAdd(RealMul(sales[k].sold, static_cast<double>(scenario.Money(unit_price).count)),
                 static_cast<double>(booked.count));
-    const Currency now = MoneyFromScaled(scaled);
-    WriteMoney(cells, cell, now);
-    sum = sum + now;
+    amounts[k] = MoneyFromScaled(scaled);
+    WriteMoney(cells, cell, amounts[k]);
   }
+  const Currency sum = Total(amounts);
   WriteMoney(cells, total, sum);
   return sum;
 }
@@ -106,15 +82,15 @@ Currency TotalOrderingCosts(CellStore& cells) {
 // rate on their purchase value spread over the days of a year. The product of
 // two money counts stands kCurrencyScale times too high, so the old total is
 // scaled up by as much before the sum and the sum scaled back after it.
-// The units it reads are those the site ends the day with; `day` notes them.
-Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at, SiteDay& day) {
+// The units it reads are those the site ends the day with.
+Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at) {
   const Currency booked = ReadMoney(cells, at.holding_cost);
   const Currency rate = ReadMoney(cells, at.holding_rate);
   const Currency price = scenario.Money(kParameters.unit_cost);
-  day.in_transit = ReadQuantity(cells, at.in_transit);
-  day.stock = ReadQuantity(cells, at.stock);
+  const Quantity in_transit = ReadQuantity(cells, at.in_transit);
+  const Quantity stock = ReadQuantity(cells, at.stock);
   const Quantity days = scenario.Whole(kParameters.days_per_year);
-  const double held = QuantityAdd(day.in_transit, day.stock);
+  const double held = QuantityAdd(in_transit, stock);
   const double scale = static_cast<double>(kCurrencyScale);
 
   double a = RealMul(static_cast<double>(booked.count), scale);
@@ -128,32 +104,33 @@ Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at,
   return now;
 }
 
-Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario, DayRecord& record) {
-  Currency sum;
+Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario) {
+  std::array<Currency, kSites.size()> costs;
   for (std::size_t i = 0; i < kSites.size(); ++i) {
-    sum = sum + BookHoldingCost(cells, scenario, kSites[i], record.sites[i]);
+    costs[i] = BookHoldingCost(cells, scenario, kSites[i]);
   }
+  const Currency sum = Total(costs);
   WriteMoney(cells, kRun.holding_costs, sum);
   return sum;
 }
 
 }  // namespace
 
-void BookSalesAndAccounts(CellStore& cells, Host& host, DayRecord& record) {
-  SetDemand(cells, host);
-  SellAtShops(cells, record.shops);
-  TotalUnitsSold(cells, record.shops);
+void BookSalesAndAccounts(CellStore& cells, DemandSource& demand, Quantity day,
+                          std::array<Sales, kShopCount>& sales) {
+  demand.SetDemand(cells, day);
+  SellAtShops(cells, sales);
+  TotalUnitsSold(cells, sales);
   ParsedOnce scenario(cells);  // the prices and the days of a year
   // Units are bought when they are sold at a shop; warehouses book no purchase.
-  record.revenue = BookShopAmounts(cells, scenario, record.shops, &Shop::revenue,
-                                   kParameters.sale_price, kRun.revenue);
-  record.purchases = BookShopAmounts(cells, scenario, record.shops, &Shop::purchase,
-                                     kParameters.unit_cost, kRun.purchases);
-  record.ordering_costs = TotalOrderingCosts(cells);
-  record.holding_costs = BookHoldingCosts(cells, scenario, record);
+  const Currency revenue =
+      BookShopAmounts(cells, scenario, sales, &Shop::revenue, kParameters.sale_price, kRun.revenue);
+  const Currency purchases = BookShopAmounts(cells, scenario, sales, &Shop::purchase,
+                                             kParameters.unit_cost, kRun.purchases);
+  const Currency ordering_costs = TotalOrderingCosts(cells);
+  const Currency holding_costs = BookHoldingCosts(cells, scenario);
   // Recomputed from the four totals every day; never read back.
-  record.profit = record.revenue - record.purchases - record.ordering_costs - record.holding_costs;
-  WriteText(cells, kRun.profit, FormatProfit(record.profit));
+  WriteText(cells, kRun.profit, FormatProfit(revenue - purchases - ordering_costs - holding_costs));
 }
 
 }  // namespace lorvane

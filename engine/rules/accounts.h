@@ -3,19 +3,21 @@
 #ifndef LORVANE_ENGINE_ACCOUNTS_H_
 #define LORVANE_ENGINE_ACCOUNTS_H_
 
+#include <array>
+
 #include "cell_store.h"
-#include "history.h"
-#include "host.h"
+#include "day_outcome.h"
+#include "demand_source.h"
 
 namespace lorvane {
 
-// Books the day's demand, sales and accounts, after the day's arrivals and
-// dispatches, and notes in `record` each shop's demand, units sold and
-// sell-out, each site's stock and goods in transit as the day ends, and the
-// accounts so far. Reads the clock through the host when the demand type
-// reseeds the generator. Raises the conversion and real-arithmetic errors at
-// the failing read, with every cell written before it left as written.
-void BookSalesAndAccounts(CellStore& cells, Host& host, DayRecord& record);
+// Books day `day`'s demand, taken from `demand`, then the sales and accounts,
+// after the day's arrivals and dispatches, and notes in `sales` what each
+// shop sold. Raises the conversion and arithmetic errors at the failing read
+// or sum, with every cell written before it left as written: a running
+// amount of every shop or site is written before their total is summed.
+void BookSalesAndAccounts(CellStore& cells, DemandSource& demand, Quantity day,
+                          std::array<Sales, kShopCount>& sales);
 
 }  // namespace lorvane
 

@@ -1,36 +1,31 @@
-// The user's actions that run an engine operation, one table for every host:
-// a click on a button and a character typed on a button, found by the name
-// of the control. The windows connect their controls to these, and the
-// runner's click and key commands look them up.
+// The user's actions that run a rule, one table for every host: a click on a
+// button and a character typed on a button, found by the name of the
+// control. The windows connect their controls by walking it, and the
+// runner's click and key commands look an action up in it.
 #ifndef LORVANE_ENGINE_ACTIONS_H_
 #define LORVANE_ENGINE_ACTIONS_H_
 
 #include <span>
 #include <string_view>
 
-#include "cell_store.h"
-#include "host.h"
+#include "cell_catalog.h"
+#include "run_context.h"
 
 namespace lorvane {
 
 struct ClickAction {
   Window window;
   std::string_view control;
-  void (*operation)(CellStore& cells, Host& host);
+  void (*operation)(RunContext& run);
 };
 
 struct KeyAction {
   Window window;
   std::string_view control;
-  void (*operation)(CellStore& cells, Host& host, char16_t key);
-  // Whether the run's recording keeps the key as it was typed. The automatic
-  // run's key is not kept: its days are, one by one, as the clicks they are.
-  bool (*recorded)(char16_t key);
+  void (*operation)(RunContext& run, char16_t key);
+  // Whether the button answers `key` at all: every other key does nothing.
+  bool (*answers)(char16_t key);
 };
-
-// The buttons whose clicks make up a day of the automatic run.
-inline constexpr std::string_view kSuggestionButton = "suggerimento";
-inline constexpr std::string_view kNextDayButton = "calcolo";
 
 // Every button's click: conferma on the scenario window; calcolo, Nuova,
 // VediDati and the hidden suggerimento and Automatico on the main window.
@@ -43,12 +38,9 @@ std::span<const KeyAction> KeyActions();
 const ClickAction* FindClickAction(std::string_view control);
 const KeyAction* FindKeyAction(std::string_view control);
 
-// Runs the operation of a click on `control`, or of `key` typed on it, and
-// records it in the run's recording when the host keeps one. Raise
-// std::out_of_range when the control has no such action, and whatever the
-// operation raises.
-void PerformClick(CellStore& cells, Host& host, std::string_view control);
-void PerformKey(CellStore& cells, Host& host, std::string_view control, char16_t key);
+// The same, raising std::out_of_range when the control has none.
+const ClickAction& ClickActionOn(std::string_view control);
+const KeyAction& KeyActionOn(std::string_view control);
 
 }  // namespace lorvane
 

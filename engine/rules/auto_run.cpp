@@ -2,11 +2,10 @@
 // suggestion before every day and the windows brought up to date after it.
 #include "auto_run.h"
 
-#include <cstdint>
-
-#include "actions.h"
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "day_step.h"
+#include "suggestion.h"
 
 namespace lorvane {
 
@@ -26,24 +25,35 @@ class RunInProgress {
   Host& host_;
 };
 
+// One pass for each day from `first_day` to `last_day`, counted apart from
+// the day counter: days advanced by other means while the pump runs change
+// neither the number of passes nor their order. 64-bit days let the last day
+// be the largest quantity without overflow.
+void PlayPasses(RunContext& run, int64_t first_day, int64_t last_day) {
+  if (first_day > last_day) return;
+  const RunInProgress progress(run.host, first_day, last_day);
+  for (int64_t day = first_day; day <= last_day; ++day) {
+    run.events.AutomaticPassBegins();
+    SuggestOrders(run.cells);
+    StepDay(run);
+    run.events.AutomaticPassEnded();
+    run.host.PumpMessages();
+    if (!run.host.ContinueAutomaticRun(day)) return;
+  }
+}
+
 }  // namespace
 
-void PlayAutomaticRun(CellStore& cells, Host& host) {
-  // The bounds are fixed now: days advanced by other means while the pump
-  // runs change neither the number of passes nor their order. A 64-bit
-  // counter lets the last day be the largest quantity without overflow.
-  const int64_t first_day = int64_t{ReadQuantity(cells, kRun.day)} + 1;
-  const int64_t last_day = ReadQuantity(cells, kParameters.horizon);
-  if (first_day > last_day) return;
-  const RunInProgress run(host, first_day, last_day);
-  for (int64_t day = first_day; day <= last_day; ++day) {
-    // Through the table of actions: a recorded run keeps each day as the two
-    // clicks it is, in order with whatever the user does in between.
-    PerformClick(cells, host, kSuggestionButton);
-    PerformClick(cells, host, kNextDayButton);
-    host.PumpMessages();
-    if (!host.ContinueAutomaticRun(day)) return;
-  }
+void PlayAutomaticRun(RunContext& run) {
+  const int64_t first_day = int64_t{ReadQuantity(run.cells, kRun.day)} + 1;
+  const int64_t last_day = ReadQuantity(run.cells, kParameters.horizon);
+  PlayPasses(run, first_day, last_day);
+}
+
+void PlayAutomaticPasses(RunContext& run, int64_t passes) {
+  // Shown as the days the passes would reach from here.
+  const int64_t first_day = int64_t{ReadQuantity(run.cells, kRun.day)} + 1;
+  PlayPasses(run, first_day, first_day + passes - 1);
 }
 
 }  // namespace lorvane

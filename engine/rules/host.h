@@ -1,24 +1,18 @@
-// What the engine needs of the program that hosts it: the windows' program,
-// or the headless runner. Everything here runs on the one user-interface
-// thread.
+// What the rules need of the program that hosts a run: the windows' program,
+// the headless runner, or nothing at all for a run played out of sight.
+// Everything here runs on the run's own thread.
 #ifndef LORVANE_ENGINE_HOST_H_
 #define LORVANE_ENGINE_HOST_H_
 
 #include <cstdint>
-#include <optional>
 #include <string>
-
-#include "cell_store.h"
-#include "history.h"
 
 namespace lorvane {
 
-// How the scenario window is being shown. The engine has already set the
+// How the scenario window is being shown. The rules have already set the
 // cells' flags for the mode; the window layer uses the mode only for what is
 // its own, such as where the keyboard focus goes.
 enum class ScenarioMode { Startup, Edit, View };
-
-class RunRecording;
 
 class Host {
  public:
@@ -47,42 +41,6 @@ class Host {
   // `day` is the day just played. False ends the run there, with every cell
   // as that day left it: the user asked a long run to stop.
   virtual bool ContinueAutomaticRun(int64_t day) = 0;
-
-  // Saves the coordinates the vehicles start from, where the moving controls
-  // stand now; every later placement starts from them.
-  virtual void SaveStartPositions() = 0;
-
-  // Places the vehicles and their labels from the shipment slots, the last
-  // phase of a day step. Raises the placement's errors.
-  virtual void PlaceVehicles(const CellStore& cells) = 0;
-
-  // The recording of the run as a script, where the program keeps one (the
-  // windows do, to save it); nothing otherwise.
-  virtual RunRecording* Recording() { return nullptr; }
-
-  // The run's history, kept for as long as the program runs: the engine
-  // begins it at each confirmation, clears it at each new run and adds a day
-  // after each completed day step.
-  RunHistory& History() { return history_; }
-  const RunHistory& History() const { return history_; }
-
-  // A reading of a clock that changes from moment to moment, whose low 32
-  // bits seed the demand generator: the reading a script fixed, if it did,
-  // else the host's own clock.
-  uint64_t ReadClock() { return fixed_clock_ ? *fixed_clock_ : ReadOwnClock(); }
-
-  // From now on every reading gives `reading`; nothing: the host's clock
-  // again.
-  void FixClock(std::optional<uint64_t> reading) { fixed_clock_ = reading; }
-
- protected:
-  // The steady clock of the standard library, in its own ticks, unless a host
-  // has a clock of its own.
-  virtual uint64_t ReadOwnClock();
-
- private:
-  RunHistory history_;
-  std::optional<uint64_t> fixed_clock_;
 };
 
 }  // namespace lorvane

@@ -4,7 +4,6 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "run_recording.h"
 #include "scenario_modes.h"
 
 namespace lorvane {
@@ -39,12 +38,11 @@ constexpr std::array<Cell, 50> CountersAndAccounts() {
 
 }  // namespace
 
-void StartNewRun(CellStore& cells, Host& host) {
-  for (Cell cell : CountersAndAccounts()) WriteText(cells, cell, "0");
-  host.History().Clear();
-  EnterEditMode(cells);
-  HandOver(cells, host);
-  host.ShowScenarioModal(ScenarioMode::Edit);
+void StartNewRun(RunContext& run) {
+  for (Cell cell : CountersAndAccounts()) WriteText(run.cells, cell, "0");
+  run.events.RunCleared();
+  EnterEditMode(run.cells);
+  run.host.ShowScenarioModal(ScenarioMode::Edit);
 }
 
 }  // namespace lorvane

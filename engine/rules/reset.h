@@ -2,18 +2,18 @@
 #ifndef LORVANE_ENGINE_RESET_H_
 #define LORVANE_ENGINE_RESET_H_
 
-#include "cell_store.h"
-#include "host.h"
+#include "run_context.h"
 
 namespace lorvane {
 
-// Writes "0" into the 50 counters and accounts, clears the run's history,
+// Writes "0" into the 50 counters and accounts, tells the run's followers the
+// run is cleared,
 // puts the scenario window into its edit mode and shows it modally; returns
 // when it closes. The stocks, the
 // reference quantities, the warehouse choices and every scenario text stay as
 // they are: the confirmation of the shown scenario starts the next run. Never
 // fails.
-void StartNewRun(CellStore& cells, Host& host);
+void StartNewRun(RunContext& run);
 
 }  // namespace lorvane
 

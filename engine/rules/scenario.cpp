@@ -7,7 +7,6 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "day_record.h"
 #include "real_arith.h"
 
 namespace lorvane {
@@ -78,15 +77,16 @@ void WriteReferenceQuantity(CellStore& cells, const SupplyLink& supply, double m
 
 }  // namespace
 
-void ConfirmScenario(CellStore& cells, Host& host) {
+void ConfirmScenario(RunContext& run) {
+  CellStore& cells = run.cells;
   CopyInitialStocks(cells);
   WriteFactoryTotal(cells);
   const double mean_demand = MeanDailyDemand(cells);
   for (const SupplyLink& supply : SupplyLinks()) {
     WriteReferenceQuantity(cells, supply, mean_demand);
   }
-  host.History().Begin(ReadDayRecord(cells));
-  host.CloseScenario();
+  run.events.ScenarioConfirmed(cells);
+  run.host.CloseScenario();
 }
 
 }  // namespace lorvane

@@ -19,15 +19,17 @@ bool TutorFlagOn(const CellStore& cells) { return cells.GetVisible(VisibleFlag::
 }  // namespace
 
 bool IsUnlockKey(char16_t key) { return FoldKey(key) == kUnlockLetter; }
-bool IsSuggestionKey(char16_t key) { return FoldKey(key) == kSuggestionLetter; }
+bool IsNextDayKey(char16_t key) {
+  return FoldKey(key) == kSuggestionLetter || FoldKey(key) == kAutomaticLetter;
+}
 
-void TypeOnNextDay(CellStore& cells, Host& host, char16_t key) {
-  if (!TutorFlagOn(cells)) return;
+void TypeOnNextDay(RunContext& run, char16_t key) {
+  if (!TutorFlagOn(run.cells)) return;
   const char16_t folded = FoldKey(key);
   if (folded == kAutomaticLetter) {
-    PlayAutomaticRun(cells, host);
+    PlayAutomaticRun(run);
   } else if (folded == kSuggestionLetter) {
-    SuggestOrders(cells);
+    SuggestOrders(run.cells);
   }
 }
 

@@ -4,8 +4,7 @@
 #ifndef LORVANE_ENGINE_TUTOR_KEYS_H_
 #define LORVANE_ENGINE_TUTOR_KEYS_H_
 
-#include "cell_store.h"
-#include "host.h"
+#include "run_context.h"
 
 namespace lorvane {
 
@@ -18,16 +17,16 @@ inline constexpr char16_t kUnlockLetter = u'T';
 inline constexpr char16_t kAutomaticLetter = u'A';
 inline constexpr char16_t kSuggestionLetter = u'S';
 
-// Whether `key` is the unlock letter, or the suggestion letter, in either
-// case.
+// Whether `key` is the unlock letter, or one of the two letters of the
+// next-day button, in either case.
 bool IsUnlockKey(char16_t key);
-bool IsSuggestionKey(char16_t key);
+bool IsNextDayKey(char16_t key);
 
 // A character (one UTF-16 code unit) typed on the next-day button: with the
 // tutor flag on, the automatic letter plays the automatic run and the
 // suggestion letter suggests; anything else does nothing. Errors of the
 // operation it runs pass out.
-void TypeOnNextDay(CellStore& cells, Host& host, char16_t key);
+void TypeOnNextDay(RunContext& run, char16_t key);
 
 // A character typed on the confirm button: the unlock letter switches the
 // tutor flag on; anything else does nothing. Never fails.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cell_store.h"
+#include "position_store.h"
 
 namespace lorvane {
 
@@ -21,16 +22,27 @@ using StartPositions = std::array<int32_t, 16>;
 // The controls whose coordinates make up StartPositions, in that order, and
 // whether the saved coordinate is the control's top (else its left).
 struct StartPositionSource {
-  std::string_view control;
+  std::size_t control;  // in kMovingControls
   bool top;
 };
-extern const std::array<StartPositionSource, 16> kStartPositionSources;
-
-// Where a control stands: its left and its top.
-struct ControlPoint {
-  int64_t left = 0;
-  int64_t top = 0;
-};
+inline constexpr std::array<StartPositionSource, 16> kStartPositionSources = {{
+    {MovingControlIndex("Veicolo_N1"), true},
+    {MovingControlIndex("Veicolo_N2"), true},
+    {MovingControlIndex("Veicolo_N3"), true},
+    {MovingControlIndex("Veicolo_N4"), true},
+    {MovingControlIndex("Veicolo_Ma"), false},
+    {MovingControlIndex("Veicolo_Mb"), false},
+    {MovingControlIndex("m1"), true},
+    {MovingControlIndex("g1"), true},
+    {MovingControlIndex("ma"), false},
+    {MovingControlIndex("ga"), false},
+    {MovingControlIndex(WarehouseSite(0).in_transit.name()), false},
+    {MovingControlIndex(WarehouseSite(0).days_left.name()), false},
+    {MovingControlIndex("mb"), false},
+    {MovingControlIndex("gb"), false},
+    {MovingControlIndex(WarehouseSite(1).in_transit.name()), false},
+    {MovingControlIndex(WarehouseSite(1).days_left.name()), false},
+}};
 
 // Where a control stands and how large it is, as the window or its layout
 // says.
@@ -42,9 +54,9 @@ struct ControlBox {
 };
 using ControlBoxOf = std::function<ControlBox(std::string_view control)>;
 
-// The sixteen start positions, taken from where `box_of` says each source
-// control stands now.
-StartPositions ReadStartPositions(const ControlBoxOf& box_of);
+// The sixteen start positions, taken from where each source control stands
+// now.
+StartPositions ReadStartPositions(const PositionStore& positions);
 
 // Lengths in whole pixels: the height of barra_N, the widths of barra_Ma and
 // barra_Mb.
@@ -57,32 +69,26 @@ struct TrackLengths {
 // The track lengths, measured on the shapes as `box_of` gives them.
 TrackLengths ReadTrackLengths(const ControlBoxOf& box_of);
 
-// Receives the new moving coordinate of each control.
-class PositionSink {
- public:
-  virtual ~PositionSink() = default;
-  virtual void SetLeft(std::string_view control, int64_t left) = 0;
-  virtual void SetTop(std::string_view control, int64_t top) = 0;
-};
-
-// The moving controls of each destination (N1 .. N4, Ma, Mb) besides the
-// labels of its in-transit and days-left cells: its vehicle and the captions
-// of its "Merce" and "Giorni" labels.
-struct MovingGroup {
-  std::string_view vehicle, merce, giorni;
-};
-extern const std::array<MovingGroup, 6> kMovingGroups;
-
-// The names of the 30 moving controls, group by group, each group in the
-// order vehicle, "Merce" label, "Giorni" label, in-transit and days-left cell.
-std::array<std::string_view, 30> MovingControls();
-
 // Places shops 1 to 4, then warehouse A, then B: for each destination its
 // offset, then its five controls. A travel time below 2 counts as 2, as in
 // the day step. Raises the conversion errors of the cells it parses; the
 // destinations before the failing one are already placed.
 void PlaceVehicles(const CellStore& cells, const TrackLengths& tracks, const StartPositions& start,
-                   PositionSink& sink);
+                   PositionStore& positions);
+
+// A run's vehicles: where its moving controls stand, the lengths of their
+// tracks, and the coordinates they start from, saved once at start-up.
+struct Vehicles {
+  PositionStore& positions;
+  TrackLengths tracks;
+  StartPositions start{};
+};
+
+// Saves the start positions from where the moving controls stand now.
+void SaveStartPositions(Vehicles& vehicles);
+
+// Places the vehicles from the shipment slots: the last phase of a day.
+void PlaceVehicles(const CellStore& cells, Vehicles& vehicles);
 
 }  // namespace lorvane
 

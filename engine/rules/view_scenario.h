@@ -2,15 +2,14 @@
 #ifndef LORVANE_ENGINE_VIEW_SCENARIO_H_
 #define LORVANE_ENGINE_VIEW_SCENARIO_H_
 
-#include "cell_store.h"
-#include "host.h"
+#include "run_context.h"
 
 namespace lorvane {
 
 // Shows the scenario window modally in its view mode: the confirm button
 // hidden and every scenario cell disabled; returns when it closes. Never
 // fails.
-void ViewScenario(CellStore& cells, Host& host);
+void ViewScenario(RunContext& run);
 
 }  // namespace lorvane
 

@@ -343,20 +343,21 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
   EXPECT_FALSE(std::filesystem::exists("a.csv"));
 }
 
-// A host whose vehicles fail as no engine error does: a fault of the runner.
+// A host whose message pump fails as no engine error does: a fault of the
+// runner.
 class FaultyHost : public BatchHost {
  public:
   using BatchHost::BatchHost;
-  void PlaceVehicles(const CellStore&) override { throw std::logic_error("no track"); }
+  void PumpMessages() override { throw std::logic_error("no pump"); }
 };
 
 TEST(RunnerTest, AFaultThatIsNoEngineErrorEndsTheRunNamingTheLine) {
-  std::istringstream in("click conferma\n# the first day\nclick calcolo\ndump\n");
+  std::istringstream in("click conferma\n# the automatic run\nclick Automatico\ndump\n");
   std::ostringstream out, err;
   FaultyHost host(out);
   ScriptRunner runner(out, host);
   EXPECT_EQ(RunScript(runner, in, err), kInternalFault);
-  EXPECT_EQ(err.str(), "line 3: internal fault: no track\n");
+  EXPECT_EQ(err.str(), "line 3: internal fault: no pump\n");
   EXPECT_EQ(out.str(), "") << "the dump after the fault never runs";
 }
 

@@ -1,4 +1,4 @@
-// A Host for engine tests: records what the engine asked of it, and lets a
+// A Host for engine tests: records what the rules asked of it, and lets a
 // test run code where the windows would handle events (the modal display of
 // the scenario window, the message pump).
 #ifndef LORVANE_TESTS_ENGINE_FAKE_HOST_H_
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "host.h"
-#include "run_recording.h"
 
 namespace lorvane {
 
@@ -36,30 +35,17 @@ class FakeHost : public Host {
     days_asked.push_back(day);
     return !stop_after_day || day < *stop_after_day;
   }
-  void SaveStartPositions() override { ++start_position_saves; }
-  void PlaceVehicles(const CellStore& cells) override {
-    ++placements;
-    if (on_place_vehicles) on_place_vehicles(cells);
-  }
-  uint64_t ReadOwnClock() override { return clock; }
-  RunRecording* Recording() override { return record ? &recording : nullptr; }
 
   std::vector<std::string> information;
   std::vector<ScenarioMode> scenario_shows;
   int scenario_closes = 0;
   int pumps = 0;
-  int placements = 0;
-  int start_position_saves = 0;
   std::vector<std::pair<int64_t, int64_t>> runs_started;  // first and last day
   int runs_ended = 0;
   std::vector<int64_t> days_asked;
   std::optional<int64_t> stop_after_day;  // the day after which runs stop
-  uint64_t clock = 0;
-  bool record = false;  // keep a recording of the run
-  RunRecording recording;
   std::function<void(ScenarioMode)> on_scenario_shown;
   std::function<void()> on_pump;
-  std::function<void(const CellStore&)> on_place_vehicles;
 };
 
 }  // namespace lorvane

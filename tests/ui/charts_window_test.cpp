@@ -53,7 +53,7 @@ class ChartsWindowTest : public StartedProgram {
 
   qsizetype PointsOf(Chart chart, const char* name) { return Line(chart, name).Points().size(); }
 
-  std::span<const DayRecord> Days() { return windows_.host().History().Days(); }
+  std::span<const DayRecord> Days() { return windows_.run().history().Days(); }
 };
 
 TEST_F(ChartsWindowTest, AfterAnAutomaticRunEveryLineShowsEveryDayOfTheHistory) {
@@ -117,7 +117,7 @@ TEST_F(ChartsWindowTest, TheChartsFollowTheDaysPlayedAndANewRunStartsThemOver) {
   OnNextModal([&](QWidget&) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return PointsOf(Chart::Stock, "Magazzino B") == 0; }));
     points_before_confirm = PointsOf(Chart::Stock, "Magazzino B");
-    windows_.scenario_window().confermaClick();
+    NamedControl<QPushButton>(windows_.scenario_window().Controls(), "conferma").click();
   });
   ClickMain("Nuova");
   EXPECT_EQ(points_before_confirm, 0) << "Nuova clears the history";

@@ -26,7 +26,6 @@
 #include "cell_catalog.h"
 #include "modal_box.h"
 #include "program_windows.h"
-#include "startup.h"
 #include "vehicle_placement.h"
 #include "window_frame.h"
 
@@ -41,7 +40,7 @@ constexpr int kWaitMs = 10000;
 // click (or, for `file`, started with the file).
 std::unique_ptr<ProgramWindows> Started(const std::function<void(ProgramWindows&)>& in_scenario) {
   auto windows = std::make_unique<ProgramWindows>();
-  StartProgram(windows->host());
+  windows->run().Start();
   ProgramWindows& w = *windows;
   OnNextModal([&w, &in_scenario](QWidget&) {
     in_scenario(w);
@@ -87,7 +86,7 @@ QJsonObject State(ProgramWindows& windows) {
   }
   state["visible"] = visible;
   QJsonObject positions;
-  for (std::string_view name : MovingControls()) {
+  for (std::string_view name : kMovingControls) {
     const QWidget& control = NamedControl<QWidget>(windows.main_window().Controls(), name);
     positions[QString::fromStdString(std::string(name))] = QJsonArray{control.x(), control.y()};
   }
@@ -203,7 +202,7 @@ TEST_F(LorvaneFilesTest, ASavedRunEndsInTheRunnerAndInAFreshProgramOnTheWindowsS
   const auto fresh = Started([](ProgramWindows&) {});
   OpenLorvaneFile(*fresh, Path("run.lorvane"));
   EXPECT_EQ(State(*fresh), played);
-  EXPECT_EQ(fresh->host().History().Days().size(), windows->host().History().Days().size());
+  EXPECT_EQ(fresh->run().history().Days().size(), windows->run().history().Days().size());
   // The user goes on from there, and boxes show again.
   const Box box = TriggerForBox([&fresh] { Click(*fresh, "calcolo"); });
   EXPECT_EQ(box.text, "Simulazione Terminata");

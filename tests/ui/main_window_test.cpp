@@ -20,8 +20,8 @@
 #include "layout_geometry.h"
 #include "main_window_layout.h"
 #include "memory_cell_store.h"
+#include "qt_position_store.h"
 #include "svg_picture.h"
-#include "vehicle_mover.h"
 
 namespace lorvane::ui {
 namespace {
@@ -296,11 +296,17 @@ class VehicleMoverTest : public MainWindowControlsTest {
 
   QPoint Pos(const char* name) const { return Control(name).pos(); }
 
+  StartPositions SavedStart() { return ReadStartPositions(QtPositionStore(controls_)); }
+  void Move(const CellStore& cells, const StartPositions& start) {
+    QtPositionStore positions(controls_);
+    PlaceVehicles(cells, MeasureTracks(controls_), start, positions);
+  }
+
   MemoryCellStore cells_;
 };
 
 TEST_F(VehicleMoverTest, TheWidgetsStartWhereTheLayoutPlacesThem) {
-  EXPECT_EQ(SaveStartPositions(controls_), layout::LayoutStartPositions());
+  EXPECT_EQ(SavedStart(), layout::LayoutStartPositions());
   const TrackLengths tracks = layout::LayoutTrackLengths();
   EXPECT_EQ(Control("barra_N").height(), tracks.shops);
   EXPECT_EQ(Control("barra_Ma").width(), tracks.warehouse_a);
@@ -356,13 +362,13 @@ TEST_F(VehicleMoverTest, AShipmentMovesItsVehicleAndLabelsAlongTheTrack) {
        {},
        {{"Veicolo_N2", {302, QWIDGETSIZE_MAX}}, {"m2", {307, QWIDGETSIZE_MAX}}}},
   };
-  const StartPositions start = SaveStartPositions(controls_);
+  const StartPositions start = SavedStart();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
     MemoryCellStore cells;
     for (const auto& [name, text] : c.main) cells.SetText(kMain, name, text);
     for (const auto& [name, text] : c.scenario) cells.SetText(Window::Dati, name, text);
-    MoveVehicles(cells, controls_, start);
+    Move(cells, start);
     for (const auto& [name, position] : c.expected) {
       SCOPED_TRACE(name);
       EXPECT_EQ(Pos(name), position);
@@ -371,20 +377,20 @@ TEST_F(VehicleMoverTest, AShipmentMovesItsVehicleAndLabelsAlongTheTrack) {
 }
 
 TEST_F(VehicleMoverTest, TrackLengthsAreReadFromTheShapes) {
-  const StartPositions start = SaveStartPositions(controls_);
+  const StartPositions start = SavedStart();
   Control("barra_N").resize(3, 100);
   Control("barra_Ma").resize(140, 6);
   SetCells({{"inv_N1", "30"}, {"gg_N1", "4"}, {"inv_Ma", "1"}, {"gg_Ma", "7"}});
-  MoveVehicles(cells_, controls_, start);
+  Move(cells_, start);
   EXPECT_EQ(Pos("Veicolo_N1"), QPoint(72, 255 + 20));  // 100 / 5 x 1
   EXPECT_EQ(Pos("Veicolo_Ma"), QPoint(316 - 70, 30));  // 140 / 14 x 7
 }
 
 TEST_F(VehicleMoverTest, APlacementErrorLeavesTheEarlierDestinationsMoved) {
-  const StartPositions start = SaveStartPositions(controls_);
+  const StartPositions start = SavedStart();
   SetCells({{"inv_N1", "30"}, {"gg_N1", "4"}, {"inv_N2", "5"}, {"gg_N2", "x"}});
   try {
-    MoveVehicles(cells_, controls_, start);
+    Move(cells_, start);
     FAIL() << "no error raised";
   } catch (const Error& error) {
     EXPECT_EQ(error.message(), "''x'' is not a valid integer value");

@@ -71,7 +71,7 @@ TEST_F(RunExportsTest, TheReportIsOneA4PageWithTheDebriefingsFigures) {
 
   // Ligatures ("ﬁ") read as their letters.
   const QString text = Output("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC);
-  const RunSummary summary = Summarize(windows_.host().History().Days());
+  const RunSummary summary = Summarize(windows_.run().history().Days());
   QStringList figures = {"Rapporto della simulazione al giorno 200",
                          "Riepilogo dopo 200 giorni",
                          "Scorte a fine giornata",

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "cell_catalog.h"
-#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "modal_box.h"
 #include "numbers.h"
 #include "program_windows.h"
 #include "scenario.h"
+#include "test_run.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -107,14 +107,12 @@ TEST_F(ScenarioWindowTest, ConfirmingFillsTheMainWindowAndClosesTheWindow) {
 
   // The same confirmation on the engine's own store: every main window cell
   // must show what the engine wrote.
-  MemoryCellStore expected;
-  FakeHost host;
-  SetDecimalSeparator(',');
-  lorvane::ConfirmScenario(expected, host);
+  TestRun expected;
+  lorvane::ConfirmScenario(expected.context());
   for (Cell cell : CellsOf(Window::MenuGEN)) {
     SCOPED_TRACE(std::string(cell.name()));
     EXPECT_EQ(MainText(std::string(cell.name()).c_str()),
-              expected.GetText(Window::MenuGEN, cell.name()));
+              expected.cells().GetText(Window::MenuGEN, cell.name()));
   }
   EXPECT_EQ(MainText("Pos_Ma"), "120");
   EXPECT_EQ(MainText("Pos_N1"), "20");

@@ -55,7 +55,7 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory) {
   Write(directory, "charts_200_export.svg",
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsSvg(file, charts.charts()); });
   Write(directory, "report_200.pdf", [&](QIODevice& file) {
-    return lorvane::ui::WriteRunReport(file, windows.cells(), windows.host().History().Days(),
+    return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
                                        charts.charts());
   });
   charts.close();
@@ -78,7 +78,7 @@ void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, cons
   });
   watch.start(0);
   NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo").setFocus();
-  windows.main_window().calcoloKeyPress(u'a');
+  windows.run().Type("calcolo", u'a');
   windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
 }
 

@@ -14,7 +14,6 @@
 
 #include "modal_box.h"
 #include "program_windows.h"
-#include "startup.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -24,7 +23,7 @@ inline constexpr int kWaitMs = 10000;
 class StartedProgram : public ::testing::Test {
  protected:
   StartedProgram() {
-    StartProgram(windows_.host());
+    windows_.run().Start();
     OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
     windows_.Show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));

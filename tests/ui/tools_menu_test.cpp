@@ -43,7 +43,7 @@ class ToolsMenuTest : public StartedProgram {
     return entries;
   }
 
-  const RunHistory& History() { return windows_.host().History(); }
+  const RunHistory& History() { return windows_.run().history(); }
 };
 
 const std::vector<std::string> kEntries = {"Apri… Ctrl+O", "Salva scenario… Ctrl+S",

@@ -18,13 +18,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr const char* kInvalid = "Invalid floating point operation";
 
-// Every conversion runs under the comma; a test that changes the separator
-// gets it back afterwards.
-class NumbersTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetDecimalSeparator(','); }
-  void TearDown() override { SetDecimalSeparator(','); }
-};
+class NumbersTest : public ::testing::Test {};
 
 std::string IntegerMessage(const std::string& text) {
   return "''" + text + "'' is not a valid integer value";
@@ -299,16 +293,11 @@ TEST_F(NumbersTest, FormatProfitRoundsToCentsTiesToEven) {
   }
 }
 
-TEST_F(NumbersTest, ConversionsFollowTheDecimalSeparator) {
-  SetDecimalSeparator('.');
-  EXPECT_EQ(DecimalSeparator(), '.');
-  EXPECT_EQ(ParseMoney("1.5").count, 15000);
-  ExpectError([] { return ParseMoney("1,5"); }, FloatMessage("1,5"));
-  EXPECT_EQ(FormatMoney(Currency{15000}), "1.5");
-  EXPECT_EQ(FormatProfit(Currency{15000}), "1.5");
-  SetDecimalSeparator(',');
-  EXPECT_EQ(DecimalSeparator(), ',');
+TEST_F(NumbersTest, MoneyTextsUseTheDecimalComma) {
+  EXPECT_EQ(ParseMoney("1,5").count, 15000);
+  ExpectError([] { return ParseMoney("1.5"); }, FloatMessage("1.5"));
   EXPECT_EQ(FormatMoney(Currency{15000}), "1,5");
+  EXPECT_EQ(FormatProfit(Currency{15000}), "1,5");
 }
 
 TEST_F(NumbersTest, MoneyFromRealAndFromScaledRoundTiesToEven) {

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "script_player.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -60,10 +60,10 @@ TEST(LorvaneFileTest, AScenarioComesBackWithEveryTextAsItStood) {
   EXPECT_EQ(commands.size(), 1u + 41u);
   EXPECT_EQ(KindOf(commands), FileKind::kScenario);
 
-  MemoryCellStore opened;
-  FakeHost host;
+  TestRun test;
+  MemoryCellStore& opened = test.cells();
   NoOutput output;
-  for (const ScriptCommand& command : commands) PlayCommand(command, opened, host, output);
+  for (const ScriptCommand& command : commands) PlayCommand(command, test.run(), output);
   for (Cell cell : CellsOf(kScenario)) {
     SCOPED_TRACE(std::string(cell.name()));
     EXPECT_EQ(opened.GetText(cell), saved.GetText(cell));

@@ -9,9 +9,9 @@
 
 #include "csv_reader.h"
 #include "day_step.h"
-#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "scenario.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -28,20 +28,19 @@ std::size_t Column(const std::vector<std::string>& header, const std::string& ti
 }
 
 TEST(HistoryCsvTest, EachRowHoldsWhatTheCellsShowedThatDay) {
-  SetDecimalSeparator(',');
-  MemoryCellStore cells;
-  FakeHost host;
-  ConfirmScenario(cells, host);
+  TestRun test;
+  MemoryCellStore& cells = test.cells();
+  ConfirmScenario(test.context());
   // The cells at day 0 and at the end of each day, as the user saw them.
   std::vector<MemoryCellStore> seen = {cells};
   cells.SetText(kMain, "Pos_N1", "3");
   cells.SetText(kMain, "ordine_Ma", "218");
   for (int day = 0; day < 3; ++day) {
-    StepDay(cells, host);
+    StepDay(test.context());
     seen.push_back(cells);
   }
 
-  const std::string csv = HistoryCsv(host.History().Days());
+  const std::string csv = HistoryCsv(test.run().history().Days());
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFGiorno;Scorta Negozio 1 (pezzi);"));
   const auto rows = ReadCsv(csv, ';');
   ASSERT_EQ(rows.size(), 1u + 4u);
@@ -77,7 +76,8 @@ TEST(HistoryCsvTest, EachRowHoldsWhatTheCellsShowedThatDay) {
   EXPECT_EQ(first_day[Column(header, "Esaurito Negozio 1 (sì/no)")], "sì");
   EXPECT_EQ(first_day[Column(header, "Esaurito Negozio 2 (sì/no)")], "no");
   const auto& last_day = rows.back();
-  EXPECT_EQ(last_day[Column(header, "Profitto (€)")], FormatMoney(host.History().Days()[3].profit));
+  EXPECT_EQ(last_day[Column(header, "Profitto (€)")],
+            FormatMoney(test.run().history().Days()[3].profit));
   EXPECT_NE(last_day[Column(header, "Costo di mantenimento cumulato (€)")].find(','),
             std::string::npos)
       << "amounts carry the decimal comma";

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "demand_generator.h"
+#include "demand_source.h"
 #include "expect_error.h"
-#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "numbers.h"
-#include "random.h"
+#include "run_clock.h"
 
 namespace lorvane {
 namespace {
@@ -18,8 +19,8 @@ constexpr const char* kDemands[] = {"Ven_N1", "Ven_N2", "Ven_N3", "Ven_N4"};
 
 class AccountsTest : public testing::Test {
  protected:
-  void SetUp() override { SetDecimalSeparator(','); }
-  void Book() { BookSalesAndAccounts(cells_, host_, record_); }
+  void SetUp() override { clock_.Fix(0); }
+  void Book() { BookSalesAndAccounts(cells_, demand_, 1, sales_); }
   std::string Main(const char* name) const { return std::string(cells_.GetText(kMain, name)); }
   // Only shop 1 holds stock; the warehouses hold none.
   void StockShopOneOnly(const char* on_hand) {
@@ -33,8 +34,10 @@ class AccountsTest : public testing::Test {
   }
 
   MemoryCellStore cells_;
-  FakeHost host_;
-  DayRecord record_;
+  DemandGenerator generator_;
+  RunClock clock_;
+  GeneratedDemand demand_{generator_, clock_};
+  std::array<Sales, kShopCount> sales_{};
 };
 
 TEST_F(AccountsTest, ShopSellsTheSmallerOfDemandAndStock) {
@@ -140,12 +143,12 @@ TEST_F(AccountsTest, UnknownDemandTypeKeepsYesterdaysDemand) {
   }
 }
 
-// From seed 12345 the draws below 5 are 1, 1, 0, 2, 3, 1, 2, 0 (see random_test.cpp for the
-// first three by hand; the next: 342459380 × 134775813 + 1 mod 2^32 = 2377737157, × 5 div 2^32
+// From seed 12345 the draws below 5 are 1, 1, 0, 2, 3, 1, 2, 0 (see demand_generator_test.cpp for
+// the first three by hand; the next: 342459380 × 134775813 + 1 mod 2^32 = 2377737157, × 5 div 2^32
 // = 2; then 2721613530 → 3).
 TEST_F(AccountsTest, VariableDemandContinuesOneSequence) {
   cells_.SetText(kScenario, "TipoVendite", "variabili");
-  SetRandomSeed(12345);
+  generator_.Seed(12345);
   Book();
   ExpectDemands({"1", "1", "0", "2"});
   Book();
@@ -155,10 +158,10 @@ TEST_F(AccountsTest, VariableDemandContinuesOneSequence) {
 
 TEST_F(AccountsTest, RandomDemandReseedsFromTheClockEveryDay) {
   cells_.SetText(kScenario, "TipoVendite", "casuali");
-  host_.clock = 0x0000'0001'0000'3039ull;  // low 32 bits: 12345
+  clock_.Fix(0x0000'0001'0000'3039ull);  // low 32 bits: 12345
   for (int day = 0; day < 3; ++day) {
     SCOPED_TRACE(day);
-    SetRandomSeed(999);  // overwritten by the reseed before any draw
+    generator_.Seed(999);  // overwritten by the reseed before any draw
     Book();
     ExpectDemands({"1", "1", "0", "2"});
   }
@@ -169,17 +172,17 @@ TEST_F(AccountsTest, NegativeMaximumGivesNoDemandButStillDraws) {
     SCOPED_TRACE(most);
     cells_.SetText(kScenario, "TipoVendite", "variabili");
     cells_.SetText(kScenario, "venditemax", most);
-    SetRandomSeed(12345);
+    generator_.Seed(12345);
     Book();
     ExpectDemands({"0", "0", "0", "0"});
-    EXPECT_EQ(RandomSeed(), 2377737157u);  // four draws taken
+    EXPECT_EQ(generator_.seed(), 2377737157u);  // four draws taken
   }
 }
 
 TEST_F(AccountsTest, LargestMaximumDrawsBelowItsBound) {
   cells_.SetText(kScenario, "TipoVendite", "variabili");
   cells_.SetText(kScenario, "venditemax", "2147483647");
-  SetRandomSeed(12345);
+  generator_.Seed(12345);
   Book();
   // 1655067934 × 2^31 div 2^32 = 827533967: the draw is half the new seed.
   EXPECT_EQ(Main("Ven_N1"), "827533967");
@@ -218,6 +221,17 @@ TEST_F(AccountsTest, SumsOutOfRangeRaiseIntegerOverflow) {
     ExpectError([&] { Book(); }, "Integer overflow");
     EXPECT_EQ(Main(c.untouched), "0");
   }
+}
+
+TEST_F(AccountsTest, EveryShopsAmountIsWrittenBeforeTheirTotalOverflows) {
+  // Four purchases of about 4 × 10^14 euro each (the product taken in reals):
+  // their total leaves the range.
+  cells_.SetText(kScenario, "C_pezzo", "99999999999999");
+  ExpectError([&] { Book(); }, "Integer overflow");
+  for (const char* shop : {"Acq_N1", "Acq_N2", "Acq_N3", "Acq_N4"}) {
+    EXPECT_EQ(Main(shop), "399999999999996,0064") << shop;
+  }
+  EXPECT_EQ(Main("Acq_TN"), "0");
 }
 
 TEST_F(AccountsTest, ZeroDaysPerYearStopsAtTheFirstHoldingCost) {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cell_catalog.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
 #include "numbers.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -22,12 +22,17 @@ constexpr Window kMain = Window::MenuGEN;
 
 class ActionsTest : public ::testing::Test {
  public:
-  ActionsTest() { SetDecimalSeparator(','); }
+  std::string Main(const char* name) const { return std::string(cells().GetText(kMain, name)); }
 
-  std::string Main(const char* name) const { return std::string(cells.GetText(kMain, name)); }
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ActionsTest, EachClickRunsTheOperationOfItsButton) {
@@ -39,40 +44,39 @@ TEST_F(ActionsTest, EachClickRunsTheOperationOfItsButton) {
       {"conferma", Window::Dati,
        [](const ActionsTest& t) {
          EXPECT_EQ(t.Main("Ven_F"), "320");
-         EXPECT_EQ(t.host.scenario_closes, 1);
+         EXPECT_EQ(t.host().scenario_closes, 1);
        }},
       {"calcolo", kMain, [](const ActionsTest& t) { EXPECT_EQ(t.Main("giorno"), "1"); }},
       {"Nuova", kMain,
        [](const ActionsTest& t) {
-         EXPECT_EQ(t.host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Edit});
+         EXPECT_EQ(t.host().scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Edit});
        }},
       {"VediDati", kMain,
        [](const ActionsTest& t) {
-         EXPECT_EQ(t.host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
+         EXPECT_EQ(t.host().scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
        }},
       {"suggerimento", kMain, [](const ActionsTest& t) { EXPECT_EQ(t.Main("ordine_N1"), "14"); }},
       {"Automatico", kMain, [](const ActionsTest& t) { EXPECT_EQ(t.Main("giorno"), "200"); }},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.control);
-    cells = MemoryCellStore();
-    host = FakeHost();
-    if (std::string(c.control) != "conferma") PerformClick(cells, host, "conferma");
-    host = FakeHost();
-    cells.SetText(kMain, "Pos_N1", "18");  // at the safety stock: the suggestion orders
+    test_ = std::make_unique<TestRun>();
+    if (std::string(c.control) != "conferma") run().Click("conferma");
+    host() = FakeHost();
+    cells().SetText(kMain, "Pos_N1", "18");  // at the safety stock: the suggestion orders
     ASSERT_NE(FindClickAction(c.control), nullptr);
     EXPECT_EQ(FindClickAction(c.control)->window, c.window);
-    PerformClick(cells, host, c.control);
+    run().Click(c.control);
     c.expect(*this);
   }
   EXPECT_EQ(ClickActions().size(), std::size(kCases));
 }
 
 TEST_F(ActionsTest, TypedCharactersRunTheTutorKeysOfTheirButton) {
-  PerformClick(cells, host, "conferma");
-  PerformKey(cells, host, "conferma", u't');
-  EXPECT_TRUE(cells.GetVisible(Window::Dati, kSuggerimentoImg));
-  PerformKey(cells, host, "calcolo", u'a');
+  run().Click("conferma");
+  run().Type("conferma", u't');
+  EXPECT_TRUE(cells().GetVisible(Window::Dati, kSuggerimentoImg));
+  run().Type("calcolo", u'a');
   EXPECT_EQ(Main("giorno"), "200");
   EXPECT_EQ(FindKeyAction("calcolo")->window, kMain);
   EXPECT_EQ(FindKeyAction("conferma")->window, Window::Dati);
@@ -83,10 +87,10 @@ TEST_F(ActionsTest, AControlWithoutTheActionIsRefused) {
   for (const char* control : {"Calcolo", "Pos_Ma", "", "Nuova "}) {
     SCOPED_TRACE(control);
     EXPECT_EQ(FindClickAction(control), nullptr);
-    EXPECT_THROW(PerformClick(cells, host, control), std::out_of_range);
+    EXPECT_THROW(run().Click(control), std::out_of_range);
   }
   EXPECT_EQ(FindKeyAction("Nuova"), nullptr);
-  EXPECT_THROW(PerformKey(cells, host, "Nuova", u'a'), std::out_of_range);
+  EXPECT_THROW(run().Type("Nuova", u'a'), std::out_of_range);
   EXPECT_EQ(Main("giorno"), "0");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +14,9 @@
 #include "day_step.h"
 #include "error.h"
 #include "expect_error.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
 #include "scenario.h"
 #include "suggestion.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -30,26 +30,29 @@ class AutoRunTest : public ::testing::Test {
   AutoRunTest() { Reset(); }
 
   void Reset() {
-    cells = MemoryCellStore();
-    host = FakeHost();
-    ConfirmScenario(cells, host);
+    test_ = std::make_unique<TestRun>();
+    ConfirmScenario(context());
   }
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  int placements() { return test_->positions().placements(); }
 
-  std::string Main(const char* name) const { return std::string(cells.GetText(kMain, name)); }
+  std::string Main(const char* name) const { return std::string(cells().GetText(kMain, name)); }
 
   // A state in which a suggestion would write: shop 1 at its safety stock and
   // a choice that the suggestion turns back to A.
   void PrepareVisibleSuggestion() {
-    cells.SetText(kMain, "Pos_N1", "18");
-    cells.SetItemIndex(kMain, "mag_N2", 1);
+    cells().SetText(kMain, "Pos_N1", "18");
+    cells().SetItemIndex(kMain, "mag_N2", 1);
   }
   void ExpectNoSuggestion() const {
     EXPECT_EQ(Main("ordine_N1"), "0");
     EXPECT_EQ(Main("mag_N2"), "B");
   }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  std::unique_ptr<TestRun> test_;
 };
 
 TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {
@@ -60,16 +63,16 @@ TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.giorno);
     Reset();
-    cells.SetText(kMain, "giorno", c.giorno);
+    cells().SetText(kMain, "giorno", c.giorno);
     std::vector<std::string> days_at_pump;
-    host.on_pump = [&] { days_at_pump.push_back(Main("giorno")); };
+    host().on_pump = [&] { days_at_pump.push_back(Main("giorno")); };
 
-    PlayAutomaticRun(cells, host);
+    PlayAutomaticRun(context());
 
-    EXPECT_EQ(host.pumps, c.passes);
-    EXPECT_EQ(host.placements, c.passes);  // one day step per pass
+    EXPECT_EQ(host().pumps, c.passes);
+    EXPECT_EQ(placements(), c.passes);  // one day step per pass
     EXPECT_EQ(Main("giorno"), "200");
-    EXPECT_TRUE(host.information.empty());
+    EXPECT_TRUE(host().information.empty());
     // The pump follows the day step of its pass.
     ASSERT_EQ(days_at_pump.size(), static_cast<size_t>(c.passes));
     EXPECT_EQ(days_at_pump.front(), std::to_string(200 - c.passes + 1));
@@ -77,12 +80,12 @@ TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {
 }
 
 TEST_F(AutoRunTest, EachDayStepDispatchesTheSuggestionMadeJustBefore) {
-  cells.SetText(kMain, "Pos_N1", "18");
+  cells().SetText(kMain, "Pos_N1", "18");
   std::string in_transit_after_first_day;
-  host.on_pump = [&] {
-    if (host.pumps == 1) in_transit_after_first_day = Main("inv_N1");
+  host().on_pump = [&] {
+    if (host().pumps == 1) in_transit_after_first_day = Main("inv_N1");
   };
-  PlayAutomaticRun(cells, host);
+  PlayAutomaticRun(context());
   EXPECT_EQ(in_transit_after_first_day, Main("Qm_N1_Ma"));
 }
 
@@ -95,51 +98,50 @@ TEST_F(AutoRunTest, FromTheHorizonOnNothingHappens) {
     SCOPED_TRACE(std::string(c.giorno) + " of " + c.durata);
     Reset();
     PrepareVisibleSuggestion();
-    cells.SetText(kMain, "giorno", c.giorno);
-    cells.SetText(kScenario, "durata", c.durata);
+    cells().SetText(kMain, "giorno", c.giorno);
+    cells().SetText(kScenario, "durata", c.durata);
 
-    PlayAutomaticRun(cells, host);
+    PlayAutomaticRun(context());
 
-    EXPECT_EQ(host.pumps, 0);
-    EXPECT_EQ(host.placements, 0);
-    EXPECT_TRUE(host.runs_started.empty()) << "no run to show or stop";
-    EXPECT_TRUE(host.information.empty());
+    EXPECT_EQ(host().pumps, 0);
+    EXPECT_EQ(placements(), 0);
+    EXPECT_TRUE(host().runs_started.empty()) << "no run to show or stop";
+    EXPECT_TRUE(host().information.empty());
     EXPECT_EQ(Main("giorno"), c.giorno);
     ExpectNoSuggestion();
   }
 }
 
 TEST_F(AutoRunTest, ARunAskedToStopEndsAfterTheDayItWasPlaying) {
-  cells.SetText(kScenario, "durata", "1000000");
-  host.stop_after_day = 3;
-  PlayAutomaticRun(cells, host);
+  cells().SetText(kScenario, "durata", "1000000");
+  host().stop_after_day = 3;
+  PlayAutomaticRun(context());
 
   EXPECT_EQ(Main("giorno"), "3");
-  EXPECT_EQ(host.pumps, 3);
-  EXPECT_EQ(host.days_asked, (std::vector<int64_t>{1, 2, 3}));
-  EXPECT_EQ(host.runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 1000000}}));
-  EXPECT_EQ(host.runs_ended, 1);
+  EXPECT_EQ(host().pumps, 3);
+  EXPECT_EQ(host().days_asked, (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(host().runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 1000000}}));
+  EXPECT_EQ(host().runs_ended, 1);
 
   // The third day is whole: its accounts and profit are those of a day step
   // played by hand from the state the second day left.
-  MemoryCellStore by_hand;
-  FakeHost by_hand_host;
-  ConfirmScenario(by_hand, by_hand_host);
+  TestRun by_hand;
+  ConfirmScenario(by_hand.context());
   for (int day = 0; day < 3; ++day) {
-    SuggestOrders(by_hand);
-    StepDay(by_hand, by_hand_host);
+    SuggestOrders(by_hand.cells());
+    StepDay(by_hand.context());
   }
   for (const char* cell : {"giorno", "Pos_Ma", "inv_Ma", "Mant_TN", "Ric_TN", "Profitto"}) {
     SCOPED_TRACE(cell);
-    EXPECT_EQ(Main(cell), by_hand.GetText(kMain, cell));
+    EXPECT_EQ(Main(cell), by_hand.cells().GetText(kMain, cell));
   }
 }
 
 TEST_F(AutoRunTest, TheLargestLastDayEndsTheRun) {
-  cells.SetText(kMain, "giorno", "2147483646");
-  cells.SetText(kScenario, "durata", "2147483647");
-  PlayAutomaticRun(cells, host);
-  EXPECT_EQ(host.pumps, 1);
+  cells().SetText(kMain, "giorno", "2147483646");
+  cells().SetText(kScenario, "durata", "2147483647");
+  PlayAutomaticRun(context());
+  EXPECT_EQ(host().pumps, 1);
   EXPECT_EQ(Main("giorno"), "2147483647");
 }
 
@@ -160,13 +162,13 @@ TEST_F(AutoRunTest, BoundsThatAreNotWholeNumbersFailBeforeAnyPass) {
     SCOPED_TRACE(std::string(c.giorno) + " of " + c.durata);
     Reset();
     PrepareVisibleSuggestion();
-    cells.SetText(kMain, "giorno", c.giorno);
-    cells.SetText(kScenario, "durata", c.durata);
+    cells().SetText(kMain, "giorno", c.giorno);
+    cells().SetText(kScenario, "durata", c.durata);
 
-    ExpectError([&] { PlayAutomaticRun(cells, host); }, c.message);
+    ExpectError([&] { PlayAutomaticRun(context()); }, c.message);
 
-    EXPECT_EQ(host.pumps, 0);
-    EXPECT_EQ(host.placements, 0);
+    EXPECT_EQ(host().pumps, 0);
+    EXPECT_EQ(placements(), 0);
     EXPECT_EQ(Main("giorno"), c.giorno);
     ExpectNoSuggestion();
   }
@@ -175,27 +177,27 @@ TEST_F(AutoRunTest, BoundsThatAreNotWholeNumbersFailBeforeAnyPass) {
 TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
   static const struct {
     const char* label;
-    std::function<void(MemoryCellStore&, FakeHost&)> inject;
+    std::function<void(TestRun&)> inject;
     const char* message;
     const char* giorno;
     int pumps;
   } kCases[] = {
       {"suggestion of the fourth pass",
-       [](MemoryCellStore& cells, FakeHost& host) {
-         host.on_pump = [&] {
-           if (host.pumps == 3) cells.SetText(kScenario, "ScortaSicurezza", "x");
+       [](TestRun& test) {
+         test.host.on_pump = [&test] {
+           if (test.host.pumps == 3) test.cells().SetText(kScenario, "ScortaSicurezza", "x");
          };
        },
        "'x' is not a valid floating point value", "3", 3},
       {"day step of the second pass, after the day was counted",
-       [](MemoryCellStore& cells, FakeHost& host) {
-         host.on_pump = [&] { cells.SetText(kMain, "ordine_Ma", "abc"); };
+       [](TestRun& test) {
+         test.host.on_pump = [&test] { test.cells().SetText(kMain, "ordine_Ma", "abc"); };
        },
        "''abc'' is not a valid integer value", "2", 1},
       {"vehicle placement of the third pass",
-       [](MemoryCellStore&, FakeHost& host) {
-         host.on_place_vehicles = [&](const CellStore&) {
-           if (host.placements == 3) throw Error("Invalid floating point operation");
+       [](TestRun& test) {
+         test.positions().on_placement = [&test] {
+           if (test.positions().placements() == 2) throw Error("Invalid floating point operation");
          };
        },
        "Invalid floating point operation", "3", 2},
@@ -203,41 +205,41 @@ TEST_F(AutoRunTest, AnErrorInAPassKeepsEarlierDaysAndStopsTheRun) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
     Reset();
-    c.inject(cells, host);
-    ExpectError([&] { PlayAutomaticRun(cells, host); }, c.message);
+    c.inject(*test_);
+    ExpectError([&] { PlayAutomaticRun(context()); }, c.message);
     EXPECT_EQ(Main("giorno"), c.giorno);
-    EXPECT_EQ(host.pumps, c.pumps);
-    EXPECT_EQ(host.runs_ended, 1) << "the host hears that the failed run ended";
-    EXPECT_TRUE(host.information.empty());
+    EXPECT_EQ(host().pumps, c.pumps);
+    EXPECT_EQ(host().runs_ended, 1) << "the host hears that the failed run ended";
+    EXPECT_TRUE(host().information.empty());
   }
 }
 
 // The outer run counts its own passes, whatever happens to the day counter
 // inside the pump.
 TEST_F(AutoRunTest, ANestedRunLeavesTheOuterPassesToMeetTheHorizon) {
-  host.on_pump = [this] {
-    if (host.pumps == 1) PlayAutomaticRun(cells, host);
+  host().on_pump = [this] {
+    if (host().pumps == 1) PlayAutomaticRun(context());
   };
-  PlayAutomaticRun(cells, host);
+  PlayAutomaticRun(context());
 
   EXPECT_EQ(Main("giorno"), "200");
-  EXPECT_EQ(host.placements, 200);
-  EXPECT_EQ(host.pumps, 1 + 199 + 199);
-  EXPECT_EQ(host.information, std::vector<std::string>(199, kEndOfRun));
-  EXPECT_EQ(host.runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 200}, {2, 200}}));
-  EXPECT_EQ(host.runs_ended, 2);
+  EXPECT_EQ(placements(), 200);
+  EXPECT_EQ(host().pumps, 1 + 199 + 199);
+  EXPECT_EQ(host().information, std::vector<std::string>(199, kEndOfRun));
+  EXPECT_EQ(host().runs_started, (std::vector<std::pair<int64_t, int64_t>>{{1, 200}, {2, 200}}));
+  EXPECT_EQ(host().runs_ended, 2);
 }
 
 TEST_F(AutoRunTest, ADayStepClickedInsideThePumpShortensNothing) {
-  host.on_pump = [this] {
-    if (host.pumps == 1) StepDay(cells, host);
+  host().on_pump = [this] {
+    if (host().pumps == 1) StepDay(context());
   };
-  PlayAutomaticRun(cells, host);
+  PlayAutomaticRun(context());
 
   EXPECT_EQ(Main("giorno"), "200");
-  EXPECT_EQ(host.pumps, 200);
-  EXPECT_EQ(host.placements, 200);
-  EXPECT_EQ(host.information, std::vector<std::string>{kEndOfRun});
+  EXPECT_EQ(host().pumps, 200);
+  EXPECT_EQ(placements(), 200);
+  EXPECT_EQ(host().information, std::vector<std::string>{kEndOfRun});
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "cell_catalog.h"
 #include "expect_error.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
 #include "numbers.h"
+#include "test_run.h"
 
 namespace lorvane {
 
@@ -33,30 +33,29 @@ std::map<std::string, std::string> Snapshot(const CellStore& cells) {
 // A run just confirmed with the starting scenario: warehouses hold 120 each, shops 20.
 class DayStepTest : public testing::Test {
  protected:
-  void SetUp() override {
-    SetDecimalSeparator(',');
-    StartRun();
-  }
+  void SetUp() override { StartRun(); }
   void StartRun() {
-    cells_ = MemoryCellStore();
-    cells_.SetText(kMain, "Pos_Ma", "120");
-    cells_.SetText(kMain, "Pos_Mb", "120");
+    test_ = std::make_unique<TestRun>();
+    cells().SetText(kMain, "Pos_Ma", "120");
+    cells().SetText(kMain, "Pos_Mb", "120");
   }
-  void Step() { StepDay(cells_, host_); }
-  std::string Main(const char* name) const { return std::string(cells_.GetText(kMain, name)); }
-  void SetMain(const char* name, const char* text) { cells_.SetText(kMain, name, text); }
-  void SetScenario(const char* name, const char* text) { cells_.SetText(kScenario, name, text); }
+  void Step() { StepDay(test_->context()); }
+  MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  int placements() { return test_->positions().placements(); }
+  std::string Main(const char* name) const { return std::string(cells().GetText(kMain, name)); }
+  void SetMain(const char* name, const char* text) { cells().SetText(kMain, name, text); }
+  void SetScenario(const char* name, const char* text) { cells().SetText(kScenario, name, text); }
   // No demand: stocks change only by shipments.
   void WithoutDemand() { SetScenario("TipoVendite", "nessuna"); }
 
-  MemoryCellStore cells_;
-  FakeHost host_;
+  std::unique_ptr<TestRun> test_;
 };
 
 TEST_F(DayStepTest, WorkedFirstDay) {
   std::string profit_when_placed;
-  host_.on_place_vehicles = [&](const CellStore& cells) {
-    profit_when_placed = cells.GetText(kMain, "Profitto");
+  test_->positions().on_placement = [&] {
+    profit_when_placed = cells().GetText(kMain, "Profitto");
   };
   Step();
   static const struct {
@@ -74,9 +73,9 @@ TEST_F(DayStepTest, WorkedFirstDay) {
       {"inv_N1", "0"},       {"gg_N1", "0"},
   };
   for (const auto& e : kExpected) EXPECT_EQ(Main(e.cell), e.text) << e.cell;
-  EXPECT_EQ(host_.placements, 1);
+  EXPECT_EQ(placements(), 1);
   EXPECT_EQ(profit_when_placed, "467,27");  // the vehicles move last
-  EXPECT_TRUE(host_.information.empty());
+  EXPECT_TRUE(host().information.empty());
 }
 
 TEST_F(DayStepTest, AtTheHorizonOnlyTheMessageIsShown) {
@@ -92,13 +91,13 @@ TEST_F(DayStepTest, AtTheHorizonOnlyTheMessageIsShown) {
     SCOPED_TRACE(testing::Message() << c.day << " of " << c.horizon);
     SetMain("giorno", c.day);
     SetScenario("durata", c.horizon);
-    const auto before = Snapshot(cells_);
-    host_.information.clear();
+    const auto before = Snapshot(cells());
+    host().information.clear();
     for (int press = 0; press < 2; ++press) Step();
-    EXPECT_EQ(Snapshot(cells_), before);
-    EXPECT_EQ(host_.information,
+    EXPECT_EQ(Snapshot(cells()), before);
+    EXPECT_EQ(host().information,
               (std::vector<std::string>{"Simulazione Terminata", "Simulazione Terminata"}));
-    EXPECT_EQ(host_.placements, 0);
+    EXPECT_EQ(placements(), 0);
   }
 }
 
@@ -115,9 +114,9 @@ TEST_F(DayStepTest, BadDayOrHorizonChangesNothing) {
     SCOPED_TRACE(c.message);
     SetMain("giorno", c.day);
     SetScenario("durata", c.horizon);
-    const auto before = Snapshot(cells_);
+    const auto before = Snapshot(cells());
     ExpectError([&] { Step(); }, c.message);
-    EXPECT_EQ(Snapshot(cells_), before);
+    EXPECT_EQ(Snapshot(cells()), before);
   }
 }
 
@@ -313,7 +312,7 @@ TEST_F(DayStepTest, LetterInAnOrderStopsAfterTheDayAdvanceAndArrivals) {
     EXPECT_EQ(Main("Ven_N1"), "0");
     EXPECT_EQ(Main("Pos_N1"), "20");
     EXPECT_EQ(Main("Profitto"), "#####,##");
-    EXPECT_EQ(host_.placements, 0);
+    EXPECT_EQ(placements(), 0);
   }
 }
 
@@ -338,7 +337,7 @@ TEST_F(DayStepTest, ZeroDaysPerYearStopsAtTheFirstHoldingCost) {
   EXPECT_EQ(Main("Mant_N1"), "0");
   EXPECT_EQ(Main("Mant_TN"), "0");
   EXPECT_EQ(Main("Profitto"), "#####,##");
-  EXPECT_EQ(host_.placements, 0);
+  EXPECT_EQ(placements(), 0);
 }
 
 }  // namespace

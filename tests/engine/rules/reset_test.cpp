@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "cell_catalog.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
 #include "scenario.h"
+#include "test_run.h"
 #include "view_scenario.h"
 
 namespace lorvane {
@@ -28,70 +28,77 @@ class ResetTest : public ::testing::Test {
   // "0", the demand type and a warehouse choice were changed, tutor mode on,
   // the scenario last shown in view mode.
   void SetUp() override {
-    cells.SetItemIndex(Window::MenuGEN, "mag_N2", 1);
+    cells().SetItemIndex(Window::MenuGEN, "mag_N2", 1);
     for (Cell cell : CellsOf(Window::MenuGEN)) {
-      cells.SetText(Window::MenuGEN, cell.name(), "7");
+      cells().SetText(Window::MenuGEN, cell.name(), "7");
     }
-    cells.SetItemIndex(Window::Dati, "TipoVendite", 2);
-    cells.SetText(Window::Dati, "durata", "150");
-    cells.SetVisible(Window::Dati, kSuggerimentoImg, true);
-    ViewScenario(cells, host);
-    host.scenario_shows.clear();
+    cells().SetItemIndex(Window::Dati, "TipoVendite", 2);
+    cells().SetText(Window::Dati, "durata", "150");
+    cells().SetVisible(Window::Dati, kSuggerimentoImg, true);
+    ViewScenario(context());
+    host().scenario_shows.clear();
   }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
+
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {
-  StartNewRun(cells, host);
+  StartNewRun(context());
   for (Cell cell : CellsOf(Window::MenuGEN)) {
     const std::string expected = kKeptByReset.count(std::string(cell.name())) ? "7" : "0";
-    EXPECT_EQ(cells.GetText(Window::MenuGEN, cell.name()), expected) << cell.name();
+    EXPECT_EQ(cells().GetText(Window::MenuGEN, cell.name()), expected) << cell.name();
   }
-  EXPECT_EQ(cells.GetItemIndex(Window::MenuGEN, "mag_N2"), 1);
-  EXPECT_EQ(cells.GetText(Window::Dati, "durata"), "150");
+  EXPECT_EQ(cells().GetItemIndex(Window::MenuGEN, "mag_N2"), 1);
+  EXPECT_EQ(cells().GetText(Window::Dati, "durata"), "150");
 }
 
 TEST_F(ResetTest, OpensTheScenarioWindowInEditMode) {
-  ViewScenario(cells, host);  // every cell disabled, the button hidden
-  host = FakeHost();
-  host.on_scenario_shown = [&](ScenarioMode) {
+  ViewScenario(context());  // every cell disabled, the button hidden
+  host() = FakeHost();
+  host().on_scenario_shown = [&](ScenarioMode) {
     // The window opens with the edit mode already in place.
     for (Cell cell : CellsOf(Window::Dati)) {
-      EXPECT_TRUE(cells.GetEnabled(Window::Dati, cell.name())) << cell.name();
+      EXPECT_TRUE(cells().GetEnabled(Window::Dati, cell.name())) << cell.name();
     }
-    EXPECT_EQ(cells.GetItemIndex(Window::Dati, "TipoVendite"), 0);
-    EXPECT_EQ(cells.GetText(Window::Dati, "TipoVendite"), "fisse");
-    EXPECT_FALSE(cells.GetVisible(Window::Dati, kSuggerimentoImg));
-    EXPECT_TRUE(cells.GetVisible(Window::Dati, kConferma));
+    EXPECT_EQ(cells().GetItemIndex(Window::Dati, "TipoVendite"), 0);
+    EXPECT_EQ(cells().GetText(Window::Dati, "TipoVendite"), "fisse");
+    EXPECT_FALSE(cells().GetVisible(Window::Dati, kSuggerimentoImg));
+    EXPECT_TRUE(cells().GetVisible(Window::Dati, kConferma));
   };
-  StartNewRun(cells, host);
-  EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Edit});
+  StartNewRun(context());
+  EXPECT_EQ(host().scenario_shows, std::vector<ScenarioMode>{ScenarioMode::Edit});
 }
 
 TEST_F(ResetTest, ViewModeDisablesEveryCellAndHidesTheButtonOnly) {
-  cells.SetItemIndex(Window::Dati, "TipoVendite", 1);
-  ViewScenario(cells, host);
-  EXPECT_EQ(host.scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
+  cells().SetItemIndex(Window::Dati, "TipoVendite", 1);
+  ViewScenario(context());
+  EXPECT_EQ(host().scenario_shows, std::vector<ScenarioMode>{ScenarioMode::View});
   for (Cell cell : CellsOf(Window::Dati)) {
-    EXPECT_FALSE(cells.GetEnabled(Window::Dati, cell.name())) << cell.name();
+    EXPECT_FALSE(cells().GetEnabled(Window::Dati, cell.name())) << cell.name();
   }
-  EXPECT_FALSE(cells.GetVisible(Window::Dati, kConferma));
-  EXPECT_EQ(cells.GetItemIndex(Window::Dati, "TipoVendite"), 1);
-  EXPECT_TRUE(cells.GetVisible(Window::Dati, kSuggerimentoImg));
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "giorno"), "7");
+  EXPECT_FALSE(cells().GetVisible(Window::Dati, kConferma));
+  EXPECT_EQ(cells().GetItemIndex(Window::Dati, "TipoVendite"), 1);
+  EXPECT_TRUE(cells().GetVisible(Window::Dati, kSuggerimentoImg));
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "giorno"), "7");
 }
 
 TEST_F(ResetTest, ResetThenConfirmStartsTheNextRunAtDayZero) {
-  host.on_scenario_shown = [&](ScenarioMode) { ConfirmScenario(cells, host); };
-  StartNewRun(cells, host);
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "Pos_Ma"), "120");
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "Pos_N4"), "20");
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "Ven_F"), "320");
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "Qm_Ma"), "218");
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "giorno"), "0");
-  EXPECT_EQ(cells.GetText(Window::MenuGEN, "mag_N2"), "7");
+  host().on_scenario_shown = [&](ScenarioMode) { ConfirmScenario(context()); };
+  StartNewRun(context());
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "Pos_Ma"), "120");
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "Pos_N4"), "20");
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "Ven_F"), "320");
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "Qm_Ma"), "218");
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "giorno"), "0");
+  EXPECT_EQ(cells().GetText(Window::MenuGEN, "mag_N2"), "7");
 }
 
 }  // namespace

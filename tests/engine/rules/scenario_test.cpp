@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "expect_error.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -21,21 +21,28 @@ const std::vector<std::string> kShopResults = {"Qm_N1_Ma", "Qm_N2_Ma", "Qm_N3_Ma
 class ScenarioTest : public ::testing::Test {
  protected:
   std::string Main(const std::string& name) const {
-    return std::string(cells.GetText(Window::MenuGEN, name));
+    return std::string(cells().GetText(Window::MenuGEN, name));
   }
   void SetScenario(const std::string& name, const std::string& text) {
-    cells.SetText(Window::Dati, name, text);
+    cells().SetText(Window::Dati, name, text);
   }
   void ExpectResults(const std::vector<std::string>& names, const std::string& text) const {
     for (const std::string& name : names) EXPECT_EQ(Main(name), text) << name;
   }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
+
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ScenarioTest, StartingTextsGiveTheReferenceQuantitiesAndCloseTheWindow) {
-  ConfirmScenario(cells, host);
+  ConfirmScenario(context());
   for (const char* name : {"Pos_Ma", "Pos_Mb"}) EXPECT_EQ(Main(name), "120") << name;
   for (const char* name : {"Pos_N1", "Pos_N2", "Pos_N3", "Pos_N4"}) {
     EXPECT_EQ(Main(name), "20") << name;
@@ -43,7 +50,7 @@ TEST_F(ScenarioTest, StartingTextsGiveTheReferenceQuantitiesAndCloseTheWindow) {
   EXPECT_EQ(Main("Ven_F"), "320");
   ExpectResults(kWarehouseResults, "218");
   ExpectResults(kShopResults, "14");
-  EXPECT_EQ(host.scenario_closes, 1);
+  EXPECT_EQ(host().scenario_closes, 1);
 }
 
 TEST_F(ScenarioTest, DemandCeilingScalesEveryLink) {
@@ -55,7 +62,7 @@ TEST_F(ScenarioTest, DemandCeilingScalesEveryLink) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.ceiling);
     SetScenario("venditemax", c.ceiling);
-    ConfirmScenario(cells, host);
+    ConfirmScenario(context());
     ExpectResults(kWarehouseResults, c.warehouses);
     ExpectResults(kShopResults, c.shops);
   }
@@ -64,7 +71,7 @@ TEST_F(ScenarioTest, DemandCeilingScalesEveryLink) {
 TEST_F(ScenarioTest, AShopsHoldingRateServesBothItsLinksAndACostOnlyItsOwn) {
   SetScenario("C_scorte_N1", "1");
   SetScenario("C_ordine_N2_Mb", "10");
-  ConfirmScenario(cells, host);
+  ConfirmScenario(context());
   EXPECT_EQ(Main("Qm_N1_Ma"), "7");
   EXPECT_EQ(Main("Qm_N1_Mb"), "7");
   EXPECT_EQ(Main("Qm_N2_Ma"), "14");
@@ -74,15 +81,15 @@ TEST_F(ScenarioTest, AShopsHoldingRateServesBothItsLinksAndACostOnlyItsOwn) {
 
 TEST_F(ScenarioTest, StocksAreCopiedAsTypedAndSummedAsMoney) {
   SetScenario("Pos_N1", " 20,5");
-  ConfirmScenario(cells, host);
+  ConfirmScenario(context());
   EXPECT_EQ(Main("Pos_N1"), " 20,5");
   EXPECT_EQ(Main("Ven_F"), "320,5");
 }
 
 TEST_F(ScenarioTest, ConfirmingTwiceGivesTheSameCells) {
-  ConfirmScenario(cells, host);
-  const MemoryCellStore first = cells;
-  ConfirmScenario(cells, host);
+  ConfirmScenario(context());
+  const MemoryCellStore first = cells();
+  ConfirmScenario(context());
   for (const auto& name : {"Ven_F", "Pos_Ma", "Qm_Ma", "Qm_N4_Mb"}) {
     EXPECT_EQ(Main(name), first.GetText(Window::MenuGEN, name)) << name;
   }
@@ -121,16 +128,15 @@ TEST_F(ScenarioTest, FailuresStopAtTheirStep) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.message);
-    MemoryCellStore fresh;
-    cells = fresh;
+    test_ = std::make_unique<TestRun>();
     for (const auto& [name, text] : c.texts) SetScenario(name, text);
-    ExpectError([&] { ConfirmScenario(cells, host); }, c.message);
-    EXPECT_EQ(Main("Pos_Mb"), cells.GetText(Window::Dati, "Pos_Mb"));  // stocks copied first
+    ExpectError([&] { ConfirmScenario(context()); }, c.message);
+    EXPECT_EQ(Main("Pos_Mb"), cells().GetText(Window::Dati, "Pos_Mb"));  // stocks copied first
     EXPECT_EQ(Main("Ven_F"), c.factory_total);
     EXPECT_EQ(Main("Qm_Ma"), c.qm_ma);
     EXPECT_EQ(Main("Qm_N1_Ma"), c.qm_n1_ma);
     EXPECT_EQ(Main("Qm_N4_Mb"), "####");
-    EXPECT_EQ(host.scenario_closes, 0);
+    EXPECT_EQ(host().scenario_closes, 0);
   }
 }
 

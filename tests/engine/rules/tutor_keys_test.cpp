@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cell_catalog.h"
-#include "fake_host.h"
 #include "memory_cell_store.h"
 #include "scenario.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -32,25 +33,31 @@ std::string Describe(char16_t key) {
 class CalcoloKeyTest : public ::testing::Test {
  protected:
   void Reset(bool tutor_flag) {
-    cells = MemoryCellStore();
-    host = FakeHost();
-    ConfirmScenario(cells, host);
-    cells.SetText(kMain, "giorno", "198");
-    cells.SetItemIndex(kMain, "mag_N2", 1);
-    cells.SetVisible(kScenario, kSuggerimentoImg, tutor_flag);
+    test_ = std::make_unique<TestRun>();
+    ConfirmScenario(context());
+    cells().SetText(kMain, "giorno", "198");
+    cells().SetItemIndex(kMain, "mag_N2", 1);
+    cells().SetVisible(kScenario, kSuggerimentoImg, tutor_flag);
   }
 
   void ExpectEffect(Effect effect) const {
     const bool suggested = effect != Effect::kNothing;
     const bool ran = effect == Effect::kRun;
-    EXPECT_EQ(cells.GetText(kMain, "mag_N2"), suggested ? "A" : "B");
-    EXPECT_EQ(host.pumps, ran ? 2 : 0);
-    EXPECT_EQ(cells.GetText(kMain, "giorno"), ran ? "200" : "198");
-    EXPECT_TRUE(host.information.empty());
+    EXPECT_EQ(cells().GetText(kMain, "mag_N2"), suggested ? "A" : "B");
+    EXPECT_EQ(host().pumps, ran ? 2 : 0);
+    EXPECT_EQ(cells().GetText(kMain, "giorno"), ran ? "200" : "198");
+    EXPECT_TRUE(host().information.empty());
   }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
+
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(CalcoloKeyTest, TutorKeysActOnlyWithTheFlagOn) {
@@ -70,9 +77,9 @@ TEST_F(CalcoloKeyTest, TutorKeysActOnlyWithTheFlagOn) {
     for (bool tutor_flag : {false, true}) {
       SCOPED_TRACE(tutor_flag ? "flag on" : "flag off");
       Reset(tutor_flag);
-      TypeOnNextDay(cells, host, c.key);
+      TypeOnNextDay(context(), c.key);
       ExpectEffect(tutor_flag ? c.with_flag : Effect::kNothing);
-      EXPECT_EQ(cells.GetVisible(kScenario, kSuggerimentoImg), tutor_flag);
+      EXPECT_EQ(cells().GetVisible(kScenario, kSuggerimentoImg), tutor_flag);
     }
   }
 }

@@ -19,12 +19,17 @@ constexpr Window kScenario = Window::Dati;
 const StartPositions kStart = layout::LayoutStartPositions();
 const TrackLengths kTracks = layout::LayoutTrackLengths();
 
-class RecordingSink : public PositionSink {
+class RecordingSink : public PositionStore {
  public:
-  void SetLeft(std::string_view control, int64_t left) override {
-    lefts[std::string(control)] = left;
+  ControlPoint Position(std::size_t control) const override {
+    return layout::MainWindowPoint(kMovingControls[control]);
   }
-  void SetTop(std::string_view control, int64_t top) override { tops[std::string(control)] = top; }
+  void SetLeft(std::size_t control, int64_t left) override {
+    lefts[std::string(kMovingControls[control])] = left;
+  }
+  void SetTop(std::size_t control, int64_t top) override {
+    tops[std::string(kMovingControls[control])] = top;
+  }
   std::map<std::string, int64_t> lefts, tops;
 };
 
@@ -42,20 +47,19 @@ class VehiclePlacementTest : public testing::Test {
 };
 
 TEST_F(VehiclePlacementTest, StartPositionsAndMovingGroupsNameTheLayoutsControls) {
-  EXPECT_EQ(kStartPositionSources[0].control, "Veicolo_N1");
+  EXPECT_EQ(kMovingControls[kStartPositionSources[0].control], "Veicolo_N1");
   EXPECT_TRUE(kStartPositionSources[0].top);
-  EXPECT_EQ(kStartPositionSources[5].control, "Veicolo_Mb");
+  EXPECT_EQ(kMovingControls[kStartPositionSources[5].control], "Veicolo_Mb");
   EXPECT_FALSE(kStartPositionSources[5].top);
-  EXPECT_EQ(kStartPositionSources[7].control, "g1");
+  EXPECT_EQ(kMovingControls[kStartPositionSources[7].control], "g1");
   EXPECT_TRUE(kStartPositionSources[7].top);
-  EXPECT_EQ(kStartPositionSources[15].control, "gg_Mb");
+  EXPECT_EQ(kMovingControls[kStartPositionSources[15].control], "gg_Mb");
   EXPECT_FALSE(kStartPositionSources[15].top);
   EXPECT_EQ(kMovingGroups[2].merce, "m3");
   EXPECT_EQ(kMovingGroups[5].giorni, "gb");
-  const auto moving = MovingControls();
-  EXPECT_EQ(moving[3], "inv_N1");
-  EXPECT_EQ(moving[24], "gg_Ma");
-  EXPECT_EQ(moving[25], "Veicolo_Mb");
+  EXPECT_EQ(kMovingControls[3], "inv_N1");
+  EXPECT_EQ(kMovingControls[24], "gg_Ma");
+  EXPECT_EQ(kMovingControls[25], "Veicolo_Mb");
 }
 
 TEST_F(VehiclePlacementTest, ShopOffsetFollowsTheChosenLink) {

@@ -1,9 +1,6 @@
 #include "script_player.h"
 
-#include "actions.h"
 #include "error.h"
-#include "random.h"
-#include "run_recording.h"
 
 namespace lorvane {
 
@@ -20,26 +17,31 @@ void RunReportingErrors(ScriptOutput& output, const Action& action) {
 
 }  // namespace
 
-void PlayCommand(const ScriptCommand& command, CellStore& cells, Host& host, ScriptOutput& output) {
+void PlayCommand(const ScriptCommand& command, Simulation& run, ScriptOutput& output) {
   switch (command.verb) {
     case ScriptVerb::kSet:
-      cells.SetText(command.cell, command.text);
+      run.cells().SetText(command.cell, command.text);
       break;
     case ScriptVerb::kSelect:
-      cells.SetItemIndex(command.cell, command.index);
+      run.cells().SetItemIndex(command.cell, command.index);
       break;
     case ScriptVerb::kClick:
-      RunReportingErrors(output, [&] { PerformClick(cells, host, command.control); });
+      RunReportingErrors(output, [&] { run.Click(command.control); });
       break;
     case ScriptVerb::kKey:
-      RunReportingErrors(output, [&] { PerformKey(cells, host, command.control, command.key); });
+      RunReportingErrors(output, [&] { run.Type(command.control, command.key); });
+      break;
+    case ScriptVerb::kAuto:
+      RunReportingErrors(output, [&] { run.PlayAutomaticPasses(command.number); });
       break;
     case ScriptVerb::kSeed:
-      SetRandomSeed(command.number);
-      if (RunRecording* recording = host.Recording()) recording->SeedSet(command.number);
+      run.SetSeed(command.number);
       break;
     case ScriptVerb::kClock:
-      host.FixClock(command.number);
+      run.FixClock(command.number);
+      break;
+    case ScriptVerb::kClocks:
+      run.QueueClockReadings(command.readings);
       break;
     case ScriptVerb::kDump:
       output.Dump();

@@ -1,13 +1,12 @@
-// Playing a script's commands on the cells, through the host, as a user's
-// actions in the windows would: typing, picking, clicking, pressing keys.
+// Playing a script's commands on a run, as a user's actions in the windows
+// would: typing, picking, clicking, pressing keys.
 #ifndef LORVANE_ENGINE_SCRIPT_PLAYER_H_
 #define LORVANE_ENGINE_SCRIPT_PLAYER_H_
 
 #include <string>
 
-#include "cell_store.h"
-#include "host.h"
 #include "script.h"
+#include "simulation.h"
 
 namespace lorvane {
 
@@ -31,11 +30,11 @@ class SilentOutput : public ScriptOutput {
   void History() override {}
 };
 
-// Plays one command. A click or a key runs its action through the table of
-// actions; the engine Error it raises goes to the error box and playing goes
-// on. "seed" sets the generator's seed, "clock" fixes the host's clock.
-// Anything else an action raises passes out.
-void PlayCommand(const ScriptCommand& command, CellStore& cells, Host& host, ScriptOutput& output);
+// Plays one command on `run`. A click, a key or automatic passes run through
+// the rules; the engine Error they raise goes to the error box and playing
+// goes on. "seed" sets the generator's seed, "clock" fixes the run's clock,
+// "clocks" queues readings for it. Anything else an action raises passes out.
+void PlayCommand(const ScriptCommand& command, Simulation& run, ScriptOutput& output);
 
 }  // namespace lorvane
 

@@ -1,17 +1,17 @@
-// The run's history: day 0 at the confirmation, one record after each
+// A run keeps its history: day 0 at the confirmation, one record after each
 // completed day step whatever started it, nothing for a failing step, and a
 // new history at each new run.
-#include "history.h"
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "auto_run.h"
 #include "day_step.h"
 #include "expect_error.h"
-#include "fake_host.h"
-#include "memory_cell_store.h"
 #include "reset.h"
 #include "scenario.h"
+#include "simulation.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -25,15 +25,20 @@ Currency Euro(int64_t whole, int64_t ten_thousandths = 0) {
 
 class HistoryTest : public ::testing::Test {
  protected:
-  HistoryTest() {
-    SetDecimalSeparator(',');
-    ConfirmScenario(cells, host);
-  }
+  HistoryTest() { ConfirmScenario(context()); }
 
-  std::span<const DayRecord> Days() const { return host.History().Days(); }
+  std::span<const DayRecord> Days() const { return test_->run().history().Days(); }
+  RunHistory& History() { return test_->run().history(); }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
+
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(HistoryTest, TheConfirmationBeginsWithDayZeroAndTheWorkedFirstDayFollows) {
@@ -46,7 +51,7 @@ TEST_F(HistoryTest, TheConfirmationBeginsWithDayZeroAndTheWorkedFirstDayFollows)
   EXPECT_EQ(zero.revenue, Currency{});
   EXPECT_EQ(zero.profit, Currency{});
 
-  StepDay(cells, host);
+  StepDay(context());
   ASSERT_EQ(Days().size(), 2u);
   const DayRecord& first = Days()[1];
   EXPECT_EQ(first.day, 1);
@@ -69,10 +74,10 @@ TEST_F(HistoryTest, TheConfirmationBeginsWithDayZeroAndTheWorkedFirstDayFollows)
 
 // Shop 1 holds 3 units against a demand of 4; shop 2 orders 10 from A.
 TEST_F(HistoryTest, AStockOutAndADispatchAreRecordedDayByDay) {
-  cells.SetText(kMain, "Pos_N1", "3");
-  cells.SetText(kMain, "ordine_N2", "10");
-  StepDay(cells, host);
-  StepDay(cells, host);
+  cells().SetText(kMain, "Pos_N1", "3");
+  cells().SetText(kMain, "ordine_N2", "10");
+  StepDay(context());
+  StepDay(context());
   ASSERT_EQ(Days().size(), 3u);
 
   const DayRecord& first = Days()[1];
@@ -99,45 +104,43 @@ TEST_F(HistoryTest, AStockOutAndADispatchAreRecordedDayByDay) {
 }
 
 TEST_F(HistoryTest, AFailingStepAddsNoDay) {
-  cells.SetText(kMain, "ordine_N1", "x");
-  ExpectError([&] { StepDay(cells, host); }, "''x'' is not a valid integer value");
+  cells().SetText(kMain, "ordine_N1", "x");
+  ExpectError([&] { StepDay(context()); }, "''x'' is not a valid integer value");
   EXPECT_EQ(Days().size(), 1u);
 
-  cells.SetText(kMain, "ordine_N1", "0");
-  host.on_place_vehicles = [](const CellStore&) {
-    throw Error("Invalid floating point operation");
-  };
-  ExpectError([&] { StepDay(cells, host); }, "Invalid floating point operation");
+  cells().SetText(kMain, "ordine_N1", "0");
+  test_->positions().on_placement = [] { throw Error("Invalid floating point operation"); };
+  ExpectError([&] { StepDay(context()); }, "Invalid floating point operation");
   EXPECT_EQ(Days().size(), 1u) << "a step ends with its vehicles";
 
-  host.on_place_vehicles = nullptr;
-  cells.SetText(Window::Dati, "durata", "3");
-  StepDay(cells, host);
+  test_->positions().on_placement = nullptr;
+  cells().SetText(Window::Dati, "durata", "3");
+  StepDay(context());
   EXPECT_EQ(Days().back().day, 3) << "the failed steps had counted their days";
-  StepDay(cells, host);  // at the horizon: only the message
+  StepDay(context());  // at the horizon: only the message
   EXPECT_EQ(Days().size(), 2u);
 }
 
 TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
-  StepDay(cells, host);
-  const uint64_t generation = host.History().generation();
+  StepDay(context());
+  const uint64_t generation = History().generation();
   int changes = 0;
-  host.History().SetListener([&changes] { ++changes; });
+  History().SetListener([&changes] { ++changes; });
 
-  StartNewRun(cells, host);
+  StartNewRun(context());
   EXPECT_TRUE(Days().empty());
-  EXPECT_GT(host.History().generation(), generation);
+  EXPECT_GT(History().generation(), generation);
 
-  ConfirmScenario(cells, host);
+  ConfirmScenario(context());
   ASSERT_EQ(Days().size(), 1u);
   EXPECT_EQ(Days()[0].day, 0);
-  StepDay(cells, host);
+  StepDay(context());
   EXPECT_EQ(changes, 3);
 }
 
 TEST_F(HistoryTest, AnAutomaticRunRecordsEveryDayItPlays) {
-  cells.SetVisible(VisibleFlag::kTutorPanel, true);
-  PlayAutomaticRun(cells, host);
+  cells().SetVisible(VisibleFlag::kTutorPanel, true);
+  PlayAutomaticRun(context());
   ASSERT_EQ(Days().size(), 201u);
   for (std::size_t i = 0; i < Days().size(); ++i) EXPECT_EQ(Days()[i].day, static_cast<int>(i));
   EXPECT_GT(Days().back().revenue, Currency{});

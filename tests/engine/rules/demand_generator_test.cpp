@@ -1,4 +1,4 @@
-#include "random.h"
+#include "demand_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 //   1242767767 × 134775813 + 1 mod 2^32 = 342459380;  × 5 div 2^32 = 0
 //   0 × 134775813 + 1 = 1; 1 × 1000 div 2^32 = 0
 //   (2^32 − 1) × 134775813 + 1 mod 2^32 = 2^32 − 134775812 = 4160191484; × 7 div 2^32 = 6
-TEST(RandomTest, DrawAdvancesTheSeedThenScalesItToTheBound) {
+TEST(DemandGeneratorTest, DrawAdvancesTheSeedThenScalesItToTheBound) {
   static const struct {
     uint32_t seed, n, draw, next_seed;
   } kCases[] = {
@@ -26,24 +26,25 @@ TEST(RandomTest, DrawAdvancesTheSeedThenScalesItToTheBound) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", n " << c.n);
-    SetRandomSeed(c.seed);
-    EXPECT_EQ(RandomBelow(c.n), c.draw);
-    EXPECT_EQ(RandomSeed(), c.next_seed);
+    DemandGenerator generator(c.seed);
+    EXPECT_EQ(generator.Below(c.n), c.draw);
+    EXPECT_EQ(generator.seed(), c.next_seed);
   }
 }
 
-TEST(RandomTest, DrawsStayBelowTheBound) {
-  SetRandomSeed(7);
+TEST(DemandGeneratorTest, DrawsStayBelowTheBound) {
+  DemandGenerator generator(7);
   for (uint32_t n : {1u, 2u, 5u, 365u, 4294967295u}) {
-    for (int i = 0; i < 200; ++i) EXPECT_LT(RandomBelow(n), n);
+    for (int i = 0; i < 200; ++i) EXPECT_LT(generator.Below(n), n);
   }
 }
 
-TEST(RandomTest, ClockSeedKeepsTheLow32Bits) {
-  SeedFromClock(0x0000'0007'0000'3039ull);
-  EXPECT_EQ(RandomSeed(), 12345u);
-  SeedFromClock(0xFFFF'FFFF'FFFF'FFFFull);
-  EXPECT_EQ(RandomSeed(), 4294967295u);
+TEST(DemandGeneratorTest, ClockSeedKeepsTheLow32Bits) {
+  DemandGenerator generator;
+  generator.SeedFromClock(0x0000'0007'0000'3039ull);
+  EXPECT_EQ(generator.seed(), 12345u);
+  generator.SeedFromClock(0xFFFF'FFFF'FFFF'FFFFull);
+  EXPECT_EQ(generator.seed(), 4294967295u);
 }
 
 }  // namespace

@@ -2,23 +2,19 @@
 // clicks, tutor keys, an automatic run with the user acting inside it, a new
 // run and random demand ends, when its recording is played on a fresh
 // program, on the very same cells.
-#include "run_recording.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "actions.h"
 #include "error.h"
 #include "expect_same_cells.h"
-#include "fake_host.h"
 #include "memory_cell_store.h"
-#include "random.h"
 #include "script.h"
 #include "script_player.h"
-#include "startup.h"
+#include "simulation.h"
+#include "test_run.h"
 
 namespace lorvane {
 namespace {
@@ -43,33 +39,33 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Plays `script` on a fresh program (no recording) and returns its cells.
 MemoryCellStore Replayed(const std::string& script, Boxes& boxes) {
-  MemoryCellStore cells;
-  FakeHost host;
-  StartProgram(host);
-  FirstActivation(host);
+  TestRun test;
+  test.run().Start();
   auto parsed = ParseScript(script);
   const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
   if (commands == nullptr) {
     ADD_FAILURE() << "the recording does not parse: " << std::get<ScriptProblem>(parsed).message;
-    return cells;
+    return test.cells();
   }
-  for (const ScriptCommand& command : *commands) PlayCommand(command, cells, host, boxes);
-  return cells;
+  for (const ScriptCommand& command : *commands) PlayCommand(command, test.run(), boxes);
+  return test.cells();
 }
 
 class RunRecordingTest : public ::testing::Test {
  protected:
   RunRecordingTest() {
-    host.record = true;
-    host.clock = 7001;
-    StartProgram(host);
+    run().FixClock(7001);
+    run().Start();
   }
 
-  void Click(const char* control) { PerformClick(cells, host, control); }
-  void Key(const char* control, char16_t key) { PerformKey(cells, host, control, key); }
+  void Click(const char* control) { run().Click(control); }
+  void Key(const char* control, char16_t key) { run().Type(control, key); }
+  Simulation& run() { return test_.run(); }
+  std::vector<std::string> Lines() { return run().RecordedLines(); }
 
-  MemoryCellStore cells;
-  FakeHost host;
+  TestRun test_{Simulation::Recorded::kYes};
+  MemoryCellStore& cells = test_.cells();
+  FakeHost& host = test_.host;
 };
 
 TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
@@ -81,13 +77,13 @@ TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
     Key("conferma", u't');
     Click("conferma");
   };
-  FirstActivation(host);
+  run().FirstActivation();
   host.on_scenario_shown = nullptr;
 
   cells.SetText(kMain, "ordine_N1", "30");
   cells.SetItemIndex(kMain, "mag_N2", 1);
   Click("calcolo");
-  host.clock = 7002;
+  run().FixClock(7002);
   Click("calcolo");
   Key("calcolo", u's');
   cells.SetItemIndex(kScenario, "TipoVendite", 1);  // variabili: the generator goes on
@@ -109,12 +105,12 @@ TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
   };
   Click("Nuova");
   host.on_scenario_shown = nullptr;
-  host.clock = 9999;
+  run().FixClock(9999);
   Click("calcolo");
   cells.SetText(kMain, "ordine_Ma", "100");  // typed, not yet sent
   cells.SetText(kMain, "mag_N4", "b");       // typed into the choice, not picked
 
-  const std::vector<std::string> lines = host.recording.Lines(cells);
+  const std::vector<std::string> lines = Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "seed " + std::to_string(7001));
   Boxes boxes;
@@ -126,12 +122,12 @@ TEST_F(RunRecordingTest, ASessionPlayedAgainEndsOnTheSameCells) {
 TEST_F(RunRecordingTest, ClocksGoBeforeTheDaysThatReadThemAndKeysOnlyWhenTheyDoSomething) {
   Click("conferma");
   cells.SetText(kScenario, "TipoVendite", "casuali");
-  host.clock = 123;
+  run().FixClock(123);
   Click("calcolo");
   Key("conferma", u'x');  // no unlock letter: not kept
   Key("calcolo", u'q');   // nothing
   Key("conferma", u'T');
-  const std::vector<std::string> lines = host.recording.Lines(cells);
+  const std::vector<std::string> lines = Lines();
   const std::vector<std::string> expected = {
       "seed 7001", "click conferma", "set Dati TipoVendite casuali",
       "clock 123", "click calcolo",  "key conferma T",
@@ -146,7 +142,7 @@ TEST_F(RunRecordingTest, AnErrorBoxIsPlayedAgainAsItHappened) {
   cells.SetText(kMain, "ordine_N1", "3");
   Click("calcolo");
   Boxes boxes;
-  const MemoryCellStore replayed = Replayed(Joined(host.recording.Lines(cells)), boxes);
+  const MemoryCellStore replayed = Replayed(Joined(Lines()), boxes);
   ExpectSameCells(replayed, cells);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"''x'' is not a valid integer value."});
 }

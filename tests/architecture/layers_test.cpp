@@ -32,7 +32,30 @@ const std::vector<Layer> kLayers = {
     {"engine/files", {"engine/base", "engine/cells", "engine/rules"}},
     {"engine/run",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files"}},
+    {"ui/widgets",
+     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files",
+      "engine/run"}},
+    {"ui/windows",
+     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
+      "ui/widgets"}},
+    {"ui/charts",
+     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
+      "ui/widgets"}},
+    {"ui/program",
+     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
+      "ui/widgets", "ui/windows", "ui/charts"}},
 };
+
+bool IsEngine(const Layer& layer) { return std::string(layer.folder).starts_with("engine/"); }
+
+// Whether some line of the file at `path` matches `pattern`; the line, if so.
+std::string LineMatching(const fs::path& path, const std::regex& pattern) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, pattern)) return line;
+  }
+  return {};
+}
 
 struct SourceFile {
   std::string layer;
@@ -81,13 +104,15 @@ TEST(LayersTest, EveryFileIncludesOnlyItsOwnLayerAndTheLayersBelow) {
   }
 }
 
-TEST(LayersTest, TheEngineIncludesNoToolkit) {
+TEST(LayersTest, TheEngineIncludesNoToolkitAndOnlyTheChartsQtCharts) {
   const std::regex toolkit(R"(^\s*#\s*include\s*<Q)");
+  const std::regex charts(R"(^\s*#\s*include\s*<Q(Chart|Chart\w*|\w*Series|\w*Axis)>)");
   for (const Layer& layer : kLayers) {
     for (const auto& entry : fs::directory_iterator(fs::path(LORVANE_SOURCE_DIR) / layer.folder)) {
-      std::ifstream in(entry.path());
-      for (std::string line; std::getline(in, line);) {
-        EXPECT_FALSE(std::regex_search(line, toolkit)) << entry.path() << ": " << line;
+      if (IsEngine(layer)) {
+        EXPECT_EQ(LineMatching(entry.path(), toolkit), "") << entry.path();
+      } else if (std::string(layer.folder) != "ui/charts") {
+        EXPECT_EQ(LineMatching(entry.path(), charts), "") << entry.path();
       }
     }
   }

@@ -18,6 +18,7 @@
 
 #include "chart_pictures.h"
 #include "fonts.h"
+#include "named_control.h"
 #include "program_windows.h"
 #include "run_report.h"
 #include "window_frame.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "modal_box.h"
+#include "named_control.h"
 #include "program_windows.h"
 #include "window_frame.h"
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "named_control.h"
 #include "utf8_text.h"
 #include "window_frame.h"
 

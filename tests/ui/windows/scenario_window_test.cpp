@@ -16,6 +16,7 @@
 #include "cell_catalog.h"
 #include "memory_cell_store.h"
 #include "modal_box.h"
+#include "named_control.h"
 #include "numbers.h"
 #include "program_windows.h"
 #include "scenario.h"

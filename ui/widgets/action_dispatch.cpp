@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "application_title.h"
 #include "error.h"
-#include "fonts.h"
 
 namespace lorvane::ui {
 

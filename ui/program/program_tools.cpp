@@ -10,6 +10,7 @@
 #include "export_file.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
+#include "named_control.h"
 #include "program_windows.h"
 #include "window_frame.h"
 

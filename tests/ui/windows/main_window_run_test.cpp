@@ -19,6 +19,7 @@
 #include "cell_catalog.h"
 #include "charts_window.h"
 #include "modal_box.h"
+#include "named_control.h"
 #include "numbers.h"
 #include "program_windows.h"
 #include "started_program.h"

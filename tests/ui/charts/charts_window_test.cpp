@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "figure_text.h"
+#include "named_control.h"
 #include "run_summary.h"
 #include "started_program.h"
 

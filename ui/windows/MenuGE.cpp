@@ -7,6 +7,7 @@
 
 #include "action_wiring.h"
 #include "main_window_layout.h"
+#include "named_control.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {

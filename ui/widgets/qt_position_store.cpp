@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "named_control.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include "application_title.h"
+
 namespace lorvane::ui {
 
 namespace {

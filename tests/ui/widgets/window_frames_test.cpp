@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "actions.h"
+#include "named_control.h"
 #include "program_windows.h"
 #include "scenario_window_layout.h"
 #include "window_frame.h"

@@ -1,24 +1,15 @@
-// What the two windows share in their frames: the background colour, the
-// default face, placement on the screen, and finding a control by name.
-#ifndef LORVANE_UI_WINDOW_FRAME_H_
-#define LORVANE_UI_WINDOW_FRAME_H_
+// Finding one of a window's controls by its name, as the windows' code and
+// the tests do.
+#ifndef LORVANE_UI_NAMED_CONTROL_H_
+#define LORVANE_UI_NAMED_CONTROL_H_
 
-#include <QWidget>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "control_factory.h"
-#include "control_row.h"
 
 namespace lorvane::ui {
-
-// Fills the window's background with `background` and sets its default face,
-// the plain style's: Tahoma 11 px in the system's window-text colour.
-void SetUpWindowFrame(QWidget& window, layout::Rgb background);
-
-// Moves the window so that its client area is centred on its screen.
-void CentreOnScreen(QWidget& window);
 
 // The control called `name`, of type T. Raises std::out_of_range when the
 // window has no such control, or when it is of another type: the windows'
@@ -36,4 +27,4 @@ T& NamedControl(const ControlMap& controls, std::string_view name) {
 
 }  // namespace lorvane::ui
 
-#endif  // LORVANE_UI_WINDOW_FRAME_H_
+#endif  // LORVANE_UI_NAMED_CONTROL_H_

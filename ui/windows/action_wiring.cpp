@@ -6,6 +6,7 @@
 
 #include "action_dispatch.h"
 #include "actions.h"
+#include "named_control.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {

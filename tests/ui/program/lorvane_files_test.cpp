@@ -25,6 +25,7 @@
 
 #include "cell_catalog.h"
 #include "modal_box.h"
+#include "named_control.h"
 #include "program_windows.h"
 #include "vehicle_placement.h"
 #include "window_frame.h"

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "control_factory.h"
+
 namespace lorvane::ui {
 
 void SetUpWindowFrame(QWidget& window, layout::Rgb background) {

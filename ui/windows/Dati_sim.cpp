@@ -7,6 +7,7 @@
 
 #include "action_wiring.h"
 #include "cell_catalog.h"
+#include "named_control.h"
 #include "scenario_window_layout.h"
 #include "window_frame.h"
 

@@ -7,6 +7,7 @@ LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LORVANE_BUILD="$LORVANE_ROOT/build"
 LORVANE_SANITIZE_BUILD="$LORVANE_ROOT/build-sanitize"
 LORVANE_FUZZ_BUILD="$LORVANE_ROOT/build-fuzz"
+LORVANE_TSAN_BUILD="$LORVANE_ROOT/build-tsan"
 
 LORVANE_PACKAGES=(
   build-essential cmake clang libclang-rt-14-dev
@@ -50,4 +51,12 @@ lorvane_build() {
 # Everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer.
 lorvane_build_sanitized() {
   lorvane_build_in "$LORVANE_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_SANITIZE=ON
+}
+
+# The engine and the tests of its runs, with ThreadSanitizer: runs played on
+# several threads at once. The windows run on one thread and stay out.
+lorvane_build_thread_sanitized() {
+  cmake -S "$LORVANE_ROOT" -B "$LORVANE_TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DLORVANE_TSAN=ON -DLORVANE_BUILD_UI=OFF
+  cmake --build "$LORVANE_TSAN_BUILD" -j "$(nproc)" --target engine_run_tests
 }

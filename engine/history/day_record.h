@@ -23,6 +23,8 @@ struct SiteDay {
   Quantity days_left = 0;
   Quantity dispatched = 0;
   int warehouse = 0;
+
+  bool operator==(const SiteDay&) const = default;
 };
 
 // A shop's sales of a day: the demand, the units sold, and whether the shop
@@ -31,6 +33,8 @@ struct ShopDay {
   Quantity demand = 0;
   Quantity sold = 0;
   bool ran_out = false;
+
+  bool operator==(const ShopDay&) const = default;
 };
 
 struct DayRecord {
@@ -43,6 +47,8 @@ struct DayRecord {
   Currency ordering_costs;
   Currency holding_costs;
   Currency profit;
+
+  bool operator==(const DayRecord&) const = default;
 };
 
 // The day the cells hold: the day, each site's stock, shipment under way and

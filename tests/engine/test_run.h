@@ -5,14 +5,21 @@
 #ifndef LORVANE_TESTS_ENGINE_TEST_RUN_H_
 #define LORVANE_TESTS_ENGINE_TEST_RUN_H_
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "fake_host.h"
 #include "layout_geometry.h"
 #include "memory_cell_store.h"
 #include "memory_position_store.h"
+#include "script.h"
+#include "script_player.h"
 #include "simulation.h"
 
 namespace lorvane {
@@ -67,6 +74,28 @@ class TestRun {
   WatchedPositions* positions_ = nullptr;
   std::unique_ptr<Simulation> run_;
 };
+
+// Collects the error boxes of a script; its dumps and histories play no part.
+class Boxes : public ScriptOutput {
+ public:
+  void ErrorBox(const std::string& text) override { texts.push_back(text); }
+  void Dump() override {}
+  void History() override {}
+  std::vector<std::string> texts;
+};
+
+// Plays `script` on `run`, every line of it; a script that does not parse is
+// a failure of the test.
+inline void PlayScript(Simulation& run, std::string_view script, ScriptOutput& output) {
+  auto parsed = ParseScript(script);
+  if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
+    ADD_FAILURE() << "line " << problem->line << ": " << problem->message;
+    return;
+  }
+  for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) {
+    PlayCommand(command, run, output);
+  }
+}
 
 }  // namespace lorvane
 

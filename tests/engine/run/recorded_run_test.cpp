@@ -22,15 +22,6 @@ namespace {
 constexpr Window kMain = Window::MenuGEN;
 constexpr Window kScenario = Window::Dati;
 
-// Collects the error boxes; dumps and histories play no part here.
-class Boxes : public ScriptOutput {
- public:
-  void ErrorBox(const std::string& text) override { texts.push_back(text); }
-  void Dump() override {}
-  void History() override {}
-  std::vector<std::string> texts;
-};
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string script;
   for (const std::string& line : lines) script += line + "\n";
@@ -41,13 +32,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 MemoryCellStore Replayed(const std::string& script, Boxes& boxes) {
   TestRun test;
   test.run().Start();
-  auto parsed = ParseScript(script);
-  const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
-  if (commands == nullptr) {
-    ADD_FAILURE() << "the recording does not parse: " << std::get<ScriptProblem>(parsed).message;
-    return test.cells();
-  }
-  for (const ScriptCommand& command : *commands) PlayCommand(command, test.run(), boxes);
+  PlayScript(test.run(), script, boxes);
   return test.cells();
 }
 

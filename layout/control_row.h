@@ -62,6 +62,17 @@ struct ControlRow {
   unsigned flags = 0;
 };
 
+// The rows both windows have: a static label showing `caption`, and a
+// picture drawn from the resource `alias` into its box.
+constexpr ControlRow Caption(std::string_view caption, int left, int top, Style style) {
+  return {ControlKind::Label, {}, left, top, 0, 0, style, caption};
+}
+
+constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
+                             int width, int height) {
+  return {ControlKind::Picture, name, left, top, width, height, {}, alias};
+}
+
 }  // namespace lorvane::layout
 
 #endif  // LORVANE_LAYOUT_CONTROL_ROW_H_

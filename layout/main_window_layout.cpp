@@ -67,18 +67,9 @@ constexpr ControlRow Label(std::string_view name, int left, int top, Style style
 }
 
 // A static label without a name.
-constexpr ControlRow Caption(std::string_view caption, int left, int top, Style style) {
-  return {ControlKind::Label, {}, left, top, 0, 0, style, caption};
-}
-
 // A value label whose `right` is its right edge.
 constexpr ControlRow RightLabel(std::string_view name, int right, int top, Style style) {
   return {ControlKind::Label, name, right, top, 0, 0, style, {}, -1, kAlignRight};
-}
-
-constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
-                             int width, int height) {
-  return {ControlKind::Picture, name, left, top, width, height, {}, alias};
 }
 
 constexpr ControlRow Shape(std::string_view name, int left, int top, int width, int height) {

@@ -50,15 +50,6 @@ constexpr ControlRow Cell(std::string_view name, int left, int top, Style style,
           kCellHeight,       style, {},   tab, kAlignCenter};
 }
 
-constexpr ControlRow Caption(std::string_view caption, int left, int top, Style style) {
-  return {ControlKind::Label, {}, left, top, 0, 0, style, caption};
-}
-
-constexpr ControlRow Picture(std::string_view name, std::string_view alias, int left, int top,
-                             int width, int height) {
-  return {ControlKind::Picture, name, left, top, width, height, {}, alias};
-}
-
 constexpr ControlRow kRows[] = {
     // Pictures, beneath everything.
     Picture("Image1", "factory.svg", 8, 5, 186, 166),

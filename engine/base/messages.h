@@ -1,6 +1,7 @@
 // Every text the engine shows the user, in one place: the messages of its
-// errors, as the error box shows them before its closing full stop, and the
-// information at the end of a run.
+// errors, as the error box shows them before its closing full stop, the
+// information at the end of a run, the headings of the history's CSV and the
+// comment lines of a Lorvane file.
 #ifndef LORVANE_ENGINE_MESSAGES_H_
 #define LORVANE_ENGINE_MESSAGES_H_
 
@@ -23,6 +24,36 @@ inline constexpr const char* kRealOverflow = "Floating point overflow";
 
 // The day step at the horizon.
 inline constexpr const char* kEndOfRun = "Simulazione Terminata";
+
+// The headings of the history's CSV: a site's or a shop's column is titled
+// "WHAT SITE (UNIT)", as "Scorta Negozio 1 (pezzi)".
+inline constexpr std::string_view kDayHeading = "Giorno";
+inline constexpr std::string_view kStockHeading = "Scorta";
+inline constexpr std::string_view kInTransitHeading = "In viaggio verso";
+inline constexpr std::string_view kDaysLeftHeading = "Giorni all'arrivo";
+inline constexpr std::string_view kDispatchedHeading = "Ordine spedito";
+inline constexpr std::string_view kDemandHeading = "Domanda";
+inline constexpr std::string_view kSoldHeading = "Venduto";
+inline constexpr std::string_view kSoldOutHeading = "Esaurito";
+inline constexpr std::string_view kPiecesUnit = "pezzi";
+inline constexpr std::string_view kDaysUnit = "giorni";
+inline constexpr std::string_view kYesNoUnit = "sì/no";
+inline constexpr std::string_view kYes = "sì";
+inline constexpr std::string_view kNo = "no";
+inline constexpr std::string_view kRevenueHeading = "Ricavo cumulato (€)";
+inline constexpr std::string_view kPurchasesHeading = "Costo di acquisto cumulato (€)";
+inline constexpr std::string_view kOrderingCostsHeading = "Costo di ordinazione cumulato (€)";
+inline constexpr std::string_view kHoldingCostsHeading = "Costo di mantenimento cumulato (€)";
+inline constexpr std::string_view kProfitHeading = "Profitto (€)";
+
+// The comment lines that open a Lorvane file: the program and its version,
+// what the file holds, when it was saved.
+inline constexpr std::string_view kFileProgramComment = "# Lorvane ";
+inline constexpr std::string_view kScenarioFileComment =
+    "# Scenario: i valori della finestra \"Dati generali\", da aprire con Apri...";
+inline constexpr std::string_view kRunFileComment =
+    "# Partita: ogni azione dall'avvio, da riaprire con Apri... o rigiocare con lorvane-batch";
+inline constexpr std::string_view kSavedAtComment = "# Salvato: ";
 
 // A cell text that does not parse as a quantity, or as money; `text` is the
 // whole text as read, blanks included. (Built by appending: GCC 12 warns

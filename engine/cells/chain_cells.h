@@ -80,11 +80,10 @@ inline constexpr std::size_t kWarehouseCount = 2;
 constexpr const Site& ShopSite(std::size_t k) { return kSites[k]; }
 constexpr const Site& WarehouseSite(std::size_t w) { return kSites[kShopCount + w]; }
 
-// The two orders in which the rules visit the sites, as indexes into kSites:
-// shops first, the order of kSites itself and of nearly every phase; and
-// warehouses first, in which the confirmation takes over the stocks, the
-// ordering costs are totalled and the reset clears the slots.
-inline constexpr std::array<std::size_t, 6> kShopsFirst = {0, 1, 2, 3, 4, 5};
+// The sites warehouses first, as indexes into kSites: the order in which the
+// confirmation takes over the stocks, the ordering costs are totalled and the
+// reset clears the slots. Every other phase visits kSites in its own order,
+// shops first.
 inline constexpr std::array<std::size_t, 6> kWarehousesFirst = {4, 5, 0, 1, 2, 3};
 
 inline constexpr std::array<Shop, kShopCount> kShops = {{

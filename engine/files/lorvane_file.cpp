@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages.h"
 #include "version.h"
 
 namespace lorvane {
@@ -13,10 +14,7 @@ bool FitsOnALine(std::string_view line) {
 }
 
 std::string_view WhatItHolds(FileKind kind) {
-  return kind == FileKind::kScenario
-             ? "# Scenario: i valori della finestra \"Dati generali\", da aprire con Apri...\n"
-             : "# Partita: ogni azione dall'avvio, da riaprire con Apri... o rigiocare con "
-               "lorvane-batch\n";
+  return kind == FileKind::kScenario ? kScenarioFileComment : kRunFileComment;
 }
 
 }  // namespace
@@ -35,10 +33,10 @@ std::vector<std::string> ScenarioLines(const CellStore& cells) {
 std::optional<std::string> LorvaneFileText(FileKind kind, std::span<const std::string> lines,
                                            std::string_view saved_at) {
   if (!std::ranges::all_of(lines, FitsOnALine)) return std::nullopt;
-  std::string text = "# Lorvane ";
+  std::string text(kFileProgramComment);
   text.append(kVersion).append("\n");
-  text.append(WhatItHolds(kind));
-  text.append("# Salvato: ").append(saved_at).append("\n");
+  text.append(WhatItHolds(kind)).append("\n");
+  text.append(kSavedAtComment).append(saved_at).append("\n");
   for (const std::string& line : lines) text.append(line).append("\n");
   return text;
 }

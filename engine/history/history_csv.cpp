@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "messages.h"
 #include "utf8.h"
 
 namespace lorvane {
@@ -19,10 +20,10 @@ struct SiteColumn {
 };
 
 constexpr SiteColumn kSiteColumns[] = {
-    {"Scorta", "pezzi", &SiteDay::stock},
-    {"In viaggio verso", "pezzi", &SiteDay::in_transit},
-    {"Giorni all'arrivo", "giorni", &SiteDay::days_left},
-    {"Ordine spedito", "pezzi", &SiteDay::dispatched},
+    {kStockHeading, kPiecesUnit, &SiteDay::stock},
+    {kInTransitHeading, kPiecesUnit, &SiteDay::in_transit},
+    {kDaysLeftHeading, kDaysUnit, &SiteDay::days_left},
+    {kDispatchedHeading, kPiecesUnit, &SiteDay::dispatched},
 };
 
 struct MoneyColumn {
@@ -31,11 +32,11 @@ struct MoneyColumn {
 };
 
 constexpr MoneyColumn kMoneyColumns[] = {
-    {"Ricavo cumulato (€)", &DayRecord::revenue},
-    {"Costo di acquisto cumulato (€)", &DayRecord::purchases},
-    {"Costo di ordinazione cumulato (€)", &DayRecord::ordering_costs},
-    {"Costo di mantenimento cumulato (€)", &DayRecord::holding_costs},
-    {"Profitto (€)", &DayRecord::profit},
+    {kRevenueHeading, &DayRecord::revenue},
+    {kPurchasesHeading, &DayRecord::purchases},
+    {kOrderingCostsHeading, &DayRecord::ordering_costs},
+    {kHoldingCostsHeading, &DayRecord::holding_costs},
+    {kProfitHeading, &DayRecord::profit},
 };
 
 // Appends the fields of one row, separated.
@@ -64,14 +65,14 @@ std::string Title(std::string_view what, std::string_view site, std::string_view
 
 void AppendHeader(std::string& out) {
   Row row(out);
-  row.Add("Giorno");
+  row.Add(kDayHeading);
   for (const SiteColumn& column : kSiteColumns) {
     for (const Site& site : kSites) row.Add(Title(column.what, site.title, column.unit));
   }
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    row.Add(Title("Domanda", ShopSite(k).title, "pezzi"));
-    row.Add(Title("Venduto", ShopSite(k).title, "pezzi"));
-    row.Add(Title("Esaurito", ShopSite(k).title, "sì/no"));
+    row.Add(Title(kDemandHeading, ShopSite(k).title, kPiecesUnit));
+    row.Add(Title(kSoldHeading, ShopSite(k).title, kPiecesUnit));
+    row.Add(Title(kSoldOutHeading, ShopSite(k).title, kYesNoUnit));
   }
   for (const MoneyColumn& column : kMoneyColumns) row.Add(column.title);
 }
@@ -85,7 +86,7 @@ void AppendDay(std::string& out, const DayRecord& day) {
   for (const ShopDay& shop : day.shops) {
     row.Add(FormatQuantity(shop.demand));
     row.Add(FormatQuantity(shop.sold));
-    row.Add(shop.ran_out ? "sì" : "no");
+    row.Add(shop.ran_out ? kYes : kNo);
   }
   for (const MoneyColumn& column : kMoneyColumns) row.Add(FormatMoney(day.*column.value));
 }

@@ -39,13 +39,16 @@ does nothing. The whole script is checked before any of it is played.
   key CONTROL CHAR          type one character on calcolo or conferma
   seed N                    the demand generator's seed := N (0 to 4294967295)
   clock N                   every clock reading gives N from now on
+  clocks N...               the next clock readings give these, in order
+  auto N                    N days of the automatic run (a suggestion, then
+                            the day step), as a saved run keeps them
   dump                      print the state
   history                   print the run's history, a record per day
 
 Exit status:
   0  the script was played to its end, whatever boxes it showed
   1  a fault of the runner itself, naming the line
-  2  a wrong command line; a script that cannot be read, is larger than 1 MiB
+  2  a wrong command line; a script that cannot be read, is larger than 64 MiB
      (a file, standard input or anything else) or has a malformed line (then
      nothing of it is played); a CSV file that cannot be written
 
@@ -105,7 +108,7 @@ ScriptBytes ReadScript(const Request& request, std::istream& in) {
   const std::string source = request.script ? *request.script : "standard input";
   return {{},
           std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
-              ? source + " is larger than 1 MiB"
+              ? source + " is larger than " + std::to_string(kLargestScriptMiB) + " MiB"
               : "cannot read " + source};
 }
 

@@ -60,4 +60,16 @@ void MemoryCellStore::Show(VisibleFlag flag, bool visible) {
   visible_[static_cast<std::size_t>(flag)] = visible;
 }
 
+void MemoryCellStore::CopyTo(CellStore& to) const {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    // The item first: selecting it writes its text, which the cell's own
+    // text then replaces.
+    if (cell.is_choice_box()) to.SetItemIndex(cell, ItemIndex(cell));
+    to.SetText(cell, Text(cell));
+    if (cell.window() == Window::Dati) to.SetEnabled(cell, GetEnabled(cell));
+  }
+  for (VisibleFlag flag : kVisibleFlags) to.SetVisible(flag, Visible(flag));
+}
+
 }  // namespace lorvane

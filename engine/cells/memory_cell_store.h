@@ -22,6 +22,10 @@ class MemoryCellStore : public CellStore {
   // Raises std::out_of_range for a name the window does not have.
   bool GetEnabled(Window window, std::string_view name) const;
 
+  // Makes `to` hold what this store holds: every text, selected item and
+  // enabled flag, and both visible flags.
+  void CopyTo(CellStore& to) const;
+
  private:
   struct Entry {
     std::string text;

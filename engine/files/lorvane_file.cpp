@@ -30,14 +30,18 @@ std::vector<std::string> ScenarioLines(const CellStore& cells) {
   return lines;
 }
 
-std::optional<std::string> LorvaneFileText(FileKind kind, std::span<const std::string> lines,
-                                           std::string_view saved_at) {
-  if (!std::ranges::all_of(lines, FitsOnALine)) return std::nullopt;
+std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
+                                                           std::span<const std::string> lines,
+                                                           std::string_view saved_at) {
+  if (!std::ranges::all_of(lines, FitsOnALine)) return FileTextProblem::kLineBreak;
   std::string text(kFileProgramComment);
   text.append(kVersion).append("\n");
   text.append(WhatItHolds(kind)).append("\n");
   text.append(kSavedAtComment).append(saved_at).append("\n");
-  for (const std::string& line : lines) text.append(line).append("\n");
+  for (const std::string& line : lines) {
+    text.append(line).append("\n");
+    if (text.size() > kLargestScriptBytes) return FileTextProblem::kTooLarge;
+  }
   return text;
 }
 

@@ -6,10 +6,10 @@
 #ifndef LORVANE_ENGINE_LORVANE_FILE_H_
 #define LORVANE_ENGINE_LORVANE_FILE_H_
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cell_store.h"
@@ -23,12 +23,18 @@ enum class FileKind { kScenario, kRun };
 // every text.
 std::vector<std::string> ScenarioLines(const CellStore& cells);
 
+// Why `lines` cannot be a file: a text in them holds a line break or ends
+// with a carriage return, which no line can hold; or the file would be
+// larger than a file the program opens.
+enum class FileTextProblem { kLineBreak, kTooLarge };
+
 // The text of a file holding `lines`, after comments naming the program, the
-// kind and `saved_at` (the moment of saving, as the user reads it); or
-// nothing when a line cannot be held by a file because a text in it holds a
-// line break or ends with a carriage return.
-std::optional<std::string> LorvaneFileText(FileKind kind, std::span<const std::string> lines,
-                                           std::string_view saved_at);
+// kind and `saved_at` (the moment of saving, as the user reads it); or why
+// there can be no such file, so that nothing is saved that could not be
+// opened again.
+std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
+                                                           std::span<const std::string> lines,
+                                                           std::string_view saved_at);
 
 // A file is a scenario when all it does is type into the scenario window or
 // pick its demand type; anything else makes it a run.

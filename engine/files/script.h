@@ -18,9 +18,12 @@
 
 namespace lorvane {
 
-// Lorvane files larger than this are refused without being read: nothing a
-// user does in a run comes near it.
-inline constexpr std::uintmax_t kLargestScriptBytes = 1024 * 1024;
+// Scripts and Lorvane files larger than this are refused, no more of them read
+// than this and one byte. A run keeps its automatic days compactly, but a day
+// of random demand keeps its clock reading: a million such days take about
+// 11 MB. Nothing a user does in a run comes near the limit.
+inline constexpr std::uintmax_t kLargestScriptMiB = 64;
+inline constexpr std::uintmax_t kLargestScriptBytes = kLargestScriptMiB * 1024 * 1024;
 
 enum class ScriptVerb {
   kSet,

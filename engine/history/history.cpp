@@ -23,6 +23,13 @@ void RunHistory::Clear() {
   Changed();
 }
 
+void RunHistory::TakeDaysOf(RunHistory& other) {
+  days_ = std::move(other.days_);
+  other.Clear();
+  ++generation_;
+  Changed();
+}
+
 void RunHistory::Changed() const {
   if (listener_) listener_();
 }

@@ -22,6 +22,9 @@ class RunHistory {
   void Add(const DayRecord& day);
   // No history: a new run has been asked for and not yet confirmed.
   void Clear();
+  // The days of `other`, which is left without any: a run played out of
+  // sight hands its history over.
+  void TakeDaysOf(RunHistory& other);
 
   std::span<const DayRecord> Days() const { return days_; }
 

@@ -93,6 +93,15 @@ void Simulation::Start() {
 
 void Simulation::FirstActivation() { lorvane::FirstActivation(context_); }
 
+void Simulation::TakeOver(Simulation& played) {
+  history_.TakeDaysOf(played.history_);
+  if (recording_ && played.recording_) *recording_ = *played.recording_;
+  generator_ = played.generator_;
+  demand_.Give(played.demand_.days());
+  clock_.Reset();
+  PlaceVehicles(*cells_, vehicles_);
+}
+
 void Simulation::RestoreStartupState() {
   RestoreStartupCells(*cells_);
   history_.Clear();

@@ -89,6 +89,12 @@ class Simulation {
   // with the seed as it stands.
   void RestoreStartupState();
 
+  // Takes over what `played`, a run of the same cells played out of sight,
+  // ended with, its cells copied here already: its history, its recording
+  // (where both keep one), its generator and its given demand; the clock is
+  // the real one again and the vehicles stand where the cells put them.
+  void TakeOver(Simulation& played);
+
   // The run's parts as the rules take them, for calling a rule directly.
   RunContext& context() { return context_; }
 

@@ -77,6 +77,11 @@ TEST(RunnerTest, MalformedLinesEndTheRunWithStatus2AndOneMessage) {
       {"seed too large", "seed 4294967296\n",
        "line 1: not a number from 0 to 4294967295: 4294967296\n"},
       {"clock with a sign", "clock +5\n", "line 1: not a number from 0 to 4294967295: +5\n"},
+      {"clocks without a reading", "clocks\n", "line 1: missing clock reading\n"},
+      {"clocks with a trailing blank", "clocks 1 2 \n", "line 1: extra blank\n"},
+      {"clocks with a word", "clocks 1 x\n", "line 1: not a number from 0 to 4294967295: x\n"},
+      {"auto without days", "auto\n", "line 1: missing number of days\n"},
+      {"auto of a negative number", "auto -3\n", "line 1: not a number from 0 to 4294967295: -3\n"},
       {"extra word", "click calcolo now\n", "line 1: unexpected text: now\n"},
       {"trailing blank after dump", "dump \n", "line 1: extra blank\n"},
       {"trailing blank after click", "click calcolo \n", "line 1: extra blank\n"},
@@ -215,7 +220,7 @@ class ScriptFileTest : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
-TEST_F(ScriptFileTest, NoSourceLargerThanOneMebibyteIsPlayedWhateverItIs) {
+TEST_F(ScriptFileTest, NoSourceLargerThanTheLimitIsPlayedWhateverItIs) {
   const std::string too_large = std::string(kLargestScriptBytes, '#') + "\ndump\n";
   const std::string file = Script(too_large);
   static const struct {
@@ -233,7 +238,7 @@ TEST_F(ScriptFileTest, NoSourceLargerThanOneMebibyteIsPlayedWhateverItIs) {
     const Outcome outcome = PlayArgs(c.args, c.input);
     EXPECT_EQ(outcome.status, kMalformedScript);
     EXPECT_EQ(outcome.out, "") << "nothing is played";
-    EXPECT_EQ(outcome.err, "lorvane-batch: " + c.source + " is larger than 1 MiB\n");
+    EXPECT_EQ(outcome.err, "lorvane-batch: " + c.source + " is larger than 64 MiB\n");
   }
   // The largest script is played.
   const Outcome largest =
@@ -335,8 +340,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
         << outcome.out;
     for (const char* part :
          {"--csv FILE", "--help", "--version", "set WINDOW NAME TEXT", "select WINDOW NAME INDEX",
-          "click CONTROL", "key CONTROL CHAR", "seed N", "clock N", "dump", "history",
-          "Exit status:\n  0 ", "\n  1 ", "\n  2 "}) {
+          "click CONTROL", "key CONTROL CHAR", "seed N", "clock N", "clocks N...", "auto N", "dump",
+          "history", "Exit status:\n  0 ", "\n  1 ", "\n  2 "}) {
       EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
     }
   }

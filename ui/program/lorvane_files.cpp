@@ -39,8 +39,9 @@ std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
   if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
   ShowErrorBox(parent,
                std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
-                   ? QStringLiteral("Il file %1 è più grande di 1 MiB: non è un file di Lorvane.")
+                   ? QStringLiteral("Il file %1 è più grande di %2 MiB: non è un file di Lorvane.")
                          .arg(Named(path))
+                         .arg(kLargestScriptMiB)
                    : QStringLiteral("Impossibile aprire il file %1: non esiste o non si può "
                                     "leggere.")
                          .arg(Named(path)));
@@ -73,14 +74,20 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
           const std::vector<std::string>& lines) {
   const std::string saved_at =
       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")).toStdString();
-  const std::optional<std::string> text = LorvaneFileText(kind, lines, saved_at);
-  if (!text) {
-    ShowErrorBox(&windows.main_window(),
-                 QStringLiteral("Impossibile salvare il file %1: un testo contiene un a capo.")
-                     .arg(Named(path)));
+  const auto text = LorvaneFileText(kind, lines, saved_at);
+  if (const auto* problem = std::get_if<FileTextProblem>(&text)) {
+    ShowErrorBox(
+        &windows.main_window(),
+        *problem == FileTextProblem::kLineBreak
+            ? QStringLiteral("Impossibile salvare il file %1: un testo contiene un a capo.")
+                  .arg(Named(path))
+            : QStringLiteral("Impossibile salvare il file %1: sarebbe più grande di %2 MiB "
+                             "e non si potrebbe riaprire.")
+                  .arg(Named(path))
+                  .arg(kLargestScriptMiB));
     return false;
   }
-  return WriteExportFile(&windows.main_window(), path, *text);
+  return WriteExportFile(&windows.main_window(), path, std::get<std::string>(text));
 }
 
 }  // namespace

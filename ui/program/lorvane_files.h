@@ -16,7 +16,7 @@ class QWidget;
 namespace lorvane::ui {
 
 // The commands of the file at `path`, checked whole; nothing, after an error
-// box over `parent`, when it cannot be read, is larger than 1 MiB, is no text
+// box over `parent`, when it cannot be read, is larger than 64 MiB, is no text
 // or holds a line that is no command.
 std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const QString& path);
 

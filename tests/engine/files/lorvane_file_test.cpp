@@ -52,11 +52,11 @@ TEST(LorvaneFileTest, AScenarioComesBackWithEveryTextAsItStood) {
   saved.SetItemIndex(kScenario, "TipoVendite", 2);
   for (const auto& c : kUnusual) saved.SetText(kScenario, c.cell, c.text);
 
-  const std::optional<std::string> text =
-      LorvaneFileText(FileKind::kScenario, ScenarioLines(saved), "15/12/2026 10:00");
-  ASSERT_TRUE(text);
-  EXPECT_TRUE(text->starts_with("# Lorvane ")) << *text;
-  const std::vector<ScriptCommand> commands = Parsed(*text);
+  const auto file = LorvaneFileText(FileKind::kScenario, ScenarioLines(saved), "15/12/2026 10:00");
+  ASSERT_TRUE(std::holds_alternative<std::string>(file));
+  const std::string& text = std::get<std::string>(file);
+  EXPECT_TRUE(text.starts_with("# Lorvane ")) << text;
+  const std::vector<ScriptCommand> commands = Parsed(text);
   EXPECT_EQ(commands.size(), 1u + 41u);
   EXPECT_EQ(KindOf(commands), FileKind::kScenario);
 
@@ -89,14 +89,31 @@ TEST(LorvaneFileTest, AnythingButTypingIntoTheScenarioMakesARun) {
   }
 }
 
+// What the file made of `lines` would be, or why there is none.
+std::variant<std::string, FileTextProblem> FileOf(const std::vector<std::string>& lines) {
+  return LorvaneFileText(FileKind::kRun, lines, "oggi");
+}
+
 TEST(LorvaneFileTest, ATextNoLineCanHoldIsNotSaved) {
   for (const char* text : {"12\n3", "12\r", "\n"}) {
     MemoryCellStore cells;
     cells.SetText(kScenario, "durata", text);
-    EXPECT_FALSE(LorvaneFileText(FileKind::kScenario, ScenarioLines(cells), "oggi"));
+    EXPECT_EQ(std::get<FileTextProblem>(
+                  LorvaneFileText(FileKind::kScenario, ScenarioLines(cells), "oggi")),
+              FileTextProblem::kLineBreak);
   }
-  const std::vector<std::string> run = {"seed 1", "set MenuGEN ordine_N1 4\r5"};
-  EXPECT_TRUE(LorvaneFileText(FileKind::kRun, run, "oggi")) << "a carriage return inside a text";
+  EXPECT_TRUE(std::holds_alternative<std::string>(FileOf({"seed 1", "set MenuGEN ordine_N1 4\r5"})))
+      << "a carriage return inside a text";
+}
+
+TEST(LorvaneFileTest, AFileThatCouldNotBeOpenedAgainIsNotMade) {
+  const std::string long_text(1024 * 1024, '7');
+  std::vector<std::string> lines;
+  for (std::uintmax_t i = 0; i < kLargestScriptMiB; ++i)
+    lines.push_back("set MenuGEN ordine_N1 " + long_text);
+  EXPECT_EQ(std::get<FileTextProblem>(FileOf(lines)), FileTextProblem::kTooLarge);
+  lines.pop_back();
+  EXPECT_TRUE(std::holds_alternative<std::string>(FileOf(lines))) << "one line fewer fits";
 }
 
 }  // namespace

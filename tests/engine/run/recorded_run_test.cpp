@@ -120,6 +120,30 @@ TEST_F(RunRecordingTest, ClocksGoBeforeTheDaysThatReadThemAndKeysOnlyWhenTheyDoS
   EXPECT_EQ(lines, expected);
 }
 
+TEST_F(RunRecordingTest, AnAutomaticRunOfRandomDemandIsKeptAsItsPassesAndItsClockReadings) {
+  cells.SetText(kScenario, "TipoVendite", "casuali");
+  cells.SetText(kScenario, "durata", "2500");
+  Click("conferma");
+  Key("conferma", u'T');
+  // The clock moves on from day to day, as a real one does.
+  uint64_t now = 1'000'000;
+  host.on_pump = [&] { run().FixClock(now += 7919); };
+  Key("calcolo", u'A');
+  host.on_pump = nullptr;
+
+  const std::vector<std::string> lines = Lines();
+  // seed, two texts, the confirmation, the unlock key, then three times a
+  // "clocks" line and its passes.
+  ASSERT_EQ(lines.size(), 5u + 2u * 3u);
+  EXPECT_EQ(lines[4], "key conferma T");
+  EXPECT_TRUE(lines[5].starts_with("clocks 7001 1007919 1015838 ")) << lines[5].substr(0, 40);
+  EXPECT_EQ(lines[6], "auto 1000");
+  EXPECT_EQ(lines.back(), "auto 500");
+  Boxes boxes;
+  ExpectSameCells(Replayed(Joined(lines), boxes), cells);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 TEST_F(RunRecordingTest, AnErrorBoxIsPlayedAgainAsItHappened) {
   Click("conferma");
   cells.SetText(kMain, "ordine_N1", "x");

@@ -254,7 +254,8 @@ TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
   const QString malformed = write("malformed.lorvane", "set Dati durata 5\nclick calcolo now\n");
   const QString unknown_cell = write("cell.lorvane", "# ok\nset Dati Durata 5\n");
   const QString binary = write("binary.lorvane", QByteArray("\x89PNG\r\n\x1a\n\x00\xff", 10));
-  const QString large = write("large.lorvane", QByteArray(1024 * 1024 + 1, '#'));
+  const QString large =
+      write("large.lorvane", QByteArray(static_cast<qsizetype>(kLargestScriptBytes) + 1, '#'));
   const QString missing = Path("missing.lorvane");
   const QString directory = directory_.path();
   static const struct {
@@ -268,7 +269,7 @@ TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
        "Il file «%1» non è un file di Lorvane valido: la riga 2 non è un comando («set Dati "
        "Durata 5»)."},
       {&binary, "Il file «%1» non è un file di testo (riga 1): non è un file di Lorvane."},
-      {&large, "Il file «%1» è più grande di 1 MiB: non è un file di Lorvane."},
+      {&large, "Il file «%1» è più grande di 64 MiB: non è un file di Lorvane."},
       {&missing, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
       {&directory, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
   };

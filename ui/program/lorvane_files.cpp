@@ -7,6 +7,7 @@
 #include "action_dispatch.h"
 #include "export_file.h"
 #include "lorvane_file.h"
+#include "run_file_player.h"
 #include "script_player.h"
 #include "whole_file.h"
 
@@ -46,19 +47,6 @@ std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
                                     "leggere.")
                          .arg(Named(path)));
   return std::nullopt;
-}
-
-void PlayRun(ProgramWindows& windows, const std::vector<ScriptCommand>& commands) {
-  Simulation& run = windows.run();
-  QtHost& host = windows.host();
-  run.RestoreStartupState();
-  host.SetPlayingFile(true);
-  SilentOutput quiet;
-  RunAction(&windows.main_window(), [&] {
-    for (const ScriptCommand& command : commands) PlayCommand(command, run, quiet);
-  });
-  host.SetPlayingFile(false);
-  run.FixClock(std::nullopt);
 }
 
 // Types the scenario file's texts into the scenario window as it next opens
@@ -108,7 +96,7 @@ void OpenLorvaneFile(ProgramWindows& windows, const QString& path) {
       ReadLorvaneFile(&windows.main_window(), path);
   if (!commands) return;
   if (KindOf(*commands) == FileKind::kRun) {
-    PlayRun(windows, *commands);
+    PlayRunFile(windows, *commands, path);
     return;
   }
   FillScenarioOnOpening(windows, std::move(*commands));
@@ -123,9 +111,9 @@ void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path) {
     return;
   }
   // The start-up scenario window belongs to the run being played.
-  windows.host().SetPlayingFile(true);
+  windows.host().SkipNextScenarioWindow();
   windows.main_window().AfterFirstActivation(
-      [&windows, run = std::move(*commands)] { PlayRun(windows, run); });
+      [&windows, run = std::move(*commands), path] { PlayRunFile(windows, run, path); });
 }
 
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path) {

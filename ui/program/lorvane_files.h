@@ -22,7 +22,8 @@ std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const
 
 // Opens the file at `path` in the windows: a scenario is typed into the
 // scenario window, which opens for a new run, ready to be confirmed; a run is
-// played into the windows from the start-up state to where it was saved.
+// played from the start-up state to where it was saved, out of sight and
+// stoppable (see run_file_player.h), and the windows take it over.
 void OpenLorvaneFile(ProgramWindows& windows, const QString& path);
 
 // Prepares the windows, before they are first shown, for the file the

@@ -13,12 +13,11 @@ QtHost::QtHost(TMenuGEN& main_window, TDati& scenario_window)
     : main_window_(main_window), scenario_window_(scenario_window) {}
 
 void QtHost::ShowInformation(const std::string& text) {
-  if (playing_file_) return;
   ShowInformationBox(&main_window_, QString::fromStdString(text));
 }
 
 void QtHost::ShowScenarioModal(ScenarioMode mode) {
-  if (playing_file_) return;  // as if closed with its close box
+  if (std::exchange(skip_next_scenario_window_, false)) return;
   if (mode != ScenarioMode::View && before_next_edit_) std::exchange(before_next_edit_, nullptr)();
   scenario_window_.ShowModal(mode);
   // Back to the main window, also where no window manager hands it back.
@@ -27,9 +26,7 @@ void QtHost::ShowScenarioModal(ScenarioMode mode) {
 
 void QtHost::CloseScenario() { scenario_window_.accept(); }
 
-void QtHost::PumpMessages() {
-  if (!playing_file_) QCoreApplication::processEvents();
-}
+void QtHost::PumpMessages() { QCoreApplication::processEvents(); }
 
 void QtHost::AutomaticRunStarts(int64_t first_day, int64_t last_day) {
   main_window_.run_progress().Starts(first_day, last_day);

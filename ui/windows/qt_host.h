@@ -1,7 +1,5 @@
 // The host of the windows' run: message boxes, the modal scenario window, the
-// message pump and the progress of long automatic runs. While a Lorvane file
-// is played into the windows, it behaves as the runner's host does: windows
-// and boxes do not open, the pump does nothing.
+// message pump and the progress of long automatic runs.
 #ifndef LORVANE_UI_QT_HOST_H_
 #define LORVANE_UI_QT_HOST_H_
 
@@ -31,8 +29,9 @@ class QtHost : public Host {
   void AutomaticRunEnds() override;
   bool ContinueAutomaticRun(int64_t day) override;
 
-  // Whether a Lorvane file is being played into the windows.
-  void SetPlayingFile(bool playing) { playing_file_ = playing; }
+  // The scenario window's next showing returns at once, as if closed with
+  // its close box: the start-up of a program that opens a run file.
+  void SkipNextScenarioWindow() { skip_next_scenario_window_ = true; }
 
   // Done once, when the scenario window next opens for editing, just before
   // it shows: a scenario typed into it as the user would have.
@@ -41,7 +40,7 @@ class QtHost : public Host {
  private:
   TMenuGEN& main_window_;
   TDati& scenario_window_;
-  bool playing_file_ = false;
+  bool skip_next_scenario_window_ = false;
   std::function<void()> before_next_edit_;
 };
 

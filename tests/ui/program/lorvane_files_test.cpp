@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,101 @@ TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
     EXPECT_EQ(box.text, QString::fromUtf8(c.text).arg(*c.path));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(State(*windows), before);
+  }
+}
+
+// A run file whose automatic run would never end: its days pass until the
+// progress box is stopped.
+constexpr char kEndless[] =
+    "set Dati durata 2147483647\nkey conferma T\nclick conferma\nkey calcolo A\n";
+
+QString Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+// Stops the playing of a file from its progress box, once it has played a
+// few hundred days, and reads the box that says so into `said`.
+void StopFromTheProgressBox(ProgramWindows& windows, Box& said) {
+  OnNextModal([&windows, &said](QWidget& progress) {
+    EXPECT_TRUE(qobject_cast<QProgressDialog*>(&progress) != nullptr);
+    QTest::qWait(300);
+    OnNextBox(said);
+    QTest::keyClick(&progress, Qt::Key_Escape);
+  });
+}
+
+// The state the windows show is the one their saved run plays to.
+void ExpectTheSavedRunPlaysToTheWindowsState(ProgramWindows& windows, const QString& path) {
+  ASSERT_TRUE(SaveRunFile(windows, path));
+  EXPECT_LT(QFileInfo(path).size(), 100'000) << "kept compactly";
+  const QJsonObject in_runner = RunnerState(path);
+  const QJsonObject shown = State(windows);
+  for (const char* part : {"MenuGEN", "Dati", "items", "enabled", "visible", "positions"}) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(in_runner[part].toObject(), shown[part].toObject());
+  }
+}
+
+TEST_F(LorvaneFilesTest, ARunFileThatWouldNeverEndIsStoppedFromItsProgressBox) {
+  const QString endless = Write(Path("endless.lorvane"), kEndless);
+  for (const bool at_start_up : {false, true}) {
+    SCOPED_TRACE(at_start_up ? "opened at start-up" : "opened with Apri…");
+    std::unique_ptr<ProgramWindows> windows;
+    Box said;
+    if (at_start_up) {
+      windows = std::make_unique<ProgramWindows>();
+      windows->run().Start();
+      OpenLorvaneFileAtStartup(*windows, endless);
+      StopFromTheProgressBox(*windows, said);
+      windows->Show();
+      ASSERT_TRUE(QTest::qWaitFor([&said] { return !said.text.isEmpty(); }, kWaitMs));
+    } else {
+      windows = Started([](ProgramWindows&) {});
+      StopFromTheProgressBox(*windows, said);
+      OpenLorvaneFile(*windows, endless);
+    }
+    const std::string day(windows->cells().GetText(kMain, "giorno"));
+    EXPECT_GT(std::stoll(day), 0);
+    EXPECT_EQ(said.text, QStringLiteral("L'apertura di «endless.lorvane» è stata fermata: la "
+                                        "partita è aperta fino al giorno %1, come il file l'aveva "
+                                        "portata fin lì.")
+                             .arg(QString::fromStdString(day)));
+    EXPECT_EQ(windows->run().history().Days().back().day, std::stoll(day));
+    ExpectTheSavedRunPlaysToTheWindowsState(*windows, Path("stopped.lorvane"));
+  }
+}
+
+TEST_F(LorvaneFilesTest, OddRunFilesOpenAndSayOnceWhatWentWrong) {
+  static const struct {
+    const char* title;
+    const char* file;
+    const char* giorno;
+    const char* said;  // %1: the file's name; empty when nothing is said
+  } kCases[] = {
+      {"a byte-order mark first", "\xEF\xBB\xBFseed 5\nclick conferma\nclick calcolo\n", "1", ""},
+      {"an action that fails",
+       "seed 5\nclick conferma\nset MenuGEN ordine_N1 x\nclick calcolo\nset MenuGEN ordine_N1 "
+       "3\nclick calcolo\n",
+       "2",
+       "Nel file «%1» la riga 4 ha dato un errore: «''x'' is not a valid integer value.» La "
+       "partita è aperta con quell'errore, come quando era stata giocata."},
+      {"forty thousand automatic days", "set Dati durata 40000\nclick conferma\nauto 40000\n",
+       "40000", ""},
+  };
+  const auto windows = Started([](ProgramWindows&) {});
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const QString path = Write(Path("odd.lorvane"), c.file);
+    Box said;
+    if (*c.said != '\0') OnNextBox(said);
+    OpenLorvaneFile(*windows, path);
+    EXPECT_EQ(said.text, QString::fromUtf8(c.said).arg("odd.lorvane"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no other box";
+    EXPECT_EQ(windows->cells().GetText(kMain, "giorno"), c.giorno);
+    ExpectTheSavedRunPlaysToTheWindowsState(*windows, Path("again.lorvane"));
   }
 }
 

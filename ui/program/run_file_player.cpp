@@ -1,0 +1,173 @@
+#include "run_file_player.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "action_dispatch.h"
+#include "in_memory_run.h"
+#include "layout_geometry.h"
+#include "memory_cell_store.h"
+#include "script_player.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// Files played sooner than this show no progress box.
+constexpr int kQuietMs = 500;
+constexpr int kPollMs = 50;
+
+// How far the playing has got: written by the player's thread, read by the
+// windows'.
+struct Progress {
+  std::atomic<bool> stop = false;
+  std::atomic<bool> done = false;
+  std::atomic<std::size_t> commands_played = 0;
+  std::atomic<int64_t> day = 0;
+};
+
+// The host of a run played out of sight: no window opens, no box shows, and
+// an automatic run goes on until the user asks the playing to stop.
+class QuietHost : public Host {
+ public:
+  explicit QuietHost(Progress& progress) : progress_(progress) {}
+  void ShowInformation(const std::string&) override {}
+  void ShowScenarioModal(ScenarioMode) override {}
+  void CloseScenario() override {}
+  void PumpMessages() override {}
+  void AutomaticRunStarts(int64_t, int64_t) override {}
+  void AutomaticRunEnds() override {}
+  bool ContinueAutomaticRun(int64_t day) override {
+    progress_.day = day;
+    return !progress_.stop;
+  }
+
+ private:
+  Progress& progress_;
+};
+
+// The first error box the file's actions showed, with the line of the file.
+class FirstError : public SilentOutput {
+ public:
+  void ErrorBox(const std::string& text) override {
+    if (!text_) text_ = text;
+  }
+  void AtLine(int line) {
+    if (!text_) line_ = line;
+  }
+  std::optional<std::string> text() const { return text_; }
+  int line() const { return line_; }
+
+ private:
+  std::optional<std::string> text_;
+  int line_ = 0;
+};
+
+// Plays the commands on `run` until they end or the user asks to stop.
+void PlayQuietly(Simulation& run, const std::vector<ScriptCommand>& commands, Progress& progress,
+                 FirstError& errors) {
+  for (const ScriptCommand& command : commands) {
+    if (progress.stop) break;
+    errors.AtLine(command.line);
+    PlayCommand(command, run, errors);
+    ++progress.commands_played;
+  }
+}
+
+// Waits for the playing to end: a moment with no box, then the progress box.
+// Returns whether the user stopped it.
+bool AwaitPlaying(Progress& progress, std::size_t commands, const QString& name, QWidget* parent) {
+  QElapsedTimer since;
+  since.start();
+  while (!progress.done && since.elapsed() < kQuietMs) {
+    // Paints, but no click reaches a window the file is about to replace.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
+  if (progress.done) return false;
+  QProgressDialog box(QStringLiteral("Apertura di %1…").arg(name), QStringLiteral("Ferma"), 0,
+                      static_cast<int>(commands), parent);
+  box.setWindowTitle(QStringLiteral("Lorvane"));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setMinimumDuration(0);
+  box.setAutoReset(false);
+  box.setAutoClose(false);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+    if (progress.done) {
+      box.accept();
+      return;
+    }
+    box.setValue(static_cast<int>(progress.commands_played));
+    box.setLabelText(
+        QStringLiteral("Apertura di %1: giorno %2…").arg(name).arg(progress.day.load()));
+  });
+  QObject::connect(&box, &QProgressDialog::canceled, &box, [&progress] { progress.stop = true; });
+  poll.start(kPollMs);
+  box.show();
+  box.activateWindow();
+  box.exec();
+  // Stopped: the player ends after the day it is playing.
+  while (!progress.done) QThread::msleep(5);
+  return progress.stop;
+}
+
+// What the user hears once the file is open: that it was stopped, and the
+// first error box its actions showed. Nothing when neither happened.
+QString Afterwards(const QString& name, bool stopped, Quantity day, const FirstError& errors) {
+  QStringList said;
+  if (stopped) {
+    said << QStringLiteral(
+                "L'apertura di %1 è stata fermata: la partita è aperta fino al "
+                "giorno %2, come il file l'aveva portata fin lì.")
+                .arg(name)
+                .arg(day);
+  }
+  if (errors.text()) {
+    said << QStringLiteral(
+                "Nel file %1 la riga %2 ha dato un errore: «%3» La partita è aperta "
+                "con quell'errore, come quando era stata giocata.")
+                .arg(name)
+                .arg(errors.line())
+                .arg(QString::fromStdString(*errors.text()));
+  }
+  return said.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace
+
+void PlayRunFile(ProgramWindows& windows, const std::vector<ScriptCommand>& commands,
+                 const QString& path) {
+  Progress progress;
+  QuietHost host(progress);
+  Simulation::Parts parts = InMemoryParts(layout::MainWindowPoint, layout::LayoutTrackLengths());
+  const auto& cells = static_cast<const MemoryCellStore&>(*parts.cells);
+  Simulation played(std::move(parts), host, Simulation::Recorded::kYes);
+  played.SetSeed(windows.run().seed());
+  played.FirstActivation();
+  played.RestoreStartupState();
+
+  FirstError errors;
+  std::thread player([&] {
+    PlayQuietly(played, commands, progress, errors);
+    progress.done = true;
+  });
+  const QString name = QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
+  const bool stopped = AwaitPlaying(progress, commands.size(), name, &windows.main_window());
+  player.join();
+
+  cells.CopyTo(windows.cells());
+  RunAction(&windows.main_window(), [&] { windows.run().TakeOver(played); });
+  const auto days = windows.run().history().Days();
+  const QString said = Afterwards(name, stopped, days.empty() ? 0 : days.back().day, errors);
+  if (!said.isEmpty()) ShowInformationBox(&windows.main_window(), said);
+}
+
+}  // namespace lorvane::ui

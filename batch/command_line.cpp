@@ -42,6 +42,9 @@ does nothing. The whole script is checked before any of it is played.
   clocks N...               the next clock readings give these, in order
   auto N                    N days of the automatic run (a suggestion, then
                             the day step), as a saved run keeps them
+  demand N N N N            one more day of given demand, shops 1 to 4 (as
+                            a scenario for a whole class holds it); demand
+                            alone: the demand is drawn again
   dump                      print the state
   history                   print the run's history, a record per day
 

@@ -19,7 +19,8 @@ std::string_view WhatItHolds(FileKind kind) {
 
 }  // namespace
 
-std::vector<std::string> ScenarioLines(const CellStore& cells) {
+std::vector<std::string> ScenarioLines(const CellStore& cells,
+                                       std::span<const std::array<int32_t, kShopCount>> demand) {
   std::vector<std::string> lines;
   for (Cell cell : CellsOf(Window::Dati)) {
     if (cell.is_choice_box() && cells.GetItemIndex(cell) >= 0) {
@@ -27,6 +28,7 @@ std::vector<std::string> ScenarioLines(const CellStore& cells) {
     }
   }
   for (Cell cell : CellsOf(Window::Dati)) lines.push_back(SetLine(cell, cells.GetText(cell)));
+  for (const auto& day : demand) lines.push_back(DemandLine(day));
   return lines;
 }
 
@@ -47,8 +49,9 @@ std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
 
 FileKind KindOf(std::span<const ScriptCommand> commands) {
   const bool scenario = std::ranges::all_of(commands, [](const ScriptCommand& command) {
-    return (command.verb == ScriptVerb::kSet || command.verb == ScriptVerb::kSelect) &&
-           command.cell.window() == Window::Dati;
+    return command.verb == ScriptVerb::kDemand ||
+           ((command.verb == ScriptVerb::kSet || command.verb == ScriptVerb::kSelect) &&
+            command.cell.window() == Window::Dati);
   });
   return scenario ? FileKind::kScenario : FileKind::kRun;
 }

@@ -6,6 +6,8 @@
 #ifndef LORVANE_ENGINE_LORVANE_FILE_H_
 #define LORVANE_ENGINE_LORVANE_FILE_H_
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "cell_store.h"
+#include "chain_cells.h"
 #include "script.h"
 
 namespace lorvane {
@@ -20,8 +23,10 @@ namespace lorvane {
 enum class FileKind { kScenario, kRun };
 
 // The lines of the scenario window's cells: the demand type's item, then
-// every text.
-std::vector<std::string> ScenarioLines(const CellStore& cells);
+// every text; then, for a scenario handed to a whole class, the demand of
+// every shop on every day, one line a day.
+std::vector<std::string> ScenarioLines(
+    const CellStore& cells, std::span<const std::array<int32_t, kShopCount>> demand = {});
 
 // Why `lines` cannot be a file: a text in them holds a line break or ends
 // with a carriage return, which no line can hold; or the file would be
@@ -36,8 +41,9 @@ std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
                                                            std::span<const std::string> lines,
                                                            std::string_view saved_at);
 
-// A file is a scenario when all it does is type into the scenario window or
-// pick its demand type; anything else makes it a run.
+// A file is a scenario when all it does is type into the scenario window,
+// pick its demand type or give the demand of the days to come (a scenario for
+// a whole class); anything else makes it a run.
 FileKind KindOf(std::span<const ScriptCommand> commands);
 
 }  // namespace lorvane

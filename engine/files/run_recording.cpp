@@ -87,6 +87,11 @@ void RunRecording::SeedSet(uint32_t seed) {
   }
 }
 
+void RunRecording::Add(std::string line) {
+  ClosePasses();
+  lines_.push_back(std::move(line));
+}
+
 std::vector<std::string> RunRecording::Lines(const CellStore& cells) const {
   std::vector<std::string> lines = lines_;
   AppendPasses(passes_, lines);

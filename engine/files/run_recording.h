@@ -55,6 +55,10 @@ class RunRecording {
   // The generator's seed was set: "seed N" from now on.
   void SeedSet(uint32_t seed);
 
+  // A line that changes the run outside any action of the user, such as the
+  // demand given from now on: kept in order with the actions.
+  void Add(std::string line);
+
   // The lines so far, with the texts and items the user has changed since the
   // last action (an order typed and not yet sent, say).
   std::vector<std::string> Lines(const CellStore& cells) const;

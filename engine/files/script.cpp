@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "chain_cells.h"
 #include "script_words.h"
 #include "utf8.h"
 
@@ -80,6 +81,25 @@ void ParseNumber(ScriptWords& words, ScriptCommand& command, std::string_view wh
   words.ExpectEnd();
 }
 
+// A whole number of 32 bits, with a sign when negative.
+int32_t ParseSigned32(std::string_view word) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) {
+    throw MalformedLine("not a number from -2147483648 to 2147483647: " + Shown(word));
+  }
+  return value;
+}
+
+// Nothing, or the demand of each of the four shops.
+void ParseDemand(ScriptWords& words, ScriptCommand& command) {
+  if (words.AtEnd()) return;
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    command.demand.push_back(ParseSigned32(words.Next("demand")));
+  }
+  words.ExpectEnd();
+}
+
 void ParseReadings(ScriptWords& words, ScriptCommand& command) {
   do {
     command.readings.push_back(ParseUnsigned32(words.Next("clock reading")));
@@ -104,6 +124,7 @@ constexpr Verb kVerbs[] = {
     {"clocks", ScriptVerb::kClocks, ParseReadings},
     {"auto", ScriptVerb::kAuto,
      [](ScriptWords& w, ScriptCommand& c) { ParseNumber(w, c, "number of days"); }},
+    {"demand", ScriptVerb::kDemand, ParseDemand},
     {"dump", ScriptVerb::kDump, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
     {"history", ScriptVerb::kHistory, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
 };
@@ -182,6 +203,9 @@ std::string ScriptLine(const ScriptCommand& command) {
     case ScriptVerb::kClocks:
       for (uint32_t reading : command.readings) append(std::to_string(reading));
       break;
+    case ScriptVerb::kDemand:
+      for (int32_t shop : command.demand) append(std::to_string(shop));
+      break;
     case ScriptVerb::kDump:
     case ScriptVerb::kHistory:
       break;
@@ -207,6 +231,10 @@ std::string KeyLine(std::string_view control, char16_t key) {
 
 std::string NumberLine(ScriptVerb verb, uint32_t number) {
   return ScriptLine({.verb = verb, .number = number});
+}
+
+std::string DemandLine(std::span<const int32_t> shops) {
+  return ScriptLine({.verb = ScriptVerb::kDemand, .demand = {shops.begin(), shops.end()}});
 }
 
 std::string ClocksLine(std::span<const uint32_t> readings) {

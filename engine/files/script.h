@@ -34,6 +34,7 @@ enum class ScriptVerb {
   kClock,
   kClocks,
   kAuto,
+  kDemand,
   kDump,
   kHistory
 };
@@ -49,6 +50,7 @@ struct ScriptCommand {
   char16_t key = 0;                  // key
   uint32_t number = 0;               // seed, clock; auto: the passes
   std::vector<uint32_t> readings{};  // clocks
+  std::vector<int32_t> demand{};     // demand: the four shops' of one more day, or none
 };
 
 // Why a script cannot be played: the line, whether it is text at all, and
@@ -74,6 +76,7 @@ std::string ClickLine(std::string_view control);
 std::string KeyLine(std::string_view control, char16_t key);
 std::string NumberLine(ScriptVerb verb, uint32_t number);  // seed, clock or auto
 std::string ClocksLine(std::span<const uint32_t> readings);
+std::string DemandLine(std::span<const int32_t> shops);  // none: forget the given demand
 
 }  // namespace lorvane
 

@@ -53,6 +53,7 @@ class GivenDemand : public DemandSource {
 
   const std::vector<ShopDemands>& days() const { return days_; }
   void Give(std::vector<ShopDemands> days) { days_ = std::move(days); }
+  void Add(const ShopDemands& day) { days_.push_back(day); }
 
  private:
   std::vector<ShopDemands> days_;

@@ -1,5 +1,7 @@
 #include "script_player.h"
 
+#include <algorithm>
+
 #include "error.h"
 
 namespace lorvane {
@@ -42,6 +44,15 @@ void PlayCommand(const ScriptCommand& command, Simulation& run, ScriptOutput& ou
       break;
     case ScriptVerb::kClocks:
       run.QueueClockReadings(command.readings);
+      break;
+    case ScriptVerb::kDemand:
+      if (command.demand.empty()) {
+        run.ForgetGivenDemand();
+      } else {
+        ShopDemands day;
+        std::copy_n(command.demand.begin(), day.size(), day.begin());
+        run.AddGivenDay(day);
+      }
       break;
     case ScriptVerb::kDump:
       output.Dump();

@@ -81,6 +81,16 @@ void Simulation::PlayAutomaticPasses(int64_t passes) {
   lorvane::PlayAutomaticPasses(context_, passes);
 }
 
+void Simulation::AddGivenDay(const ShopDemands& day) {
+  demand_.Add(day);
+  if (recording_) recording_->Add(DemandLine(day));
+}
+
+void Simulation::ForgetGivenDemand() {
+  demand_.Give({});
+  if (recording_) recording_->Add(DemandLine({}));
+}
+
 void Simulation::SetSeed(uint32_t seed) {
   generator_.Seed(seed);
   if (recording_) recording_->SeedSet(seed);

@@ -59,8 +59,15 @@ class Simulation {
 
   // From now on the demand of days 1 to days.size() is given, shop by shop;
   // days beyond take it as the demand type draws it. No days: drawn every day.
+  // Not kept in the recording: for runs that play a demand met elsewhere.
   void GiveDemand(std::vector<ShopDemands> days) { demand_.Give(std::move(days)); }
   const std::vector<ShopDemands>& given_demand() const { return demand_.days(); }
+
+  // The user's own given demand, kept in the recording: one more day of it
+  // (the demand of a class, as its scenario file hands it out), or none any
+  // more.
+  void AddGivenDay(const ShopDemands& day);
+  void ForgetGivenDemand();
 
   // The user's actions, each kept in the recording: a click on `control`,
   // `key` typed on it. Raise std::out_of_range when the control has no such

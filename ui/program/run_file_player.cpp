@@ -15,6 +15,7 @@
 #include "layout_geometry.h"
 #include "memory_cell_store.h"
 #include "script_player.h"
+#include "unseen_host.h"
 
 namespace lorvane::ui {
 
@@ -31,26 +32,6 @@ struct Progress {
   std::atomic<bool> done = false;
   std::atomic<std::size_t> commands_played = 0;
   std::atomic<int64_t> day = 0;
-};
-
-// The host of a run played out of sight: no window opens, no box shows, and
-// an automatic run goes on until the user asks the playing to stop.
-class QuietHost : public Host {
- public:
-  explicit QuietHost(Progress& progress) : progress_(progress) {}
-  void ShowInformation(const std::string&) override {}
-  void ShowScenarioModal(ScenarioMode) override {}
-  void CloseScenario() override {}
-  void PumpMessages() override {}
-  void AutomaticRunStarts(int64_t, int64_t) override {}
-  void AutomaticRunEnds() override {}
-  bool ContinueAutomaticRun(int64_t day) override {
-    progress_.day = day;
-    return !progress_.stop;
-  }
-
- private:
-  Progress& progress_;
 };
 
 // The first error box the file's actions showed, with the line of the file.
@@ -146,7 +127,7 @@ QString Afterwards(const QString& name, bool stopped, Quantity day, const FirstE
 void PlayRunFile(ProgramWindows& windows, const std::vector<ScriptCommand>& commands,
                  const QString& path) {
   Progress progress;
-  QuietHost host(progress);
+  UnseenHost host(&progress.stop, &progress.day);
   Simulation::Parts parts = InMemoryParts(layout::MainWindowPoint, layout::LayoutTrackLengths());
   const auto& cells = static_cast<const MemoryCellStore&>(*parts.cells);
   Simulation played(std::move(parts), host, Simulation::Recorded::kYes);

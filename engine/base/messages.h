@@ -45,6 +45,9 @@ inline constexpr std::string_view kPurchasesHeading = "Costo di acquisto cumulat
 inline constexpr std::string_view kOrderingCostsHeading = "Costo di ordinazione cumulato (€)";
 inline constexpr std::string_view kHoldingCostsHeading = "Costo di mantenimento cumulato (€)";
 inline constexpr std::string_view kProfitHeading = "Profitto (€)";
+// The line before the headings that names the student, when known.
+inline constexpr std::string_view kStudentHeading = "Studente";
+inline constexpr std::string_view kClassHeading = "Classe";
 
 // The comment lines that open a Lorvane file: the program and its version,
 // what the file holds, when it was saved.
@@ -54,6 +57,9 @@ inline constexpr std::string_view kScenarioFileComment =
 inline constexpr std::string_view kRunFileComment =
     "# Partita: ogni azione dall'avvio, da riaprire con Apri... o rigiocare con lorvane-batch";
 inline constexpr std::string_view kSavedAtComment = "# Salvato: ";
+// Who played the run, when the file says.
+inline constexpr std::string_view kStudentComment = "# Studente: ";
+inline constexpr std::string_view kClassComment = "# Classe: ";
 
 // A cell text that does not parse as a quantity, or as money; `text` is the
 // whole text as read, blanks included. (Built by appending: GCC 12 warns

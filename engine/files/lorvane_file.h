@@ -17,6 +17,7 @@
 #include "cell_store.h"
 #include "chain_cells.h"
 #include "script.h"
+#include "student.h"
 
 namespace lorvane {
 
@@ -34,12 +35,18 @@ std::vector<std::string> ScenarioLines(
 enum class FileTextProblem { kLineBreak, kTooLarge };
 
 // The text of a file holding `lines`, after comments naming the program, the
-// kind and `saved_at` (the moment of saving, as the user reads it); or why
-// there can be no such file, so that nothing is saved that could not be
-// opened again.
+// kind, `saved_at` (the moment of saving, as the user reads it) and, when
+// known, the student (line breaks in a name become spaces); or why there can
+// be no such file, so that nothing is saved that could not be opened again.
 std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
                                                            std::span<const std::string> lines,
-                                                           std::string_view saved_at);
+                                                           std::string_view saved_at,
+                                                           const Student& student = {});
+
+// The student a file's comment lines name, before its first command; empty
+// where they name none. What a file claims: a run is judged by what it plays
+// to, never by its comments.
+Student StudentNamedIn(std::string_view file_text);
 
 // A file is a scenario when all it does is type into the scenario window,
 // pick its demand type or give the demand of the days to come (a scenario for

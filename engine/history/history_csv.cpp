@@ -1,5 +1,6 @@
 #include "history_csv.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "messages.h"
@@ -91,10 +92,28 @@ void AppendDay(std::string& out, const DayRecord& day) {
   for (const MoneyColumn& column : kMoneyColumns) row.Add(FormatMoney(day.*column.value));
 }
 
+// A field holds no separator and no line break of its own.
+std::string Field(std::string_view text) {
+  std::string field(text);
+  std::ranges::replace_if(
+      field, [](char c) { return c == ';' || c == '\n' || c == '\r'; }, ' ');
+  return field;
+}
+
+void AppendStudent(std::string& out, const Student& student) {
+  if (student.empty()) return;
+  Row row(out);
+  row.Add(kStudentHeading);
+  row.Add(Field(student.name));
+  row.Add(kClassHeading);
+  row.Add(Field(student.group));
+}
+
 }  // namespace
 
-std::string HistoryCsv(std::span<const DayRecord> days) {
+std::string HistoryCsv(std::span<const DayRecord> days, const Student& student) {
   std::string out(kByteOrderMark);
+  AppendStudent(out, student);
   AppendHeader(out);
   for (const DayRecord& day : days) AppendDay(out, day);
   return out;

@@ -1,6 +1,7 @@
 // The run's history as a CSV file for spreadsheets: UTF-8 with a byte-order
 // mark (so that every spreadsheet reads the euro sign), ";" between fields,
-// amounts with the decimal comma, a header row of Italian column names with
+// amounts with the decimal comma; when the student is known, a first row
+// "Studente;NAME;Classe;CLASS"; a header row of Italian column names with
 // their units, then one row per day, each line ended by CR LF. The windows and
 // the runner write the same bytes.
 #ifndef LORVANE_ENGINE_HISTORY_CSV_H_
@@ -10,10 +11,11 @@
 #include <string>
 
 #include "history.h"
+#include "student.h"
 
 namespace lorvane {
 
-std::string HistoryCsv(std::span<const DayRecord> days);
+std::string HistoryCsv(std::span<const DayRecord> days, const Student& student = {});
 
 }  // namespace lorvane
 

@@ -116,5 +116,19 @@ TEST(LorvaneFileTest, AFileThatCouldNotBeOpenedAgainIsNotMade) {
   EXPECT_TRUE(std::holds_alternative<std::string>(FileOf(lines))) << "one line fewer fits";
 }
 
+TEST(LorvaneFileTest, TheStudentNamedInAFileComesBackOnOneLine) {
+  const std::vector<std::string> lines = {"seed 1", "click calcolo"};
+  const auto text = std::get<std::string>(LorvaneFileText(
+      FileKind::kRun, lines, "oggi", {.name = "  Rossi\nMaria ", .group = "3B\r\n"}));
+  EXPECT_EQ(StudentNamedIn(text), (Student{"Rossi Maria", "3B"}));
+  EXPECT_EQ(Parsed(text).size(), lines.size()) << "the names are comments";
+
+  std::string crlf = "\xEF\xBB\xBF# Studente: Bianchi Luca\r\n# Classe: 4A\r\nseed 1\r\n";
+  EXPECT_EQ(StudentNamedIn(crlf), (Student{"Bianchi Luca", "4A"}));
+  EXPECT_EQ(StudentNamedIn("seed 1\n# Studente: dopo un comando\n"), Student{})
+      << "only the comments before the first command name the student";
+  EXPECT_EQ(StudentNamedIn(std::get<std::string>(FileOf(lines))), Student{});
+}
+
 }  // namespace
 }  // namespace lorvane

@@ -83,5 +83,18 @@ TEST(HistoryCsvTest, EachRowHoldsWhatTheCellsShowedThatDay) {
       << "amounts carry the decimal comma";
 }
 
+TEST(HistoryCsvTest, AKnownStudentIsNamedOnTheFirstRowInFieldsOfTheirOwn) {
+  TestRun test;
+  ConfirmScenario(test.context());
+  StepDay(test.context());
+  const auto days = test.run().history().Days();
+
+  const auto rows = ReadCsv(HistoryCsv(days, {"Rossi; Maria", "3B\nserale"}), ';');
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Studente", "Rossi  Maria", "Classe", "3B serale"}));
+  EXPECT_EQ(rows[1][0], "Giorno");
+  EXPECT_EQ(HistoryCsv(days, {}), HistoryCsv(days)) << "no student, no row";
+}
+
 }  // namespace
 }  // namespace lorvane

@@ -4,11 +4,23 @@
 #ifndef LORVANE_ENGINE_CELL_STORE_H_
 #define LORVANE_ENGINE_CELL_STORE_H_
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "cell_catalog.h"
 
 namespace lorvane {
+
+// For each cell, by its index, a mark that grows each time the cell's text or
+// item is written, and the last mark given; `by_cell` is empty for a store
+// whose cells change without being written (the windows', where the user
+// types). Lets a follower of the run look only at the cells written since it
+// last looked.
+struct CellWriteMarks {
+  std::span<const std::uint64_t> by_cell;
+  std::uint64_t last = 0;
+};
 
 // A cell is a handle of the catalogue; the operations that take a window and
 // a name resolve it first, and raise std::out_of_range for a name the window
@@ -40,6 +52,8 @@ class CellStore {
   void SetEnabled(Window window, std::string_view name, bool enabled);
   bool GetVisible(Window window, std::string_view name) const;
   void SetVisible(Window window, std::string_view name, bool visible);
+
+  virtual CellWriteMarks WriteMarks() const { return {}; }
 
  private:
   virtual std::string_view Text(Cell cell) const = 0;

@@ -14,12 +14,19 @@ void ExpectChoiceBox(Cell cell) {
 
 }  // namespace
 
-MemoryCellStore::MemoryCellStore() : cells_(kCellCount) {
+MemoryCellStore::MemoryCellStore() : cells_(kCellCount), marks_(kCellCount) {
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);
     cells_[i].text = cell.starting_text();
     if (cell.is_choice_box()) cells_[i].item_index = 0;
   }
+}
+
+MemoryCellStore& MemoryCellStore::operator=(const MemoryCellStore& other) {
+  cells_ = other.cells_;
+  visible_ = other.visible_;
+  for (std::size_t i = 0; i < kCellCount; ++i) Mark(Cell::At(i));
+  return *this;
 }
 
 bool MemoryCellStore::GetEnabled(Window window, std::string_view name) const {
@@ -32,6 +39,7 @@ std::string_view MemoryCellStore::Text(Cell cell) const { return cells_[cell.ind
 
 void MemoryCellStore::WriteText(Cell cell, std::string_view text) {
   cells_[cell.index()].text.assign(text);
+  Mark(cell);
 }
 
 int MemoryCellStore::ItemIndex(Cell choice) const {
@@ -48,6 +56,7 @@ void MemoryCellStore::SelectItem(Cell choice, int index) {
   Entry& entry = cells_[choice.index()];
   entry.item_index = index;
   entry.text = index < 0 ? std::string_view() : items[static_cast<std::size_t>(index)];
+  Mark(choice);
 }
 
 void MemoryCellStore::Enable(Cell cell, bool enabled) { cells_[cell.index()].enabled = enabled; }

@@ -6,6 +6,8 @@
 #define LORVANE_ENGINE_MEMORY_CELL_STORE_H_
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,10 @@ namespace lorvane {
 class MemoryCellStore : public CellStore {
  public:
   MemoryCellStore();
+  MemoryCellStore(const MemoryCellStore&) = default;
+  // Every cell counts as written: whoever followed this store's writes must
+  // look at them all again.
+  MemoryCellStore& operator=(const MemoryCellStore& other);
 
   bool GetEnabled(Cell cell) const { return cells_[cell.index()].enabled; }
   // Raises std::out_of_range for a name the window does not have.
@@ -25,6 +31,8 @@ class MemoryCellStore : public CellStore {
   // Makes `to` hold what this store holds: every text, selected item and
   // enabled flag, and both visible flags.
   void CopyTo(CellStore& to) const;
+
+  CellWriteMarks WriteMarks() const override { return {marks_, writes_}; }
 
  private:
   struct Entry {
@@ -41,7 +49,11 @@ class MemoryCellStore : public CellStore {
   bool Visible(VisibleFlag flag) const override;
   void Show(VisibleFlag flag, bool visible) override;
 
+  void Mark(Cell cell) { marks_[cell.index()] = ++writes_; }
+
   std::vector<Entry> cells_;  // by the cell's index
+  std::vector<std::uint64_t> marks_;
+  std::uint64_t writes_ = 0;
   std::array<bool, kVisibleFlags.size()> visible_ = {true, false};
 };
 

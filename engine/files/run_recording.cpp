@@ -1,5 +1,7 @@
 #include "run_recording.h"
 
+#include <optional>
+
 #include "script.h"
 
 namespace lorvane {
@@ -10,6 +12,8 @@ void RunRecording::Begin(uint32_t seed) {
   passes_ = {};
   in_pass_ = false;
   known_.assign(kCellCount, {});
+  marked_store_ = nullptr;
+  known_stale_ = false;
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);
     known_[i].text = cell.starting_text();
@@ -56,8 +60,17 @@ void RunRecording::PassBegins(const CellStore& cells) {
 
 void RunRecording::PassEnded(const CellStore& cells) {
   in_pass_ = false;
-  Know(cells);
+  const CellWriteMarks marks = cells.WriteMarks();
+  if (marks.by_cell.empty() || known_.empty()) {
+    Know(cells);
+    return;
+  }
+  marked_store_ = &cells;
+  known_mark_ = marks.last;
+  known_stale_ = true;
 }
+
+void RunRecording::FollowCells(const CellStore& cells) { KnowCells(cells, {}); }
 
 void RunRecording::ClockRead(uint64_t reading) {
   const auto low = static_cast<uint32_t>(reading);
@@ -112,12 +125,17 @@ void RunRecording::AppendPasses(const Passes& passes, std::vector<std::string>& 
 
 void RunRecording::AppendEdits(const CellStore& cells, std::vector<std::string>& lines) const {
   if (known_.empty()) return;  // not begun
+  const CellWriteMarks marks = MarksSinceKnown(cells);
+  if (!marks.by_cell.empty() && marks.last == known_mark_) return;  // nothing written
   for (std::size_t i = 0; i < kCellCount; ++i) {
+    if (!MayDiffer(marks, i)) continue;
     const Cell cell = Cell::At(i);
     const std::string_view text = cells.GetText(cell);
-    std::string_view written = known_[i].text;
+    // Stale: what the cell held before the user wrote it is not known.
+    std::optional<std::string_view> written;
+    if (!known_stale_) written = known_[i].text;
     const int item = cell.is_choice_box() ? cells.GetItemIndex(cell) : -1;
-    if (item >= 0 && item != known_[i].item) {
+    if (item >= 0 && (known_stale_ || item != known_[i].item)) {
       // The selection writes the item's text; a text typed after it is set.
       lines.push_back(SelectLine(cell, item));
       written = cell.items()[static_cast<std::size_t>(item)];
@@ -127,13 +145,30 @@ void RunRecording::AppendEdits(const CellStore& cells, std::vector<std::string>&
 }
 
 void RunRecording::Know(const CellStore& cells) {
+  KnowCells(cells, known_stale_ ? CellWriteMarks() : MarksSinceKnown(cells));
+}
+
+void RunRecording::KnowCells(const CellStore& cells, const CellWriteMarks& marks) {
   if (known_.empty()) return;
   for (std::size_t i = 0; i < kCellCount; ++i) {
+    if (!MayDiffer(marks, i)) continue;
     const Cell cell = Cell::At(i);
     const std::string_view text = cells.GetText(cell);
     if (known_[i].text != text) known_[i].text = text;
     if (cell.is_choice_box()) known_[i].item = cells.GetItemIndex(cell);
   }
+  const CellWriteMarks all_marks = cells.WriteMarks();
+  marked_store_ = all_marks.by_cell.empty() ? nullptr : &cells;
+  known_mark_ = all_marks.last;
+  known_stale_ = false;
+}
+
+CellWriteMarks RunRecording::MarksSinceKnown(const CellStore& cells) const {
+  return &cells == marked_store_ ? cells.WriteMarks() : CellWriteMarks();
+}
+
+bool RunRecording::MayDiffer(const CellWriteMarks& marks, std::size_t index) const {
+  return marks.by_cell.empty() || marks.by_cell[index] > known_mark_;
 }
 
 }  // namespace lorvane

@@ -11,6 +11,7 @@
 #define LORVANE_ENGINE_RUN_RECORDING_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class RunRecording {
   // The cells are handed to the user inside an action (a modal window): what
   // the rules wrote so far is known.
   void HandOver(const CellStore& cells);
+
+  // The run goes on with `cells`, another store holding what the cells the
+  // recording followed held (a run taken over by the windows).
+  void FollowCells(const CellStore& cells);
 
   // A pass of an automatic run begins, after the user's edits since the last
   // one; and has ended its day step, before the message pump.
@@ -80,11 +85,25 @@ class RunRecording {
 
   void AppendEdits(const CellStore& cells, std::vector<std::string>& lines) const;
   void Know(const CellStore& cells);
+  // Copies into known_ the cells that may differ by `marks` (all, when empty).
+  void KnowCells(const CellStore& cells, const CellWriteMarks& marks);
+  // Whether cell `index` may differ from what is known of it: every cell of a
+  // store that cannot tell, only those written since of one that can.
+  bool MayDiffer(const CellWriteMarks& marks, std::size_t index) const;
+  CellWriteMarks MarksSinceKnown(const CellStore& cells) const;
   void ClosePasses();
   static void AppendPasses(const Passes& passes, std::vector<std::string>& lines);
 
   std::vector<std::string> lines_;
-  std::vector<Known> known_;      // by cell, as the rules last left them
+  std::vector<Known> known_;  // by cell, as the rules last left them
+  // The store known_ was last taken from, when it marks its writes, and its
+  // greatest mark then.
+  const CellStore* marked_store_ = nullptr;
+  std::uint64_t known_mark_ = 0;
+  // After a pass on a store that marks its writes, known_ is not brought up
+  // to date (an automatic run would copy a hundred texts a day for nothing):
+  // every cell written since known_mark_ is then an edit of the user's.
+  bool known_stale_ = false;
   std::vector<OpenAction> open_;  // the actions under way
   Passes passes_;                 // not yet among the lines
   bool in_pass_ = false;

@@ -105,7 +105,10 @@ void Simulation::FirstActivation() { lorvane::FirstActivation(context_); }
 
 void Simulation::TakeOver(Simulation& played) {
   history_.TakeDaysOf(played.history_);
-  if (recording_ && played.recording_) *recording_ = *played.recording_;
+  if (recording_ && played.recording_) {
+    *recording_ = *played.recording_;
+    recording_->FollowCells(*cells_);
+  }
   generator_ = played.generator_;
   demand_.Give(played.demand_.days());
   clock_.Reset();

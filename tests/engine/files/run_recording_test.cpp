@@ -42,7 +42,9 @@ TEST(RunRecordingTest, AMillionAutomaticDaysMakeAFileFarBelowTheLargest) {
     const std::vector<std::string> lines = recording.Lines(cells);
     ASSERT_EQ(lines.size(), 1u + (reading ? 2000u : 1000u));
     EXPECT_EQ(lines[1 + (reading ? 1 : 0)], "auto 1000");
-    if (reading) EXPECT_TRUE(lines[1].starts_with("clocks 4000000000 4000000001 "));
+    if (reading) {
+      EXPECT_TRUE(lines[1].starts_with("clocks 4000000000 4000000001 "));
+    }
     EXPECT_LT(Bytes(lines), kLargestScriptBytes / 4) << Bytes(lines) << " bytes";
   }
 }
@@ -63,6 +65,32 @@ TEST(RunRecordingTest, WhatTheUserDoesBetweenPassesSplitsThemAndTheRunsKeyIsNotK
   recording.EndAction(cells);
   const std::vector<std::string> expected = {"seed 1", "auto 3",        "set MenuGEN ordine_N1 9",
                                              "auto 2", "click calcolo", "auto 1"};
+  EXPECT_EQ(recording.Lines(cells), expected);
+}
+
+// The recording looks only at the cells a memory store says were written
+// since it last looked: every way of changing a cell must still be seen.
+TEST(RunRecordingTest, EveryChangeOfAStoreThatMarksItsWritesIsSeen) {
+  MemoryCellStore cells;
+  RunRecording recording;
+  recording.Begin(1);
+  Passes(recording, cells, 1, false);
+  cells.SetItemIndex(Window::MenuGEN, "mag_N2", 1);
+  Passes(recording, cells, 1, false);
+  MemoryCellStore other;
+  other.SetText(Window::MenuGEN, "ordine_Ma", "40");
+  recording.HandOver(cells);  // as a modal window does
+  cells = other;              // its marks are lower than those already seen
+  Passes(recording, cells, 1, false);
+  cells.SetText(Window::MenuGEN, "ordine_N3", "7");
+  const std::vector<std::string> expected = {"seed 1",
+                                             "auto 1",
+                                             "select MenuGEN mag_N2 1",
+                                             "auto 1",
+                                             "set MenuGEN ordine_Ma 40",
+                                             "select MenuGEN mag_N2 0",
+                                             "auto 1",
+                                             "set MenuGEN ordine_N3 7"};
   EXPECT_EQ(recording.Lines(cells), expected);
 }
 

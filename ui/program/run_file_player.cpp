@@ -1,10 +1,9 @@
 #include "run_file_player.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <optional>
@@ -62,16 +61,14 @@ void PlayQuietly(Simulation& run, const std::vector<ScriptCommand>& commands, Pr
   }
 }
 
-// Waits for the playing to end: a moment with no box, then the progress box.
-// Returns whether the user stopped it.
-bool AwaitPlaying(Progress& progress, std::size_t commands, const QString& name, QWidget* parent) {
-  QElapsedTimer since;
-  since.start();
-  while (!progress.done && since.elapsed() < kQuietMs) {
-    // Paints, but no click reaches a window the file is about to replace.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(5);
-  }
+// Waits for the playing to end in `waiting`, which the player quits when it
+// is done: a moment with no box, then the progress box. Returns whether the
+// user stopped it.
+bool AwaitPlaying(QEventLoop& waiting, Progress& progress, std::size_t commands,
+                  const QString& name, QWidget* parent) {
+  QTimer::singleShot(kQuietMs, &waiting, &QEventLoop::quit);
+  // Paints, but no click reaches a window the file is about to replace.
+  waiting.exec(QEventLoop::ExcludeUserInputEvents);
   if (progress.done) return false;
   QProgressDialog box(QStringLiteral("Apertura di %1…").arg(name), QStringLiteral("Ferma"), 0,
                       static_cast<int>(commands), parent);
@@ -82,21 +79,17 @@ bool AwaitPlaying(Progress& progress, std::size_t commands, const QString& name,
   box.setAutoClose(false);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &box, [&] {
-    if (progress.done) {
-      box.accept();
-      return;
-    }
+    if (progress.done) waiting.quit();  // should its quit have come between the loops
     box.setValue(static_cast<int>(progress.commands_played));
     box.setLabelText(
         QStringLiteral("Apertura di %1: giorno %2…").arg(name).arg(progress.day.load()));
   });
+  // Stopped: the player ends after the day it is playing, then quits.
   QObject::connect(&box, &QProgressDialog::canceled, &box, [&progress] { progress.stop = true; });
   poll.start(kPollMs);
   box.show();
   box.activateWindow();
-  box.exec();
-  // Stopped: the player ends after the day it is playing.
-  while (!progress.done) QThread::msleep(5);
+  if (!progress.done) waiting.exec();
   return progress.stop;
 }
 
@@ -136,12 +129,15 @@ void PlayRunFile(ProgramWindows& windows, const std::vector<ScriptCommand>& comm
   played.RestoreStartupState();
 
   FirstError errors;
+  QEventLoop waiting;
   std::thread player([&] {
     PlayQuietly(played, commands, progress, errors);
     progress.done = true;
+    QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
   });
   const QString name = QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
-  const bool stopped = AwaitPlaying(progress, commands.size(), name, &windows.main_window());
+  const bool stopped =
+      AwaitPlaying(waiting, progress, commands.size(), name, &windows.main_window());
   player.join();
 
   cells.CopyTo(windows.cells());

@@ -1,7 +1,8 @@
 // The run's history: one record per day, day 0 when a scenario is confirmed
 // and one after every completed day step, wherever the day comes from (the
-// next-day button, the tutor key, the automatic run). It is what the charts,
-// the debriefing and the export show; it lives as long as the run.
+// next-day button, the tutor key, the automatic run), and the running totals
+// of the days played. It is what the charts, the debriefing and the export
+// show; it lives as long as the run.
 #ifndef LORVANE_ENGINE_HISTORY_H_
 #define LORVANE_ENGINE_HISTORY_H_
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "day_record.h"
+#include "run_totals.h"
 
 namespace lorvane {
 
@@ -22,11 +24,13 @@ class RunHistory {
   void Add(const DayRecord& day);
   // No history: a new run has been asked for and not yet confirmed.
   void Clear();
-  // The days of `other`, which is left without any: a run played out of
-  // sight hands its history over.
+  // The days of `other` and their totals, which leaves `other` without any: a
+  // run played out of sight hands its history over.
   void TakeDaysOf(RunHistory& other);
 
   std::span<const DayRecord> Days() const { return days_; }
+  // The totals of every day so far.
+  const RunTotals& Totals() const { return totals_; }
 
   // Grows by one each time the history begins anew or is cleared, so that
   // whoever shows it knows when to start over rather than add.
@@ -39,6 +43,7 @@ class RunHistory {
   void Changed() const;
 
   std::vector<DayRecord> days_;
+  RunTotals totals_;
   uint64_t generation_ = 0;
   std::function<void()> listener_;
 };

@@ -9,43 +9,42 @@ std::optional<double> Ratio(double part, double whole) {
   return part / whole;
 }
 
-}  // namespace
-
-RunSummary Summarize(std::span<const DayRecord> days) {
+// The summary of the days counted in `totals`, the last of which is `last`.
+RunSummary FromTotals(const RunTotals& totals, const DayRecord& last) {
   RunSummary summary;
-  if (days.empty()) return summary;
-  const DayRecord& last = days.back();
   summary.revenue = last.revenue;
   summary.purchases = last.purchases;
   summary.ordering_costs = last.ordering_costs;
   summary.holding_costs = last.holding_costs;
   summary.profit = last.profit;
-
-  if (days.front().day == 0) days = days.subspan(1);
-  summary.days_played = static_cast<int>(days.size());
-  std::array<double, kSites.size()> stock_sum{};
-  std::array<double, kShopCount> demand_sum{};
-  std::array<double, kShopCount> sold_sum{};
-  for (const DayRecord& day : days) {
-    for (std::size_t i = 0; i < kSites.size(); ++i) stock_sum[i] += day.sites[i].stock;
-    for (std::size_t k = 0; k < kShopCount; ++k) {
-      demand_sum[k] += day.shops[k].demand;
-      sold_sum[k] += day.shops[k].sold;
-      summary.shops[k].stockout_days += day.shops[k].ran_out ? 1 : 0;
-    }
-    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-      summary.warehouses[w].orders += day.sites[kShopCount + w].dispatched > 0 ? 1 : 0;
-    }
-  }
-  const double played = summary.days_played;
+  summary.days_played = totals.days_played;
+  const double played = totals.days_played;
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    summary.shops[k].service_level = Ratio(sold_sum[k], demand_sum[k]);
-    summary.shops[k].average_stock = Ratio(stock_sum[k], played);
+    summary.shops[k].service_level =
+        Ratio(static_cast<double>(totals.sold[k]), static_cast<double>(totals.demand[k]));
+    summary.shops[k].stockout_days = totals.stockout_days[k];
+    summary.shops[k].average_stock = Ratio(static_cast<double>(totals.stock[k]), played);
   }
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    summary.warehouses[w].average_stock = Ratio(stock_sum[kShopCount + w], played);
+    summary.warehouses[w].average_stock =
+        Ratio(static_cast<double>(totals.stock[kShopCount + w]), played);
+    summary.warehouses[w].orders = totals.orders[w];
   }
   return summary;
+}
+
+}  // namespace
+
+RunSummary Summarize(std::span<const DayRecord> days) {
+  if (days.empty()) return {};
+  RunTotals totals;
+  for (const DayRecord& day : days) totals.Add(day);
+  return FromTotals(totals, days.back());
+}
+
+RunSummary Summarize(const RunHistory& history) {
+  if (history.Days().empty()) return {};
+  return FromTotals(history.Totals(), history.Days().back());
 }
 
 }  // namespace lorvane

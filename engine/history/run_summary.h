@@ -1,5 +1,5 @@
 // The debriefing of a run: the figures a teacher compares across students,
-// worked out from its history.
+// worked out from the running totals of its history and its last day.
 #ifndef LORVANE_ENGINE_RUN_SUMMARY_H_
 #define LORVANE_ENGINE_RUN_SUMMARY_H_
 
@@ -17,11 +17,13 @@ struct ShopSummary {
   std::optional<double> service_level;
   int stockout_days = 0;                // days on which the shop sold out
   std::optional<double> average_stock;  // at the end of the days played
+  bool operator==(const ShopSummary&) const = default;
 };
 
 struct WarehouseSummary {
   std::optional<double> average_stock;  // at the end of the days played
   int orders = 0;                       // days on which an order left the factory for it
+  bool operator==(const WarehouseSummary&) const = default;
 };
 
 struct RunSummary {
@@ -34,11 +36,14 @@ struct RunSummary {
   Currency ordering_costs;
   Currency holding_costs;
   Currency profit;
+  bool operator==(const RunSummary&) const = default;
 };
 
 // Averages and counts are taken over the days played (a day 0 left out); with
-// none, the averages and the service levels are nothing.
+// none, the averages and the service levels are nothing. The first reads
+// every day of `days`; the second costs the same however long the run.
 RunSummary Summarize(std::span<const DayRecord> days);
+RunSummary Summarize(const RunHistory& history);
 
 }  // namespace lorvane
 

@@ -91,7 +91,7 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(history_, Horizon(cells_));
-  debriefing_->Show(Summarize(history_.Days()));
+  debriefing_->Show(Summarize(history_));
 }
 
 void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,

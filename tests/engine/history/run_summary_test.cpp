@@ -1,4 +1,5 @@
-// The debriefing worked out from a history built by hand.
+// The debriefing worked out from a history built by hand, from its days and
+// from the running totals the history keeps.
 #include "run_summary.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,31 @@ TEST(RunSummaryTest, AHistoryWithoutDayZeroCountsEveryRecord) {
   std::vector<DayRecord> days = ThreeDays();
   days.erase(days.begin());
   EXPECT_EQ(Summarize(days).days_played, 3);
+}
+
+TEST(RunSummaryTest, TheHistorysTotalsGiveTheSummaryOfItsDaysGoWithThemAndStartOverWithIt) {
+  const std::vector<DayRecord> days = ThreeDays();
+  RunHistory history;
+  EXPECT_EQ(Summarize(history), RunSummary{});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    history.Begin(days.front());
+    for (std::size_t played = 0;; ++played) {
+      SCOPED_TRACE(played);
+      ASSERT_EQ(history.Days().size(), played + 1);
+      EXPECT_EQ(Summarize(history), Summarize(history.Days()));
+      if (played + 1 == days.size()) break;
+      history.Add(days[played + 1]);
+    }
+    EXPECT_EQ(Summarize(history).shops[0].stockout_days, 1);
+    EXPECT_EQ(Summarize(history).warehouses[0].orders, 1);
+  }
+  RunHistory taken;
+  taken.TakeDaysOf(history);
+  EXPECT_EQ(Summarize(taken), Summarize(days));
+  EXPECT_EQ(Summarize(history), RunSummary{});
+  taken.Clear();
+  EXPECT_EQ(Summarize(taken), RunSummary{});
 }
 
 }  // namespace

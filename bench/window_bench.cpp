@@ -5,10 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
-#include "auto_run.h"
+#include "named_control.h"
 #include "program_windows.h"
 
 namespace lorvane::bench {
@@ -20,7 +21,8 @@ std::unique_ptr<ui::ProgramWindows> ConfirmedWindows() {
   ui::TDati& scenario = windows->scenario_window();
   QTimer confirm;
   QObject::connect(&confirm, &QTimer::timeout, [&scenario] {
-    if (scenario.isVisible()) scenario.confermaClick();
+    if (scenario.isVisible())
+      ui::NamedControl<QPushButton>(scenario.Controls(), "conferma").click();
   });
   confirm.start(1);
   windows->Show();
@@ -37,7 +39,7 @@ std::unique_ptr<ui::ProgramWindows> ConfirmedWindows() {
 bool ChartsCaughtUp(ui::ProgramWindows& windows) {
   const ui::ChartLine* line = windows.tools().charts_window()->charts().Line(
       ui::HistoryCharts::Chart::Stock, QStringLiteral("Magazzino A"));
-  return static_cast<size_t>(line->Points().size()) == windows.host().History().Days().size();
+  return static_cast<size_t>(line->Points().size()) == windows.run().history().Days().size();
 }
 
 // The automatic run of the default scenario's 200 days; with `charts`, the
@@ -55,7 +57,7 @@ void AutomaticRun200(benchmark::State& state, bool charts) {
       QCoreApplication::processEvents();
     }
     state.ResumeTiming();
-    PlayAutomaticRun(windows->cells(), windows->host());
+    windows->run().Click("Automatico");
     state.PauseTiming();
     while (charts && !ChartsCaughtUp(*windows)) QCoreApplication::processEvents();
     windows.reset();

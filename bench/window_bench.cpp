@@ -35,11 +35,13 @@ std::unique_ptr<ui::ProgramWindows> ConfirmedWindows() {
   return windows;
 }
 
-// Whether the charts window shows every day of the history.
+// Whether the charts window shows every day of the history: its lines reach
+// the last one.
 bool ChartsCaughtUp(ui::ProgramWindows& windows) {
   const ui::ChartLine* line = windows.tools().charts_window()->charts().Line(
       ui::HistoryCharts::Chart::Stock, QStringLiteral("Magazzino A"));
-  return static_cast<size_t>(line->Points().size()) == windows.run().history().Days().size();
+  const QList<QPointF> points = line->Points();
+  return !points.isEmpty() && points.back().x() == windows.run().history().Days().back().day;
 }
 
 // The automatic run of the default scenario's 200 days; with `charts`, the

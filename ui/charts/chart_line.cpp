@@ -29,11 +29,11 @@ QImage MarkImage(QColor colour) {
 }  // namespace
 
 ChartLine::ChartLine(QChart& chart, const QString& name, const Style& style)
-    : chart_(chart), name_(name), style_(style) {
-  AddPiece();
+    : chart_(chart), name_(name), style_(style), ends_(kPieces, 0) {
+  for (int piece = 0; piece < kPieces; ++piece) AddPiece();
 }
 
-QXYSeries& ChartLine::AddPiece() {
+void ChartLine::AddPiece() {
   auto* piece = new QLineSeries;
   if (style_.look == Look::Marks) {
     // A mark at each point and no line: marks of a line are drawn without an
@@ -53,46 +53,49 @@ QXYSeries& ChartLine::AddPiece() {
     for (QLegendMarker* marker : chart_.legend()->markers(piece)) marker->setVisible(false);
   }
   pieces_.push_back(piece);
-  return *piece;
 }
 
-QList<QPointF> ChartLine::Joint() const {
-  const QXYSeries& last = *pieces_.back();
-  if (style_.look == Look::Marks || last.count() == 0) return {};
-  return {last.at(last.count() - 1)};
+void ChartLine::SetSpan(double span) {
+  if (span == span_) return;
+  span_ = span;
+  Redraw(0);
 }
 
-void ChartLine::Append(const QList<QPointF>& points) {
-  qsizetype next = 0;
-  while (next < points.size()) {
-    QXYSeries* piece = pieces_.back();
-    QList<QPointF> grown = piece->points();
-    if (grown.size() >= kPieceSize) {
-      grown = Joint();
-      piece = &AddPiece();
+void ChartLine::ReplaceFrom(qsizetype from, const QList<QPointF>& points) {
+  points_.resize(from);
+  points_.append(points);
+  Redraw(from);
+}
+
+void ChartLine::Redraw(qsizetype from) {
+  const double share = span_ / kPieces;
+  qsizetype begin = 0;
+  for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
+    const double next = share * static_cast<double>(piece + 1);
+    const qsizetype end =
+        piece + 1 == pieces_.size()
+            ? points_.size()
+            : std::lower_bound(points_.cbegin() + begin, points_.cend(), next,
+                               [](const QPointF& point, double day) { return point.x() < day; }) -
+                  points_.cbegin();
+    const bool held = ends_[piece] > from && pieces_[piece]->count() > 0;
+    const bool holds = end > from && end > begin;
+    if (held || holds) {
+      const qsizetype joint = holds && begin > 0 && style_.look != Look::Marks ? 1 : 0;
+      // One layout of the piece for all its points.
+      pieces_[piece]->replace(holds ? points_.mid(begin - joint, end - begin + joint)
+                                    : QList<QPointF>{});
     }
-    const qsizetype taken = std::min(kPieceSize - grown.size(), points.size() - next);
-    grown.append(points.mid(next, taken));
-    // One layout of the piece for all the points added to it.
-    piece->replace(grown);
-    next += taken;
+    ends_[piece] = end;
+    begin = end;
   }
-}
-
-void ChartLine::Clear() {
-  while (pieces_.size() > 1) {
-    chart_.removeSeries(pieces_.back());
-    delete pieces_.back();
-    pieces_.pop_back();
-  }
-  pieces_.front()->clear();
 }
 
 QList<QPointF> ChartLine::Points() const {
   QList<QPointF> points;
   for (const QXYSeries* piece : pieces_) {
     const QList<QPointF> own = piece->points();
-    const bool joins = style_.look != Look::Marks && !points.isEmpty();
+    const bool joins = style_.look != Look::Marks && !points.isEmpty() && !own.isEmpty();
     points.append(joins ? own.mid(1) : own);
   }
   return points;

@@ -1,10 +1,13 @@
-// One line of a chart over the days, or one set of marks, built from pieces
-// of at most kPieceSize points. Qt Charts lays out every point of a series
-// again whenever one is added, so a line of thousands of days that grew as a
-// single series would cost more at each day; grown piece by piece, only its
-// last piece is laid out again. Consecutive pieces of a line share their end
-// point, so the line has no gaps; the legend shows the line once, or not at
-// all.
+// One line of a chart over the days, or one set of marks, drawn as kPieces
+// series, each over an equal share of the days' axis. Qt Charts lays out
+// every point of a series again whenever one changes, so a line of a
+// thousand points that changed as a single series would cost that much at
+// each change; in pieces, only those that hold a point that changed are laid
+// out again, and a run that goes on changes only the piece of its last days.
+// The pieces are made with the line, so that the chart draws its lines one
+// over the other in the order they were made, however they grow. A piece
+// starts with the last point before it, so the line has no gaps; the legend
+// shows the line once, or not at all.
 #ifndef LORVANE_UI_CHART_LINE_H_
 #define LORVANE_UI_CHART_LINE_H_
 
@@ -19,7 +22,7 @@ class QXYSeries;
 
 namespace lorvane::ui {
 
-inline constexpr qsizetype kPieceSize = 500;
+inline constexpr int kPieces = 8;
 
 class ChartLine {
  public:
@@ -33,32 +36,38 @@ class ChartLine {
   };
 
   // An empty line on `chart`, attached to its axes, which the chart must
-  // have already; the chart owns the pieces.
+  // have already; the chart owns the pieces. Its days' axis spans 0 to 1.
   ChartLine(QChart& chart, const QString& name, const Style& style);
   ChartLine(const ChartLine&) = delete;
   ChartLine& operator=(const ChartLine&) = delete;
 
-  // Adds `points` at the end of the line.
-  void Append(const QList<QPointF>& points);
+  // Shares the days from 0 to `span` out among the pieces again, the last
+  // one taking the days beyond.
+  void SetSpan(double span);
 
-  // Removes every point.
-  void Clear();
+  // Replaces the points from index `from` on, at most as many as the line
+  // has, with `points`. The points go in the order of their days.
+  void ReplaceFrom(qsizetype from, const QList<QPointF>& points);
 
-  // Every point of the line, in order, each once.
+  // Every point drawn, in order, each once.
   QList<QPointF> Points() const;
 
   const QString& name() const { return name_; }
 
  private:
-  QXYSeries& AddPiece();
-  // Points a new piece starts with: the last point of the line, so that it
-  // joins the piece before.
-  QList<QPointF> Joint() const;
+  void AddPiece();
+  // Lays out again every piece that holds, or held, a point from index
+  // `from` on.
+  void Redraw(qsizetype from);
 
   QChart& chart_;
   QString name_;
   Style style_;
+  double span_ = 1;
+  QList<QPointF> points_;
   std::vector<QXYSeries*> pieces_;
+  // Where the points of each piece end, as laid out, the joint aside.
+  std::vector<qsizetype> ends_;
 };
 
 }  // namespace lorvane::ui

@@ -35,7 +35,7 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
-      charts_(new HistoryCharts(this)),
+      charts_(new HistoryCharts(history, this)),
       debriefing_(new DebriefingPanel(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
@@ -90,7 +90,7 @@ void ChartsWindow::DaysRecorded() {
 
 void ChartsWindow::Refresh() {
   refresh_.stop();
-  charts_->Follow(history_, Horizon(cells_));
+  charts_->Follow(Horizon(cells_));
   debriefing_->Show(Summarize(history_));
 }
 

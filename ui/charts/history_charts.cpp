@@ -11,6 +11,7 @@
 
 #include "axis_scale.h"
 #include "chain_cells.h"
+#include "reduced_line.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -162,23 +163,27 @@ void SetRange(QValueAxis& axis, double low, double high) {
 
 }  // namespace
 
+struct HistoryCharts::Series {
+  PlottedLine plotted;
+  std::unique_ptr<ChartLine> line;
+  ReducedLine reduced;
+  double total = 0;  // of a running total, so far
+};
+
 struct HistoryCharts::Panel {
   QChart* chart;  // owned by the view
   QChartView* view;
   QValueAxis* days;
   QValueAxis* values;
+  std::vector<Series> lines;
+  int64_t column_days = 1;  // of each line's columns
   // The least and the greatest value shown.
   double low = 0;
   double high = 0;
 };
 
-struct HistoryCharts::Series {
-  PlottedLine plotted;
-  std::unique_ptr<ChartLine> line;
-  double total = 0;  // of a running total, so far
-};
-
-HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
+HistoryCharts::HistoryCharts(const RunHistory& history, QWidget* parent)
+    : QWidget(parent), history_(history) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(4);
@@ -190,80 +195,141 @@ HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
     view->setMinimumSize(320, 240);
     grid->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
     panels_[i] = std::make_unique<Panel>(
-        Panel{chart, view, AddAxis(*chart, QStringLiteral("giorno"), Qt::AlignBottom),
-              AddAxis(*chart, QString::fromUtf8(kCharts[i].unit), Qt::AlignLeft)});
+        Panel{chart,
+              view,
+              AddAxis(*chart, QStringLiteral("giorno"), Qt::AlignBottom),
+              AddAxis(*chart, QString::fromUtf8(kCharts[i].unit), Qt::AlignLeft),
+              {}});
     SetRange(*panels_[i]->days, 0, 1);
     SetRange(*panels_[i]->values, 0, 1);
+    // A new width, new columns: once the layout that changed the plot area
+    // is done, not in the middle of it, which would lay out the series it is
+    // placing again.
+    connect(
+        chart, &QChart::plotAreaChanged, this, [this, &panel = *panels_[i]] { Refit(panel); },
+        Qt::QueuedConnection);
   }
   for (PlottedLine& plotted : PlottedLines()) {
-    QChart& chart = *panels_[static_cast<std::size_t>(plotted.chart)]->chart;
-    auto line = std::make_unique<ChartLine>(chart, plotted.name, plotted.style);
-    lines_.push_back({std::move(plotted), std::move(line)});
+    Panel& panel = *panels_[static_cast<std::size_t>(plotted.chart)];
+    auto line = std::make_unique<ChartLine>(*panel.chart, plotted.name, plotted.style);
+    const auto keep =
+        plotted.style.look == Look::Marks ? ReducedLine::Keep::First : ReducedLine::Keep::Extremes;
+    panel.lines.push_back({std::move(plotted), std::move(line), ReducedLine(keep)});
   }
 }
 
 HistoryCharts::~HistoryCharts() = default;
 
-void HistoryCharts::Follow(const RunHistory& history, std::optional<Quantity> horizon) {
-  if (history.generation() != generation_) StartOver(history.generation());
-  const std::span<const DayRecord> days = history.Days();
+void HistoryCharts::Follow(std::optional<Quantity> horizon) {
+  if (history_.generation() != generation_) StartOver(history_.generation());
+  const std::span<const DayRecord> days = history_.Days();
   if (days.size() == days_shown_) return;
-  Append(days.subspan(days_shown_));
-  days_shown_ = days.size();
-  FitAxes(days.back().day, horizon);
+  // The columns fit the days' axis before the new days go into them.
+  SpanDays(days.back().day, horizon);
   for (const auto& panel : panels_) {
+    Regrid(*panel);
+    AddDays(*panel, days.subspan(days_shown_));
+  }
+  days_shown_ = days.size();
+  for (const auto& panel : panels_) {
+    SetRange(*panel->values, panel->low < 0 ? -RoundUp(-panel->low) : 0, RoundUp(panel->high));
+    Draw(*panel);
     panel->view->setRenderHint(QPainter::Antialiasing, days_shown_ <= kSmoothDays);
   }
 }
 
 void HistoryCharts::StartOver(uint64_t generation) {
-  for (Series& line : lines_) {
-    line.line->Clear();
-    line.total = 0;
-  }
   for (const auto& panel : panels_) {
+    for (Series& line : panel->lines) {
+      line.reduced.Reset(panel->column_days);
+      line.total = 0;
+    }
     panel->low = panel->high = 0;
     SetRange(*panel->days, 0, 1);
     SetRange(*panel->values, 0, 1);
+    Draw(*panel);
   }
   generation_ = generation;
   days_shown_ = 0;
 }
 
-void HistoryCharts::Append(std::span<const DayRecord> days) {
-  for (Series& line : lines_) {
-    const PlottedLine& plotted = line.plotted;
-    Panel& panel = *panels_[static_cast<std::size_t>(plotted.chart)];
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(days.size()));
-    for (const DayRecord& day : days) {
-      double value = plotted.value(day);
-      if (plotted.running_total) value = line.total += value;
-      if (plotted.shown != nullptr && !plotted.shown(day.shops[plotted.shop])) continue;
-      points.append(QPointF(day.day, value));
-      panel.low = std::min(panel.low, value);
-      panel.high = std::max(panel.high, value);
-    }
-    line.line->Append(points);
-  }
-}
-
-void HistoryCharts::FitAxes(Quantity last_day, std::optional<Quantity> horizon) {
+void HistoryCharts::SpanDays(Quantity last_day, std::optional<Quantity> horizon) {
   // The whole run from its start, so that the days' axis stays as it is
   // while the run goes on; past the horizon, as far as the days go.
   const double end = horizon && *horizon >= last_day ? std::max(1.0, static_cast<double>(*horizon))
                                                      : RoundUp(last_day);
   for (const auto& panel : panels_) {
     SetRange(*panel->days, 0, end);
-    SetRange(*panel->values, panel->low < 0 ? -RoundUp(-panel->low) : 0, RoundUp(panel->high));
+    for (Series& line : panel->lines) line.line->SetSpan(end);
+  }
+}
+
+void HistoryCharts::Regrid(Panel& panel) {
+  const int64_t column_days = ui::ColumnDays(panel.days->max(), panel.chart->plotArea().width());
+  if (column_days == panel.column_days) return;
+  // Powers of two: a wider column is a whole number of narrower ones.
+  const bool wider = column_days > panel.column_days;
+  panel.column_days = column_days;
+  if (wider) {
+    for (Series& line : panel.lines) line.reduced.Widen(column_days);
+    return;
+  }
+  for (Series& line : panel.lines) {
+    line.reduced.Reset(column_days);
+    line.total = 0;
+  }
+  AddDays(panel, history_.Days().first(days_shown_));
+}
+
+void HistoryCharts::Refit(Panel& panel) {
+  if (history_.generation() != generation_) return;  // Follow starts over first
+  Regrid(panel);
+  Draw(panel);
+}
+
+void HistoryCharts::AddDays(Panel& panel, std::span<const DayRecord> days) {
+  for (Series& line : panel.lines) {
+    const PlottedLine& plotted = line.plotted;
+    for (const DayRecord& day : days) {
+      double value = plotted.value(day);
+      if (plotted.running_total) value = line.total += value;
+      if (plotted.shown != nullptr && !plotted.shown(day.shops[plotted.shop])) continue;
+      line.reduced.Add(day.day, value);
+      panel.low = std::min(panel.low, value);
+      panel.high = std::max(panel.high, value);
+    }
+  }
+}
+
+void HistoryCharts::Draw(Panel& panel) {
+  for (Series& line : panel.lines) {
+    if (auto change = line.reduced.TakeChange()) {
+      line.line->ReplaceFrom(change->from, change->points);
+    }
   }
 }
 
 const ChartLine* HistoryCharts::Line(Chart chart, const QString& name) const {
-  const auto found = std::ranges::find_if(lines_, [chart, &name](const Series& line) {
-    return line.plotted.chart == chart && line.line->name() == name;
-  });
-  return found == lines_.end() ? nullptr : found->line.get();
+  const std::vector<Series>& lines = panels_[static_cast<std::size_t>(chart)]->lines;
+  const auto found = std::ranges::find_if(
+      lines, [&name](const Series& line) { return line.line->name() == name; });
+  return found == lines.end() ? nullptr : found->line.get();
+}
+
+std::vector<const ChartLine*> HistoryCharts::Lines(Chart chart) const {
+  std::vector<const ChartLine*> lines;
+  for (const Series& line : panels_[static_cast<std::size_t>(chart)]->lines) {
+    lines.push_back(line.line.get());
+  }
+  return lines;
+}
+
+int64_t HistoryCharts::ColumnDays(Chart chart) const {
+  return panels_[static_cast<std::size_t>(chart)]->column_days;
+}
+
+double HistoryCharts::PlotWidth(Chart chart) const {
+  return panels_[static_cast<std::size_t>(chart)]->chart->plotArea().width();
 }
 
 void HistoryCharts::Paint(QPainter& painter, const QRectF& area) {
@@ -273,15 +339,20 @@ void HistoryCharts::Paint(QPainter& painter, const QRectF& area) {
   const QSizeF laid_out = cell * std::max({1.0, kLeastLayout.width() / cell.width(),
                                            kLeastLayout.height() / cell.height()});
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    QChart& chart = *panels_[i]->chart;
+    Panel& panel = *panels_[i];
+    QChart& chart = *panel.chart;
     const QSizeF shown = chart.size();
-    chart.resize(laid_out);
-    chart.layout()->activate();
+    // Drawn in columns of the picture's width, then of the window's again.
+    const auto lay_out = [this, &panel, &chart](const QSizeF& size) {
+      chart.resize(size);
+      chart.layout()->activate();
+      Refit(panel);
+    };
+    lay_out(laid_out);
     const QPointF corner = area.topLeft() + QPointF(cell.width() * static_cast<double>(i % 2),
                                                     cell.height() * static_cast<double>(i / 2));
     chart.scene()->render(&painter, QRectF(corner, cell), QRectF(chart.pos(), laid_out));
-    chart.resize(shown);
-    chart.layout()->activate();
+    lay_out(shown);
   }
 }
 

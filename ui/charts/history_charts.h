@@ -1,9 +1,13 @@
 // The four charts of a run's history over its days, two by two: the stock at
 // each warehouse and shop, the goods in transit to each, each shop's demand
-// against its sales with the days it sold out, and the accounts so far. They
-// follow the history by appending the days they do not show yet; a new
-// history starts them over. Colours follow the main window: warehouses in
-// shades of orange, shops in shades of blue, revenue green, costs orange.
+// against its sales with the days it sold out, and the accounts so far. Each
+// line draws what its chart can show, however long the run: its days reduced
+// to columns about a pixel wide (reduced_line.h). The charts follow the
+// history by adding the days they do not show yet and drawing again the
+// columns those days changed; the columns are made again when a chart's width
+// or its days' axis changes. A new history starts them over. Colours follow
+// the main window: warehouses in shades of orange, shops in shades of blue,
+// revenue green, costs orange.
 #ifndef LORVANE_UI_HISTORY_CHARTS_H_
 #define LORVANE_UI_HISTORY_CHARTS_H_
 
@@ -12,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "chart_line.h"
@@ -30,21 +35,29 @@ class HistoryCharts : public QWidget {
  public:
   enum class Chart { Stock, Transit, Sales, Accounts };
 
-  explicit HistoryCharts(QWidget* parent = nullptr);
+  // Charts of `history`, which must outlive them, showing nothing yet.
+  explicit HistoryCharts(const RunHistory& history, QWidget* parent = nullptr);
   ~HistoryCharts() override;
 
-  // Shows every day of `history`: appends the days not shown yet, all at
+  // Shows every day of the history: adds the days not shown yet, all at
   // once, or starts over when the history is a new one. `horizon`, when
   // known, is the last day the run can reach: the days' axis spans the whole
   // run from the start, so that it stays as it is while the run goes on.
-  void Follow(const RunHistory& history, std::optional<Quantity> horizon);
+  void Follow(std::optional<Quantity> horizon);
 
   // The line called `name` in `chart`; nullptr when it has none.
   const ChartLine* Line(Chart chart, const QString& name) const;
+  // Every line of `chart`.
+  std::vector<const ChartLine*> Lines(Chart chart) const;
 
-  // Paints the four charts two by two into `area`, each laid out for the
-  // room it gets there, or laid out larger and drawn smaller where that room
-  // is small.
+  // The days each column of `chart`'s lines holds, and the width in pixels
+  // of its plot area, which they were chosen for.
+  int64_t ColumnDays(Chart chart) const;
+  double PlotWidth(Chart chart) const;
+
+  // Paints the four charts two by two into `area`, each laid out, and its
+  // lines reduced, for the room it gets there, or laid out larger and drawn
+  // smaller where that room is small.
   void Paint(QPainter& painter, const QRectF& area);
 
  private:
@@ -52,11 +65,19 @@ class HistoryCharts : public QWidget {
   struct Series;
 
   void StartOver(uint64_t generation);
-  void Append(std::span<const DayRecord> days);
-  void FitAxes(Quantity last_day, std::optional<Quantity> horizon);
+  void SpanDays(Quantity last_day, std::optional<Quantity> horizon);
+  // Makes the panel's columns fit its days' axis and its width again: wider
+  // columns from the narrower ones, narrower ones from the days shown.
+  void Regrid(Panel& panel);
+  void AddDays(Panel& panel, std::span<const DayRecord> days);
+  // Draws again what changed of the panel's lines.
+  void Draw(Panel& panel);
+  // Regrids and draws the panel for the width it has now, unless the history
+  // is a new one that Follow has not started over for.
+  void Refit(Panel& panel);
 
+  const RunHistory& history_;
   std::array<std::unique_ptr<Panel>, 4> panels_;
-  std::vector<Series> lines_;
   uint64_t generation_ = 0;
   std::size_t days_shown_ = 0;
 };

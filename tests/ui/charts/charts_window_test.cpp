@@ -1,18 +1,23 @@
 // The charts window: its lines against the run's history, after a run and
 // while days are played, a new run starting them over, and a long automatic
-// run followed to its end.
+// run followed to its end, its lines reduced to what the charts can show.
 #include "charts_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
+#include "chain_cells.h"
 #include "figure_text.h"
 #include "named_control.h"
+#include "reduced_line.h"
 #include "run_summary.h"
 #include "started_program.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 namespace {
@@ -39,6 +44,91 @@ QList<QPointF> ExpectedPoints(std::span<const DayRecord> days, const DayValue& v
 
 double Euro(Currency money) { return static_cast<double>(money.count) / 10000; }
 
+// Lines of each kind, with what they show of a day.
+const struct {
+  Chart chart;
+  const char* name;
+  DayValue value;
+  bool running_total;
+} kLines[] = {
+    {Chart::Stock, "Magazzino A", [](const DayRecord& d) { return d.sites[4].stock; }, false},
+    {Chart::Stock, "Negozio 4", [](const DayRecord& d) { return d.sites[3].stock; }, false},
+    {Chart::Transit, "Magazzino B", [](const DayRecord& d) { return d.sites[5].in_transit; },
+     false},
+    {Chart::Transit, "Negozio 2", [](const DayRecord& d) { return d.sites[1].in_transit; }, false},
+    {Chart::Sales, "Negozio 3: domanda", [](const DayRecord& d) { return d.shops[2].demand; },
+     true},
+    {Chart::Sales, "Negozio 3", [](const DayRecord& d) { return d.shops[2].sold; }, true},
+    {Chart::Accounts, "Ricavo", [](const DayRecord& d) { return Euro(d.revenue); }, false},
+    {Chart::Accounts, "Mantenimento", [](const DayRecord& d) { return Euro(d.holding_costs); },
+     false},
+    {Chart::Accounts, "Profitto", [](const DayRecord& d) { return Euro(d.profit); }, false},
+};
+
+constexpr Chart kCharts[] = {Chart::Stock, Chart::Transit, Chart::Sales, Chart::Accounts};
+
+// The sell-out marks of shop `k` due over `days`, one on each day it sold
+// out.
+QList<QPointF> SellOuts(std::span<const DayRecord> days, std::size_t k) {
+  return ExpectedPoints(
+      days, [k](const DayRecord& d) { return d.shops[k].sold; }, true,
+      [k](const DayRecord& d) { return d.shops[k].ran_out; });
+}
+
+int64_t ColumnOf(const QPointF& point, int64_t column_days) {
+  return static_cast<int64_t>(point.x()) / column_days;
+}
+
+// Of each column of `column_days` days that holds any of `points`: its
+// first and last point and its least and greatest value.
+std::map<int64_t, std::array<double, 6>> Columns(const QList<QPointF>& points,
+                                                 int64_t column_days) {
+  std::map<int64_t, std::array<double, 6>> columns;
+  for (const QPointF& point : points) {
+    const auto [found, added] = columns.try_emplace(
+        ColumnOf(point, column_days),
+        std::array{point.x(), point.y(), point.x(), point.y(), point.y(), point.y()});
+    std::array<double, 6>& column = found->second;
+    column[2] = point.x();
+    column[3] = point.y();
+    column[4] = std::min(column[4], point.y());
+    column[5] = std::max(column[5], point.y());
+  }
+  return columns;
+}
+
+// Checks a line drawn in columns of `column_days` days against `every`
+// point of the history: each point drawn is a day's own, in the order of the
+// days, at most four in a column; each column drawn has the first and last
+// day, the least and the greatest value of the history's.
+void ExpectColumns(const QList<QPointF>& drawn, const QList<QPointF>& every, int64_t column_days) {
+  std::map<double, double> value_of;
+  for (const QPointF& point : every) value_of[point.x()] = point.y();
+  std::map<int64_t, int> in_column;
+  for (qsizetype i = 0; i < drawn.size(); ++i) {
+    const auto day = value_of.find(drawn[i].x());
+    ASSERT_NE(day, value_of.end()) << "day " << drawn[i].x();
+    EXPECT_EQ(day->second, drawn[i].y()) << "day " << drawn[i].x();
+    if (i > 0) {
+      EXPECT_LT(drawn[i - 1].x(), drawn[i].x());
+    }
+    ++in_column[ColumnOf(drawn[i], column_days)];
+  }
+  for (const auto& [column, points] : in_column) EXPECT_LE(points, 4) << "column " << column;
+  EXPECT_EQ(Columns(drawn, column_days), Columns(every, column_days));
+}
+
+// The first of `points` in each column of `column_days` days.
+QList<QPointF> FirstOfEachColumn(const QList<QPointF>& points, int64_t column_days) {
+  QList<QPointF> first;
+  for (const QPointF& point : points) {
+    if (first.isEmpty() || ColumnOf(first.back(), column_days) != ColumnOf(point, column_days)) {
+      first.append(point);
+    }
+  }
+  return first;
+}
+
 class ChartsWindowTest : public StartedProgram {
  protected:
   ChartsWindow& OpenCharts() {
@@ -57,36 +147,19 @@ class ChartsWindowTest : public StartedProgram {
   std::span<const DayRecord> Days() { return windows_.run().history().Days(); }
 };
 
-TEST_F(ChartsWindowTest, AfterAnAutomaticRunEveryLineShowsEveryDayOfTheHistory) {
+TEST_F(ChartsWindowTest, AfterAShortAutomaticRunEveryLineShowsEveryDayOfTheHistory) {
   PlayAutomaticRun();
   ASSERT_EQ(Text("giorno"), "200");
   ChartsWindow& window = OpenCharts();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), "Andamento della simulazione");
   ASSERT_EQ(Days().size(), 201u);
+  // Once laid out, 200 days fit each chart's width a day to a column.
+  for (Chart chart : kCharts) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.charts().ColumnDays(chart) == 1; }));
+  }
 
-  const auto ran_out_1 = [](const DayRecord& day) { return day.shops[0].ran_out; };
-  static const struct {
-    Chart chart;
-    const char* name;
-    DayValue value;
-    bool running_total;
-  } kCases[] = {
-      {Chart::Stock, "Magazzino A", [](const DayRecord& d) { return d.sites[4].stock; }, false},
-      {Chart::Stock, "Negozio 4", [](const DayRecord& d) { return d.sites[3].stock; }, false},
-      {Chart::Transit, "Magazzino B", [](const DayRecord& d) { return d.sites[5].in_transit; },
-       false},
-      {Chart::Transit, "Negozio 2", [](const DayRecord& d) { return d.sites[1].in_transit; },
-       false},
-      {Chart::Sales, "Negozio 3: domanda", [](const DayRecord& d) { return d.shops[2].demand; },
-       true},
-      {Chart::Sales, "Negozio 3", [](const DayRecord& d) { return d.shops[2].sold; }, true},
-      {Chart::Accounts, "Ricavo", [](const DayRecord& d) { return Euro(d.revenue); }, false},
-      {Chart::Accounts, "Mantenimento", [](const DayRecord& d) { return Euro(d.holding_costs); },
-       false},
-      {Chart::Accounts, "Profitto", [](const DayRecord& d) { return Euro(d.profit); }, false},
-  };
-  for (const auto& c : kCases) {
+  for (const auto& c : kLines) {
     SCOPED_TRACE(c.name);
     const QList<QPointF> points = Line(c.chart, c.name).Points();
     EXPECT_EQ(points.size(), 201);
@@ -101,9 +174,7 @@ TEST_F(ChartsWindowTest, AfterAnAutomaticRunEveryLineShowsEveryDayOfTheHistory) 
 
   const QList<QPointF> marks = Line(Chart::Sales, "Negozio 1: esaurito").Points();
   EXPECT_FALSE(marks.isEmpty()) << "the default scenario sells out";
-  EXPECT_EQ(marks,
-            ExpectedPoints(
-                Days(), [](const DayRecord& d) { return d.shops[0].sold; }, true, ran_out_1));
+  EXPECT_EQ(marks, SellOuts(Days(), 0));
 }
 
 TEST_F(ChartsWindowTest, TheChartsFollowTheDaysPlayedAndANewRunStartsThemOver) {
@@ -143,17 +214,50 @@ TEST_F(ChartsWindowTest, CtrlGOpensTheOneChartsWindowAndRaisesIt) {
   EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
 }
 
-TEST_F(ChartsWindowTest, ALongAutomaticRunFinishesWithTheChartsOpenAndTheyShowEveryDay) {
-  windows_.cells().SetText(Window::Dati, "durata", "20000");
-  OpenCharts();
+// A run many times longer than the charts are wide: LORVANE_LONG_RUN_DAYS,
+// fewer in the sanitizer build, where each day costs much more.
+TEST_F(ChartsWindowTest, ALongAutomaticRunIsDrawnInColumnsThatKeepWhatTheHistoryShows) {
+  constexpr Quantity kDays = LORVANE_LONG_RUN_DAYS;
+  windows_.cells().SetText(Window::Dati, "durata", std::to_string(kDays));
+  ChartsWindow& window = OpenCharts();
   PlayAutomaticRun();
-  EXPECT_EQ(Text("giorno"), "20000");
-  ASSERT_EQ(Days().size(), 20001u);
-  EXPECT_TRUE(
-      QTest::qWaitFor([this] { return PointsOf(Chart::Stock, "Negozio 1") == 20001; }, kWaitMs));
-  EXPECT_EQ(PointsOf(Chart::Accounts, "Profitto"), 20001);
-  EXPECT_EQ(Line(Chart::Accounts, "Profitto").Points().back(),
-            QPointF(20000, Euro(Days().back().profit)));
+  EXPECT_EQ(Text("giorno"), std::to_string(kDays));
+  ASSERT_EQ(Days().size(), static_cast<std::size_t>(kDays) + 1);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] {
+        const QList<QPointF> points = Line(Chart::Stock, "Negozio 1").Points();
+        return !points.isEmpty() && points.back().x() == kDays;
+      },
+      kWaitMs));
+
+  HistoryCharts& charts = window.charts();
+  for (Chart chart : kCharts) {
+    SCOPED_TRACE(static_cast<int>(chart));
+    const int64_t column_days = charts.ColumnDays(chart);
+    EXPECT_EQ(column_days, ColumnDays(kDays, charts.PlotWidth(chart)))
+        << "columns chosen for the width";
+    EXPECT_GT(column_days, 4) << "more days than the chart can show";
+    // What every line holds does not grow with the days: at most four
+    // points in each column, no more columns than pixels.
+    const int64_t columns = kDays / column_days + 1;
+    EXPECT_LE(static_cast<double>(columns), charts.PlotWidth(chart) + 1);
+    for (const ChartLine* line : charts.Lines(chart)) {
+      EXPECT_LE(line->Points().size(), 4 * columns) << line->name().toStdString();
+    }
+  }
+  for (const auto& c : kLines) {
+    SCOPED_TRACE(c.name);
+    ExpectColumns(Line(c.chart, c.name).Points(), ExpectedPoints(Days(), c.value, c.running_total),
+                  charts.ColumnDays(c.chart));
+  }
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    const std::string name = ToQString(ShopSite(k).title).toStdString() + ": esaurito";
+    SCOPED_TRACE(name);
+    const QList<QPointF> sell_outs = SellOuts(Days(), k);
+    EXPECT_FALSE(sell_outs.isEmpty());
+    EXPECT_EQ(Line(Chart::Sales, name.c_str()).Points(),
+              FirstOfEachColumn(sell_outs, charts.ColumnDays(Chart::Sales)));
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
 // button) and on day 17 of an automatic run, the menu "Strumenti", the charts
-// window after the 200 days of that run with its exports (the charts as PNG
-// and SVG pictures, the report as PDF), the scenario window in view mode and the error
-// box of a bad scenario text.
+// window after the 200 days of that run and again after the run went on to
+// day 20 000, each with its exports (the charts as PNG and SVG pictures, the
+// report as PDF), the scenario window in view mode and the error box of a bad
+// scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -34,28 +36,37 @@ constexpr int kSettleMs = 300;
 // Runs `step` once the event loop (or a modal one nested in it) has settled.
 void After(const std::function<void()>& step) { QTimer::singleShot(kSettleMs, step); }
 
-void Save(QWidget& widget, const QDir& directory, const char* file) {
+void Save(QWidget& widget, const QDir& directory, const QString& file) {
   const QString path = directory.filePath(file);
   if (!widget.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 // Writes the file `name` through `write`.
-void Write(const QDir& directory, const char* name, const std::function<bool(QIODevice&)>& write) {
+void Write(const QDir& directory, const QString& name,
+           const std::function<bool(QIODevice&)>& write) {
   QFile file(directory.filePath(name));
   if (!file.open(QIODevice::WriteOnly) || !write(file)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
   }
 }
 
-// The charts window and its exports, after the run.
-void SaveCharts(ProgramWindows& windows, const QDir& directory) {
+// Lets the event loop run for a while, for what is shown later to catch up.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The charts window and its exports, after the run reached `day`.
+void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& day) {
   lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
-  Save(charts, directory, "charts_200.png");
-  Write(directory, "charts_200_export.png",
+  const auto name = [&day](const char* pattern) { return QString::fromUtf8(pattern).arg(day); };
+  Save(charts, directory, name("charts_%1.png"));
+  Write(directory, name("charts_%1_export.png"),
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsPng(file, charts.charts()); });
-  Write(directory, "charts_200_export.svg",
+  Write(directory, name("charts_%1_export.svg"),
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsSvg(file, charts.charts()); });
-  Write(directory, "report_200.pdf", [&](QIODevice& file) {
+  Write(directory, name("report_%1.pdf"), [&](QIODevice& file) {
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
                                        charts.charts());
   });
@@ -66,11 +77,18 @@ void Click(const lorvane::ui::ControlMap& controls, const char* name) {
   NamedControl<QPushButton>(controls, name).click();
 }
 
-// Plays the scenario automatically in tutor mode and saves the main window
-// when the day counter reaches `day`, with the vehicles under way.
+// Plays the rest of the scenario automatically, in tutor mode.
+void PlayAutomaticRun(ProgramWindows& windows) {
+  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", true);
+  NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo").setFocus();
+  windows.run().Type("calcolo", u'a');
+  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
+}
+
+// Plays the scenario automatically and saves the main window when the day
+// counter reaches `day`, with the vehicles under way.
 void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, const char* file,
                             const char* day) {
-  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", true);
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (windows.cells().GetText(Window::MenuGEN, "giorno") != day) return;
@@ -78,9 +96,19 @@ void SaveDuringAutomaticRun(ProgramWindows& windows, const QDir& directory, cons
     Save(windows.main_window(), directory, file);
   });
   watch.start(0);
-  NamedControl<QPushButton>(windows.main_window().Controls(), "calcolo").setFocus();
-  windows.run().Type("calcolo", u'a');
-  windows.cells().SetVisible(Window::Dati, "Suggerimento_IMG", false);
+  PlayAutomaticRun(windows);
+}
+
+// Lets the run go on to day 20 000 with the charts window open, saves it and
+// its exports, and gives the scenario its horizon back.
+void SaveLongRunCharts(ProgramWindows& windows, const QDir& directory) {
+  const std::string horizon(windows.cells().GetText(Window::Dati, "durata"));
+  windows.cells().SetText(Window::Dati, "durata", "20000");
+  windows.tools().ShowCharts();
+  PlayAutomaticRun(windows);
+  Settle();
+  SaveCharts(windows, directory, QStringLiteral("20000"));
+  windows.cells().SetText(Window::Dati, "durata", horizon);
 }
 
 // Opens the menu "Strumenti" under its button, saves it, closes it and goes
@@ -125,29 +153,32 @@ int main(int argc, char* argv[]) {
         SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
         windows.tools().ShowCharts();
         After([&] {
-          SaveCharts(windows, directory);
-          Save(dati, directory, "view_scenario.png");
-          dati.reject();
-          // A bad text in the scenario: the error box over the edit mode.
+          SaveCharts(windows, directory, QStringLiteral("200"));
+          SaveLongRunCharts(windows, directory);
           After([&] {
-            windows.cells().SetText(Window::Dati, "anno", "abc");
+            Save(dati, directory, "view_scenario.png");
+            dati.reject();
+            // A bad text in the scenario: the error box over the edit mode.
             After([&] {
+              windows.cells().SetText(Window::Dati, "anno", "abc");
               After([&] {
-                if (QWidget* box = QApplication::activeModalWidget()) {
-                  Save(*box, directory, "error_box.png");
-                  box->close();
-                }
                 After([&] {
-                  dati.reject();
-                  After([] { QApplication::quit(); });
+                  if (QWidget* box = QApplication::activeModalWidget()) {
+                    Save(*box, directory, "error_box.png");
+                    box->close();
+                  }
+                  After([&] {
+                    dati.reject();
+                    After([] { QApplication::quit(); });
+                  });
                 });
+                Click(dati.Controls(), "conferma");
               });
-              Click(dati.Controls(), "conferma");
+              Click(menu.Controls(), "Nuova");
             });
-            Click(menu.Controls(), "Nuova");
           });
+          Click(menu.Controls(), "VediDati");
         });
-        Click(menu.Controls(), "VediDati");
       });
     });
   });

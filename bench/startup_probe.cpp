@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "cell_catalog.h"
+#include "named_control.h"
 #include "program_launch.h"
 #include "startup_probes.h"
 #include "window_frame.h"

@@ -20,11 +20,13 @@ constexpr std::string_view kHelp = R"(Usage: lorvane-batch [--csv FILE] [SCRIPT]
        lorvane-batch --help | --version
 Plays a Lorvane run without windows, from SCRIPT (standard input when no file
 is named), and prints what the windows would show, one JSON line each: a state
-dump, the history, a box ({"box":"info",...} or {"box":"error",...}).
+dump, the history, a box ({"box":"info",...} or {"box":"error",...}); first,
+when a saved run names its student, {"student":{"name":...,"class":...}}.
 
 Options:
   --csv FILE  once the script has run to its end, write the run's history to
-              FILE as CSV (a script itself never writes a file)
+              FILE as CSV, with the student the script names (a script
+              itself never writes a file)
   --help      print this help and exit
   --version   print the version and exit
 
@@ -127,7 +129,7 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   const int status = runner.Run(script.bytes, err);
   if (status != 0 || !request.csv) return status;
   const std::string failure =
-      WriteWholeFile(*request.csv, HistoryCsv(runner.run().history().Days()));
+      WriteWholeFile(*request.csv, HistoryCsv(runner.run().history().Days(), runner.student()));
   if (failure.empty()) return 0;
   err << "lorvane-batch: cannot write " << *request.csv << ": " << failure << "\n";
   return kMalformedScript;

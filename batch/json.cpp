@@ -45,6 +45,14 @@ std::string BoxJson(std::string_view kind, std::string_view text) {
   return JsonObject().Add("box", JsonString(kind)).Add("text", JsonString(text)).Close();
 }
 
+std::string StudentJson(const Student& student) {
+  const std::string who = JsonObject()
+                              .Add("name", JsonString(student.name))
+                              .Add("class", JsonString(student.group))
+                              .Close();
+  return JsonObject().Add("student", who).Close();
+}
+
 std::string JsonMoney(Currency amount) {
   std::string text = FormatMoney(amount);
   std::replace(text.begin(), text.end(), kDecimalSeparator, '.');

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "currency.h"
+#include "student.h"
 
 namespace lorvane::batch {
 
@@ -19,6 +20,9 @@ std::string JsonBool(bool flag);
 // A message box as the runner prints it: {"box":KIND,"text":TEXT}, KIND
 // "info" or "error".
 std::string BoxJson(std::string_view kind, std::string_view text);
+
+// The student a run file names: {"student":{"name":NAME,"class":CLASS}}.
+std::string StudentJson(const Student& student);
 
 // Money as an exact JSON number: the amount in euro with a decimal point.
 std::string JsonMoney(Currency amount);

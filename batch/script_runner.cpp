@@ -8,6 +8,7 @@
 #include "in_memory_run.h"
 #include "json.h"
 #include "layout_geometry.h"
+#include "lorvane_file.h"
 #include "script.h"
 #include "script_words.h"
 #include "state_dump.h"
@@ -32,6 +33,8 @@ int ScriptRunner::Run(std::string_view script, std::ostream& err) {
     err << "line " << problem->line << ": " << problem->message << "\n";
     return kMalformedScript;
   }
+  student_ = StudentNamedIn(script);
+  if (!student_.empty()) out_ << StudentJson(student_) << "\n";
   for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed)) {
     try {
       PlayCommand(command, run_, *this);

@@ -11,6 +11,7 @@
 #include "memory_cell_store.h"
 #include "script_player.h"
 #include "simulation.h"
+#include "student.h"
 
 namespace lorvane::batch {
 
@@ -28,7 +29,8 @@ class ScriptRunner : public ScriptOutput {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // Checks the whole script, then plays it. Returns 0; or, after writing
+  // Checks the whole script, then plays it, first printing the student its
+  // comments name, if any. Returns 0; or, after writing
   // "line N: what is wrong" to `err`, kMalformedScript for a script with a
   // malformed line (nothing of it played) and kInternalFault at any failure
   // of the runner itself.
@@ -39,12 +41,15 @@ class ScriptRunner : public ScriptOutput {
   void History() override;
 
   Simulation& run() { return run_; }
+  // The student the script's comments name, once it has run.
+  const Student& student() const { return student_; }
 
  private:
   std::ostream& out_;
   Simulation::Parts parts_;
   const MemoryCellStore& cells_;
   Simulation run_;
+  Student student_;
 };
 
 // Reads the whole of `in` and runs it with a runner of its own.

@@ -274,6 +274,20 @@ TEST_F(ScriptFileTest, TheHistoryIsWrittenWhenTheScriptEnds) {
   EXPECT_FALSE(std::filesystem::exists(csv + ".part0"));
 }
 
+TEST_F(ScriptFileTest, TheStudentASavedRunNamesHeadsTheHistory) {
+  const std::string script =
+      Script("# Studente: Bianchi Luca\n# Classe: 4A\nclick conferma\nclick calcolo\n");
+  const std::string csv = Csv();
+  const Outcome outcome = PlayArgs({"lorvane-batch", "--csv", csv.c_str(), script.c_str()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(outcome.out.starts_with(R"({"student":{"name":"Bianchi Luca","class":"4A"}})"))
+      << outcome.out;
+  std::ifstream file(csv, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBFStudente;Bianchi Luca;Classe;4A\r\nGiorno;"))
+      << bytes.substr(0, 60);
+}
+
 TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
   const std::string csv = Csv();
   const std::string malformed = Script("click conferma\nclick\n");

@@ -4,6 +4,7 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "holding_cost.h"
 #include "numbers.h"
 #include "quantity_arith.h"
 #include "real_arith.h"
@@ -78,11 +79,8 @@ Currency TotalOrderingCosts(CellStore& cells) {
   return sum;
 }
 
-// Adds a day's holding cost on the units on hand and in transit: a yearly
-// rate on their purchase value spread over the days of a year. The product of
-// two money counts stands kCurrencyScale times too high, so the old total is
-// scaled up by as much before the sum and the sum scaled back after it.
-// The units it reads are those the site ends the day with.
+// Adds a day's holding cost on the units on hand and in transit, those the
+// site ends the day with.
 Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at) {
   const Currency booked = ReadMoney(cells, at.holding_cost);
   const Currency rate = ReadMoney(cells, at.holding_rate);
@@ -90,16 +88,7 @@ Currency BookHoldingCost(CellStore& cells, ParsedOnce& scenario, const Site& at)
   const Quantity in_transit = ReadQuantity(cells, at.in_transit);
   const Quantity stock = ReadQuantity(cells, at.stock);
   const Quantity days = scenario.Whole(kParameters.days_per_year);
-  const double held = QuantityAdd(in_transit, stock);
-  const double scale = static_cast<double>(kCurrencyScale);
-
-  double a = RealMul(static_cast<double>(booked.count), scale);
-  double b = RealMul(held, static_cast<double>(rate.count));
-  b = RealMul(b, static_cast<double>(price.count));
-  b = RealDiv(b, days);
-  a = RealAdd(a, b);
-  a = RealDiv(a, scale);
-  const Currency now = MoneyFromScaled(a);
+  const Currency now = AddDayOfHolding(booked, QuantityAdd(in_transit, stock), rate, price, days);
   WriteMoney(cells, at.holding_cost, now);
   return now;
 }

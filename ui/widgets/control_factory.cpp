@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cell_catalog.h"
+#include "control_help.h"
 #include "rectangle_shape.h"
 #include "svg_picture.h"
 #include "utf8_text.h"
@@ -201,6 +202,16 @@ int Layer(layout::ControlKind kind) {
   }
 }
 
+// The control's one line of help: shown over it on hovering and, while it has
+// the keyboard, on Shift+F1.
+void ApplyHelp(QWidget& control, Window window, std::string_view name) {
+  const layout::ControlHelp* help = layout::FindControlHelp(window, name);
+  if (!help) return;
+  const QString tip = ToQString(help->tip);
+  control.setToolTip(tip);
+  control.setWhatsThis(tip);
+}
+
 struct Created {
   const layout::ControlRow* row;
   QWidget* widget;
@@ -233,6 +244,7 @@ ControlMap CreateControls(QWidget& parent, Window window,
     QWidget* widget = CreateControl(parent, window, row);
     if (row.kind != layout::ControlKind::Label) ApplyFont(*widget, row.style);
     widget->setObjectName(ToQString(row.name));
+    ApplyHelp(*widget, window, row.name);
     if (row.tab < 0 && row.kind != layout::ControlKind::Edit) widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible((row.flags & layout::kHidden) == 0);
     controls.push_back({&row, widget});

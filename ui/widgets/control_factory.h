@@ -23,7 +23,8 @@ using ControlMap = std::map<std::string, QWidget*, std::less<>>;
 // labels above them (in row order, so a label listed after a picture lies on
 // it), edits, lists, buttons and panels above everything; then chains the tab
 // order by the rows' tab positions. Edits and lists take their starting text,
-// items and selected item from the engine's cell catalogue of `window`.
+// items and selected item from the engine's cell catalogue of `window`, each
+// named control its tip (tool tip and What's This) from the layout's help.
 // Returns the controls that have a name.
 ControlMap CreateControls(QWidget& parent, Window window, std::span<const layout::ControlRow> rows);
 

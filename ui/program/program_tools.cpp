@@ -1,12 +1,14 @@
 #include "program_tools.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <string>
 #include <string_view>
 
 #include "MenuGE.h"
+#include "control_help.h"
 #include "export_file.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
@@ -26,6 +28,9 @@ struct Entry {
   // opened then would replace the run under it, one saved would hold half a
   // day.
   bool between_runs_only;
+  // Its shortcut works on the scenario window too, also while it is shown
+  // modally.
+  bool on_scenario_window = false;
 };
 
 // The menu's entries, in the order it shows them.
@@ -35,7 +40,21 @@ constexpr Entry kEntries[] = {
     {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
     {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
+    {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
 };
+
+// The guide's topic of the control of `window` that has the keyboard, or of
+// the window's own page when no control of it with help has.
+layout::GuideTopic TopicOfFocus(const QWidget& window, Window cells) {
+  for (const QWidget* control = QApplication::focusWidget(); control && control != &window;
+       control = control->parentWidget()) {
+    const layout::ControlHelp* help =
+        layout::FindControlHelp(cells, control->objectName().toStdString());
+    if (help) return help->topic;
+  }
+  return cells == Window::MenuGEN ? layout::GuideTopic::MainWindow
+                                  : layout::GuideTopic::ScenarioWindow;
+}
 
 const QString kLorvaneFiles = QStringLiteral("File di Lorvane (*.lorvane)");
 
@@ -57,6 +76,7 @@ ProgramTools::ProgramTools(ProgramWindows& windows)
     });
     QObject::connect(&menu_.menu(), &QMenu::aboutToHide, &action,
                      [&action] { action.setEnabled(true); });
+    if (entry.on_scenario_window) windows.scenario_window().addAction(&action);
   }
 }
 
@@ -67,6 +87,15 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 void ProgramTools::ShowCharts() {
   if (!charts_window_) charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
   charts_window_->ShowAndRaise();
+}
+
+void ProgramTools::ShowGuide() {
+  // The scenario window is shown only modally: the guide goes above it.
+  QWidget& scenario = windows_.scenario_window();
+  const bool over_scenario = scenario.isVisible();
+  QWidget& owner = over_scenario ? scenario : static_cast<QWidget&>(window_);
+  if (!guide_window_) guide_window_ = std::make_unique<GuideWindow>(cells_);
+  guide_window_->Open(owner, TopicOfFocus(owner, over_scenario ? Window::Dati : Window::MenuGEN));
 }
 
 void ProgramTools::ExportCsv() {

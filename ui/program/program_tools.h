@@ -8,6 +8,7 @@
 
 #include "cell_store.h"
 #include "charts_window.h"
+#include "guide_window.h"
 #include "history.h"
 #include "tools_menu.h"
 
@@ -29,6 +30,11 @@ class ProgramTools {
   // raised.
   void ShowCharts();
 
+  // "Guida…" (F1, from either window): the guide, created the first time,
+  // opened at the topic of the control that has the keyboard, above the
+  // window it was asked from.
+  void ShowGuide();
+
   // "Esporta CSV…": the run's history as CSV, the same bytes as the runner's
   // --csv, to a file the user chooses.
   void ExportCsv();
@@ -45,6 +51,8 @@ class ProgramTools {
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.
   ChartsWindow* charts_window() { return charts_window_.get(); }
+  // The guide; nullptr until it is first opened.
+  GuideWindow* guide_window() { return guide_window_.get(); }
 
  private:
   // Whether an entry may act now: a file is opened or saved between
@@ -57,6 +65,7 @@ class ProgramTools {
   const CellStore& cells_;
   ToolsMenu menu_;
   std::unique_ptr<ChartsWindow> charts_window_;
+  std::unique_ptr<GuideWindow> guide_window_;
 };
 
 }  // namespace lorvane::ui

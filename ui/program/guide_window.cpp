@@ -1,0 +1,227 @@
+#include "guide_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "control_help.h"
+#include "scenario_figures.h"
+#include "utf8_text.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+using layout::GuideTopic;
+
+constexpr int kIndexWidth = 250;
+const QColor kMarkColour = QColor::fromRgb(0xFFE680);
+const QString kMissingFigure = QStringLiteral("n.d.");  // non disponibile
+
+QString Escaped(std::string_view text) { return ToQString(text).toHtmlEscaped(); }
+
+QString PageLink(GuideTopic topic) {
+  return ToQString(layout::TopicRow(topic).page) + QStringLiteral(".html");
+}
+
+std::optional<GuideTopic> TopicOfPage(const QString& file) {
+  for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
+    if (file == ToQString(row.page) + QStringLiteral(".html")) return row.topic;
+  }
+  return std::nullopt;
+}
+
+QString ResourceText(GuideTopic topic) {
+  QFile file(QStringLiteral(":/guide/") + PageLink(topic));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// Every {{name}} of `body` replaced by the figure of that name, written as
+// the windows write numbers; a figure the cells do not give shows "n.d.".
+QString WithFigures(const QString& body, const std::vector<ScenarioFigure>& figures) {
+  std::map<QString, QString> texts;
+  for (const ScenarioFigure& figure : figures) {
+    texts[ToQString(figure.name)] = figure.text ? Escaped(*figure.text) : kMissingFigure;
+  }
+  static const QRegularExpression kPlaceholder(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+  QString filled;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& match : kPlaceholder.globalMatch(body)) {
+    filled += body.mid(from, match.capturedStart() - from);
+    const auto text = texts.find(match.captured(1));
+    filled += text == texts.end() ? kMissingFigure : text->second;
+    from = match.capturedEnd();
+  }
+  return filled + body.mid(from);
+}
+
+// The help of every control of `window`, one row each, linked to its topic.
+QString ControlTable(Window window) {
+  QString table = QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+      "<tr><th>Casella</th><th>Che cosa mostra</th><th>Argomento</th></tr>");
+  for (const layout::ControlHelp& help : layout::WindowHelp(window)) {
+    table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td><a href=\"%3\">%4</a></td></tr>")
+                 .arg(Escaped(help.short_name), Escaped(help.tip), PageLink(help.topic),
+                      Escaped(layout::TopicRow(help.topic).title));
+  }
+  return table + QStringLiteral("</table>");
+}
+
+// The short names and tips of the controls that `topic` explains, so that a
+// search for a control finds its topic as well as its window's page.
+QString ControlsExplainedBy(GuideTopic topic) {
+  QString text;
+  for (Window window : {Window::MenuGEN, Window::Dati}) {
+    for (const layout::ControlHelp& help : layout::WindowHelp(window)) {
+      if (help.topic != topic) continue;
+      text +=
+          QLatin1Char('\n') + ToQString(help.short_name) + QLatin1Char('\n') + ToQString(help.tip);
+    }
+  }
+  return text;
+}
+
+std::optional<Window> WindowOfPage(GuideTopic topic) {
+  if (topic == GuideTopic::MainWindow) return Window::MenuGEN;
+  if (topic == GuideTopic::ScenarioWindow) return Window::Dati;
+  return std::nullopt;
+}
+
+}  // namespace
+
+GuideWindow::GuideWindow(const CellStore& cells)
+    : cells_(cells),
+      search_(new QLineEdit(this)),
+      index_(new QListWidget(this)),
+      page_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("Guida"));
+  setWindowTitle(QStringLiteral("Guida di Lorvane"));
+  setWindowFlag(Qt::Window);
+  resize(900, 620);
+
+  search_->setObjectName(QStringLiteral("cerca"));
+  search_->setPlaceholderText(QStringLiteral("Cerca nella guida"));
+  search_->setClearButtonEnabled(true);
+  index_->setObjectName(QStringLiteral("indice"));
+  for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
+    index_->addItem(ToQString(row.title));
+  }
+  page_->setObjectName(QStringLiteral("pagina"));
+  page_->setOpenLinks(false);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(search_);
+  side->addWidget(index_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(side);
+  layout->addWidget(page_, 1);
+  search_->setFixedWidth(kIndexWidth);
+  index_->setFixedWidth(kIndexWidth);
+
+  connect(index_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) ShowTopic(static_cast<GuideTopic>(row));
+  });
+  connect(page_, &QTextBrowser::anchorClicked, this, &GuideWindow::FollowLink);
+  connect(search_, &QLineEdit::textChanged, this, &GuideWindow::Search);
+  connect(search_, &QLineEdit::returnPressed, this, [this] {
+    for (int row = 0; row < index_->count(); ++row) {
+      if (!index_->item(row)->isHidden()) return index_->setCurrentRow(row);
+    }
+  });
+  FillPages();
+}
+
+void GuideWindow::Open(QWidget& owner, GuideTopic topic) {
+  if (parentWidget() != &owner) {
+    const QRect frame = geometry();
+    setParent(&owner, windowFlags());
+    setGeometry(frame);
+  }
+  FillPages();
+  ShowTopic(topic);
+  Search(search_->text());
+  show();
+  raise();
+  activateWindow();
+}
+
+const QString& GuideWindow::PageHtml(GuideTopic topic) const {
+  return pages_[static_cast<std::size_t>(topic)];
+}
+
+void GuideWindow::FillPages() {
+  const std::vector<ScenarioFigure> figures = ScenarioFigures(cells_);
+  pages_.clear();
+  plain_.clear();
+  for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
+    QString html = QStringLiteral("<h2>") + Escaped(row.title) + QStringLiteral("</h2>") +
+                   WithFigures(ResourceText(row.topic), figures);
+    if (const std::optional<Window> window = WindowOfPage(row.topic)) html += ControlTable(*window);
+    QTextDocument document;
+    document.setHtml(html);
+    plain_.push_back(document.toPlainText() + ControlsExplainedBy(row.topic));
+    pages_.push_back(std::move(html));
+  }
+  page_->setHtml(PageHtml(topic_));
+}
+
+void GuideWindow::ShowTopic(GuideTopic topic) {
+  const bool same = topic == topic_ && !page_->toPlainText().isEmpty();
+  topic_ = topic;
+  if (!same) page_->setHtml(PageHtml(topic));
+  const int row = static_cast<int>(topic);
+  if (index_->currentRow() != row) index_->setCurrentRow(row);
+  MarkOnPage(search_->text());
+}
+
+void GuideWindow::FollowLink(const QUrl& link) {
+  if (const std::optional<GuideTopic> topic = TopicOfPage(link.fileName())) ShowTopic(*topic);
+}
+
+void GuideWindow::Search(const QString& text) {
+  const QString wanted = text.trimmed();
+  std::optional<GuideTopic> first;
+  for (int row = 0; row < index_->count(); ++row) {
+    const bool holds = wanted.isEmpty() ||
+                       plain_[static_cast<std::size_t>(row)].contains(wanted, Qt::CaseInsensitive);
+    index_->item(row)->setHidden(!holds);
+    if (holds && !first) first = static_cast<GuideTopic>(row);
+  }
+  const bool shown_holds = !index_->item(static_cast<int>(topic_))->isHidden();
+  if (!shown_holds && first) {
+    ShowTopic(*first);
+  } else {
+    MarkOnPage(text);
+  }
+}
+
+void GuideWindow::MarkOnPage(const QString& text) {
+  QList<QTextEdit::ExtraSelection> marks;
+  const QString wanted = text.trimmed();
+  if (!wanted.isEmpty()) {
+    QTextDocument& document = *page_->document();
+    for (QTextCursor found = document.find(wanted); !found.isNull();
+         found = document.find(wanted, found)) {
+      QTextEdit::ExtraSelection mark;
+      mark.cursor = found;
+      mark.format.setBackground(kMarkColour);
+      marks.append(mark);
+    }
+    if (!marks.isEmpty()) page_->setTextCursor(QTextCursor(marks.first().cursor.block()));
+  }
+  page_->setExtraSelections(marks);
+}
+
+}  // namespace lorvane::ui

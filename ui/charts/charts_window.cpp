@@ -1,6 +1,7 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "chart_pictures.h"
 #include "error.h"
 #include "export_file.h"
+#include "feedback_text.h"
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
@@ -57,6 +59,7 @@ QWidget* ChartsWindow::CreateSidePanel() {
   column->setContentsMargins(0, 0, 0, 0);
   debriefing_->setObjectName(QStringLiteral("Riepilogo"));
   column->addWidget(debriefing_, 1);
+  column->addWidget(CreateFeedback(*panel));
   const struct {
     const char* caption;
     void (ChartsWindow::*export_file)();
@@ -92,6 +95,26 @@ void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(Horizon(cells_));
   debriefing_->Show(Summarize(history_));
+  ShowFeedback();
+}
+
+// The feedback under the debriefing: a heading, then a sentence a line.
+QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
+  feedback_ = new QLabel(&panel);
+  feedback_->setObjectName(QStringLiteral("Consigli"));
+  feedback_->setWordWrap(true);
+  feedback_->setTextFormat(Qt::RichText);
+  feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return feedback_;
+}
+
+void ChartsWindow::ShowFeedback() {
+  feedback_->setText(FeedbackHtml(RunFeedback(cells_, history_.Days())));
+}
+
+QString ChartsWindow::FeedbackText() const {
+  return RunFeedback(cells_, history_.Days()).join(u'\n');
 }
 
 void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,

@@ -15,6 +15,8 @@
 #include "history.h"
 #include "history_charts.h"
 
+class QLabel;
+
 namespace lorvane::ui {
 
 class ChartsWindow : public QWidget {
@@ -34,6 +36,8 @@ class ChartsWindow : public QWidget {
   HistoryCharts& charts() { return *charts_; }
   // The debriefing's texts, a line each.
   QString DebriefingText() const { return debriefing_->Text(); }
+  // The feedback's sentences as shown under the debriefing, a line each.
+  QString FeedbackText() const;
 
   // The exports, each to a file the user chooses: the four charts as a PNG
   // or an SVG picture, and the report as a one-page PDF.
@@ -48,6 +52,8 @@ class ChartsWindow : public QWidget {
   void DaysRecorded();
   void Refresh();
   QWidget* CreateSidePanel();
+  QLabel* CreateFeedback(QWidget& panel);
+  void ShowFeedback();
   // Asks for a file of kind `suffix`, shown first with every day recorded,
   // and writes it through `write`.
   void Export(const QString& title, const QString& suffix, const QString& filter,
@@ -57,6 +63,7 @@ class ChartsWindow : public QWidget {
   const CellStore& cells_;
   HistoryCharts* charts_;
   DebriefingPanel* debriefing_;
+  QLabel* feedback_ = nullptr;
   QTimer refresh_;
 };
 

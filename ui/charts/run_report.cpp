@@ -6,6 +6,7 @@
 
 #include "chain_cells.h"
 #include "debriefing.h"
+#include "feedback_text.h"
 #include "run_summary.h"
 #include "utf8_text.h"
 
@@ -46,14 +47,16 @@ QString ScenarioHtml(const CellStore& cells) {
       .arg(rows);
 }
 
-// The title, then the scenario and the debriefing side by side.
+// The title, then the scenario and the debriefing side by side, then the
+// feedback.
 QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days) {
   const Quantity day = days.empty() ? 0 : days.back().day;
   return QStringLiteral(
              "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>"
              "<table width=\"100%\"><tr><td valign=\"top\">%2</td>"
-             "<td valign=\"top\">%3</td></tr></table>")
-      .arg(QString::number(day), ScenarioHtml(cells), DebriefingHtml(Summarize(days)));
+             "<td valign=\"top\">%3</td></tr></table>%4")
+      .arg(QString::number(day), ScenarioHtml(cells), DebriefingHtml(Summarize(days)),
+           FeedbackHtml(RunFeedback(cells, days)));
 }
 
 }  // namespace

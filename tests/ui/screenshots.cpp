@@ -1,20 +1,25 @@
 // Writes pictures of the windows into the directory given as the only
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
-// button) and on day 17 of an automatic run, the menu "Strumenti", the charts
-// window after the 200 days of that run and again after the run went on to
-// day 20 000, each with its exports (the charts as PNG and SVG pictures, the
-// report as PDF), the scenario window in view mode and the error box of a bad
-// scenario text.
+// button), with the tip of a cell shown over it, and on day 17 of an
+// automatic run, the menu "Strumenti", the guide searched for a word, the
+// charts window after the 200 days of that run with its debriefing and
+// feedback, and again after the run went on to day 20 000, each with its
+// exports (the charts as PNG and SVG pictures, the report as PDF), the
+// scenario window in view mode and the error box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <functional>
 
@@ -62,6 +67,9 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
   lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
   const auto name = [&day](const char* pattern) { return QString::fromUtf8(pattern).arg(day); };
   Save(charts, directory, name("charts_%1.png"));
+  if (auto* debriefing = charts.findChild<QWidget*>(QStringLiteral("Riepilogo"))) {
+    Save(*debriefing->parentWidget(), directory, name("debriefing_%1.png"));
+  }
   Write(directory, name("charts_%1_export.png"),
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsPng(file, charts.charts()); });
   Write(directory, name("charts_%1_export.svg"),
@@ -125,6 +133,44 @@ void SaveToolsMenu(ProgramWindows& windows, const QDir& directory,
   });
 }
 
+// Hovers the main window's control `name` until its tip shows, saves the
+// window with the tip drawn where it stands, and goes on with `then`.
+void SaveTip(ProgramWindows& windows, const QDir& directory, const char* name,
+             const std::function<void()>& then) {
+  QWidget& cell = NamedControl<QWidget>(windows.main_window().Controls(), name);
+  const QPoint at = cell.rect().center();
+  QHelpEvent hover(QEvent::ToolTip, at, cell.mapToGlobal(at));
+  QApplication::sendEvent(&cell, &hover);
+  After([&windows, directory, then] {
+    QWidget& window = windows.main_window();
+    QPixmap picture = window.grab();
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+      if (!tip->inherits("QTipLabel") || !tip->isVisible()) continue;
+      QPainter painter(&picture);
+      painter.drawPixmap(window.mapFromGlobal(tip->pos()), tip->grab());
+    }
+    const QString path = directory.filePath("tip_over_cell.png");
+    if (!picture.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    QToolTip::hideText();
+    then();
+  });
+}
+
+// Opens the guide with F1's topic for the cell `name`, searches it for
+// `word`, saves it, closes it and goes on with `then`.
+void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name, const char* word,
+               const std::function<void()>& then) {
+  NamedControl<QWidget>(windows.main_window().Controls(), name).setFocus();
+  windows.tools().ShowGuide();
+  lorvane::ui::GuideWindow& guide = *windows.tools().guide_window();
+  guide.search().setText(QString::fromUtf8(word));
+  After([&guide, directory, then] {
+    Save(guide, directory, "guide.png");
+    guide.close();
+    then();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -150,34 +196,38 @@ int main(int argc, char* argv[]) {
     After([&] {
       Save(menu, directory, "confirmed_main.png");
       SaveToolsMenu(windows, directory, [&] {
-        SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
-        windows.tools().ShowCharts();
-        After([&] {
-          SaveCharts(windows, directory, QStringLiteral("200"));
-          SaveLongRunCharts(windows, directory);
-          After([&] {
-            Save(dati, directory, "view_scenario.png");
-            dati.reject();
-            // A bad text in the scenario: the error box over the edit mode.
+        SaveTip(windows, directory, "Pos_Ma", [&] {
+          SaveGuide(windows, directory, "Mant_Ma", "mantenimento", [&] {
+            SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
+            windows.tools().ShowCharts();
             After([&] {
-              windows.cells().SetText(Window::Dati, "anno", "abc");
+              SaveCharts(windows, directory, QStringLiteral("200"));
+              SaveLongRunCharts(windows, directory);
               After([&] {
+                Save(dati, directory, "view_scenario.png");
+                dati.reject();
+                // A bad text in the scenario: the error box over the edit mode.
                 After([&] {
-                  if (QWidget* box = QApplication::activeModalWidget()) {
-                    Save(*box, directory, "error_box.png");
-                    box->close();
-                  }
+                  windows.cells().SetText(Window::Dati, "anno", "abc");
                   After([&] {
-                    dati.reject();
-                    After([] { QApplication::quit(); });
+                    After([&] {
+                      if (QWidget* box = QApplication::activeModalWidget()) {
+                        Save(*box, directory, "error_box.png");
+                        box->close();
+                      }
+                      After([&] {
+                        dati.reject();
+                        After([] { QApplication::quit(); });
+                      });
+                    });
+                    Click(dati.Controls(), "conferma");
                   });
+                  Click(menu.Controls(), "Nuova");
                 });
-                Click(dati.Controls(), "conferma");
               });
-              Click(menu.Controls(), "Nuova");
+              Click(menu.Controls(), "VediDati");
             });
           });
-          Click(menu.Controls(), "VediDati");
         });
       });
     });

@@ -58,8 +58,9 @@ QWidget* ChartsWindow::CreateSidePanel() {
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   debriefing_->setObjectName(QStringLiteral("Riepilogo"));
-  column->addWidget(debriefing_, 1);
+  column->addWidget(debriefing_);
   column->addWidget(CreateFeedback(*panel));
+  column->addStretch(1);
   const struct {
     const char* caption;
     void (ChartsWindow::*export_file)();

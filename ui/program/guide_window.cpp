@@ -24,7 +24,7 @@ namespace {
 
 using layout::GuideTopic;
 
-constexpr int kIndexWidth = 250;
+constexpr int kIndexWidth = 300;
 const QColor kMarkColour = QColor::fromRgb(0xFFE680);
 const QString kMissingFigure = QStringLiteral("n.d.");  // non disponibile
 
@@ -109,7 +109,7 @@ GuideWindow::GuideWindow(const CellStore& cells)
   setObjectName(QStringLiteral("Guida"));
   setWindowTitle(QStringLiteral("Guida di Lorvane"));
   setWindowFlag(Qt::Window);
-  resize(900, 620);
+  resize(960, 640);
 
   search_->setObjectName(QStringLiteral("cerca"));
   search_->setPlaceholderText(QStringLiteral("Cerca nella guida"));

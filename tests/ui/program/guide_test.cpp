@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QWhatsThis>
 #include <QWindow>
+#include <optional>
 #include <string>
 
 #include "control_help.h"
@@ -123,6 +124,17 @@ TEST_F(GuideTest, F1OpensTheGuideAboveTheModalScenarioWindowAndItIsUsable) {
   EXPECT_TRUE(active) << "the guide did not become the active window over the scenario window";
   EXPECT_NE(std::ranges::find(found, GuideTopic::EconomicQuantity), found.end());
   EXPECT_TRUE(Guide()->isVisible()) << "the guide closed with the scenario window";
+}
+
+TEST_F(GuideTest, F1OnTheScenarioInViewModeOpensTheScenarioWindowsPage) {
+  std::optional<GuideTopic> opened;
+  OnNextModal([&](QWidget& scenario) {
+    QTest::keyClick(&scenario, Qt::Key_F1);
+    if (QTest::qWaitFor([this] { return GuideActive(); }, kWaitMs)) opened = Guide()->topic();
+    scenario.close();
+  });
+  ClickMain("VediDati");
+  EXPECT_EQ(opened, GuideTopic::ScenarioWindow) << "its cells are disabled: none has the keyboard";
 }
 
 TEST_F(GuideTest, SearchingAControlsShortNameFindsItsTopic) {

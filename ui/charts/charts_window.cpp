@@ -110,8 +110,10 @@ QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
   return feedback_;
 }
 
+// Set only when it changes: a new rich text lays the side panel out again.
 void ChartsWindow::ShowFeedback() {
-  feedback_->setText(FeedbackHtml(RunFeedback(cells_, history_.Days())));
+  const QString text = FeedbackHtml(RunFeedback(cells_, history_.Days()));
+  if (text != feedback_->text()) feedback_->setText(text);
 }
 
 QString ChartsWindow::FeedbackText() const {

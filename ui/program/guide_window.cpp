@@ -150,8 +150,9 @@ void GuideWindow::Open(QWidget& owner, GuideTopic topic) {
     setGeometry(frame);
   }
   FillPages();
+  // The topic asked for, not one that an earlier search would pick.
+  search_->clear();
   ShowTopic(topic);
-  Search(search_->text());
   show();
   raise();
   activateWindow();
@@ -178,9 +179,10 @@ void GuideWindow::FillPages() {
 }
 
 void GuideWindow::ShowTopic(GuideTopic topic) {
-  const bool same = topic == topic_ && !page_->toPlainText().isEmpty();
-  topic_ = topic;
-  if (!same) page_->setHtml(PageHtml(topic));
+  if (topic != topic_) {
+    topic_ = topic;
+    page_->setHtml(PageHtml(topic));
+  }
   const int row = static_cast<int>(topic);
   if (index_->currentRow() != row) index_->setCurrentRow(row);
   MarkOnPage(search_->text());

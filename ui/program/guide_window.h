@@ -28,7 +28,8 @@ class GuideWindow : public QWidget {
 
   // Shows the guide at `topic`, raised and active, as a window of `owner`
   // (the window it was asked from: above a modal window it stays usable),
-  // with the figures of the scenario as the cells hold them now.
+  // with the figures of the scenario as the cells hold them now and the
+  // search cleared.
   void Open(QWidget& owner, layout::GuideTopic topic);
 
   layout::GuideTopic topic() const { return topic_; }

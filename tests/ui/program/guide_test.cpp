@@ -85,6 +85,8 @@ TEST_F(GuideTest, F1OpensTheGuideAtTheTopicOfTheFocusedCell) {
                 {"mag_N3", GuideTopic::Orders}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.control);
+    // A search left in the guide gives way to the topic asked for.
+    if (Guide()) Guide()->search().setText("viaggio");
     ActivateMainWindow();
     Main(row.control).setFocus();
     PressF1();
@@ -92,6 +94,7 @@ TEST_F(GuideTest, F1OpensTheGuideAtTheTopicOfTheFocusedCell) {
     EXPECT_EQ(Guide()->windowTitle(), "Guida di Lorvane");
     EXPECT_EQ(Guide()->topic(), row.topic);
     EXPECT_EQ(Guide()->index().currentRow(), static_cast<int>(row.topic));
+    EXPECT_EQ(Guide()->search().text(), "");
     EXPECT_TRUE(Guide()->page().toPlainText().startsWith(
         QString::fromUtf8(layout::TopicRow(row.topic).title.data(),
                           static_cast<qsizetype>(layout::TopicRow(row.topic).title.size()))));

@@ -10,12 +10,15 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "control_help.h"
+#include "main_window_layout.h"
 #include "scenario_figures.h"
+#include "scenario_window_layout.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -66,12 +69,23 @@ QString WithFigures(const QString& body, const std::vector<ScenarioFigure>& figu
   return filled + body.mid(from);
 }
 
-// The help of every control of `window`, one row each, linked to its topic.
+// Whether the control `name` of `window` is created hidden: the tutor's
+// buttons and signal, which a student never sees.
+bool CreatedHidden(Window window, std::string_view name) {
+  const std::span<const layout::ControlRow> rows =
+      window == Window::MenuGEN ? layout::MainWindowControls() : layout::ScenarioWindowControls();
+  const auto row = std::ranges::find(rows, name, &layout::ControlRow::name);
+  return row != rows.end() && (row->flags & layout::kHidden) != 0;
+}
+
+// The help of every control of `window` that it shows, one row each, linked
+// to its topic.
 QString ControlTable(Window window) {
   QString table = QStringLiteral(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
       "<tr><th>Casella</th><th>Che cosa mostra</th><th>Argomento</th></tr>");
   for (const layout::ControlHelp& help : layout::WindowHelp(window)) {
+    if (CreatedHidden(window, help.name)) continue;
     table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td><a href=\"%3\">%4</a></td></tr>")
                  .arg(Escaped(help.short_name), Escaped(help.tip), PageLink(help.topic),
                       Escaped(layout::TopicRow(help.topic).title));

@@ -162,6 +162,23 @@ TEST_F(GuideTest, SearchingAControlsShortNameFindsItsTopic) {
   EXPECT_EQ(Listed().size(), std::size(layout::kGuideTopics));
 }
 
+TEST_F(GuideTest, TheWindowsPagesListTheControlsAStudentSees) {
+  windows_.tools().ShowGuide();
+  ASSERT_NE(Guide(), nullptr);
+  const struct {
+    GuideTopic page;
+    const char* listed;
+    const char* left_out;  // created hidden: the tutor's
+  } kCases[] = {
+      {GuideTopic::MainWindow, "Scorta del Magazzino A a fine giornata, in pezzi", "Gioca da solo"},
+      {GuideTopic::ScenarioWindow, "Durata della simulazione", "tutor"}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.listed);
+    EXPECT_TRUE(Guide()->PageHtml(row.page).contains(row.listed));
+    EXPECT_FALSE(Guide()->PageHtml(row.page).contains(row.left_out));
+  }
+}
+
 TEST_F(GuideTest, EveryLinkLeadsToATopic) {
   windows_.tools().ShowGuide();
   ASSERT_NE(Guide(), nullptr);

@@ -20,6 +20,7 @@ namespace lorvane::ui {
 namespace {
 
 constexpr int kRefreshMs = 100;
+constexpr int kFeedbackRefreshMs = 1000;
 constexpr int kDebriefingWidth = 340;
 
 // The scenario's horizon, when its cell holds a whole number.
@@ -49,6 +50,9 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &ChartsWindow::Refresh);
+  feedback_refresh_.setSingleShot(true);
+  feedback_refresh_.setInterval(kFeedbackRefreshMs);
+  connect(&feedback_refresh_, &QTimer::timeout, this, &ChartsWindow::ShowFeedback);
   history_.SetListener([this] { DaysRecorded(); });
 }
 
@@ -83,6 +87,7 @@ ChartsWindow::~ChartsWindow() { history_.SetListener(nullptr); }
 
 void ChartsWindow::ShowAndRaise() {
   Refresh();
+  ShowFeedback();
   show();
   raise();
   activateWindow();
@@ -96,7 +101,7 @@ void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(Horizon(cells_));
   debriefing_->Show(Summarize(history_));
-  ShowFeedback();
+  if (!feedback_refresh_.isActive()) feedback_refresh_.start();
 }
 
 // The feedback under the debriefing: a heading, then a sentence a line.

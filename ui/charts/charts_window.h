@@ -65,6 +65,9 @@ class ChartsWindow : public QWidget {
   DebriefingPanel* debriefing_;
   QLabel* feedback_ = nullptr;
   QTimer refresh_;
+  // The feedback weighs every day played again: while days pass it follows
+  // at most every kFeedbackRefreshMs, and once more after the last.
+  QTimer feedback_refresh_;
 };
 
 }  // namespace lorvane::ui

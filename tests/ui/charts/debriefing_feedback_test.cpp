@@ -98,11 +98,20 @@ class DebriefingFeedbackTest : public StartedProgram {
       "ricavo mancato.";
 };
 
-TEST_F(DebriefingFeedbackTest, TheSentencesStandUnderTheDebriefingBiggestMoneyFirst) {
-  EXPECT_EQ(Charts().FeedbackText(), QString()) << "no day played";
+TEST_F(DebriefingFeedbackTest, TheSentencesFollowTheDaysUnderTheDebriefingBiggestMoneyFirst) {
+  ChartsWindow& charts = Charts();
+  const QLabel* shown = charts.findChild<QLabel*>("Consigli");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->text(), QString()) << "no day played";
+  EXPECT_EQ(charts.FeedbackText(), QString());
+
   PlayTenDays();
-  Charts().ShowAndRaise();
-  const QStringList lines = Charts().FeedbackText().split(u'\n');
+  EXPECT_TRUE(QTest::qWaitFor(
+      [shown] { return shown->text().contains(QString::fromUtf8(kSoldOut).toHtmlEscaped()); },
+      kWaitMs))
+      << "the window open, the sentences follow the days played";
+  const QStringList lines = charts.FeedbackText().split(u'\n');
   ASSERT_GE(lines.size(), 2);
   EXPECT_LE(lines.size(), 5);
   EXPECT_EQ(lines.front().toStdString(), kSoldOut);
@@ -110,10 +119,6 @@ TEST_F(DebriefingFeedbackTest, TheSentencesStandUnderTheDebriefingBiggestMoneyFi
       lines[1].startsWith("Il Magazzino A non ha mandato merce ai negozi, ma ne ha tenuti "
                           "in media 120,0 pezzi"))
       << lines[1].toStdString();
-  const QLabel* shown = Charts().findChild<QLabel*>("Consigli");
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
-  EXPECT_TRUE(shown->text().contains(QString::fromUtf8(kSoldOut).toHtmlEscaped()));
 }
 
 TEST_F(DebriefingFeedbackTest, TheReportPrintsTheSentences) {

@@ -25,6 +25,14 @@ inline constexpr const char* kRealOverflow = "Floating point overflow";
 // The day step at the horizon.
 inline constexpr const char* kEndOfRun = "Simulazione Terminata";
 
+// Why the best plan with hindsight cannot be computed for a run.
+inline constexpr const char* kPlanNoDays = "nessun giorno da pianificare";
+inline constexpr const char* kPlanTooLong = "troppo lungo per il piano migliore";
+inline constexpr const char* kPlanNegative = "costi, prezzi, tassi, scorte o domanda negativi";
+inline constexpr const char* kPlanPriceBelowCost = "prezzo di vendita inferiore al costo del pezzo";
+inline constexpr const char* kPlanTooLarge = "cifre troppo grandi per il piano migliore";
+inline constexpr const char* kPlanNoYear = "giorni dell'anno non positivi";
+
 // The headings of the history's CSV: a site's or a shop's column is titled
 // "WHAT SITE (UNIT)", as "Scorta Negozio 1 (pezzi)".
 inline constexpr std::string_view kDayHeading = "Giorno";

@@ -1,0 +1,105 @@
+// The best plan with hindsight on the default scenario: for each horizon and
+// kind of demand, the tutor's profit, then at each work limit the bound, the
+// best plan (its profit by replay), their gap, whether proven, and the time
+// taken, with the time at which the search first reported a bound.
+// Usage: plan_bench [DAYS,... [DEMAND,... [NODES,...]]]
+//   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
+//   NODES: work limits in branch-and-bound nodes (default 0,50,200,1000).
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "best_plan.h"
+#include "cell_values.h"
+#include "chain_cells.h"
+#include "class_demand.h"
+#include "memory_cell_store.h"
+#include "plan_replay.h"
+#include "plan_scenario.h"
+
+namespace lorvane::plan {
+namespace {
+
+constexpr uint32_t kSeed = 1;
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The default scenario over `days` days, its demand "fisse" (the ceiling every
+// day) or "variabili" drawn from kSeed.
+Demand ScenarioDemand(MemoryCellStore& cells, int days, const std::string& kind) {
+  WriteQuantity(cells, kParameters.horizon, days);
+  SelectItem(cells, kParameters.demand_type, kind == "fisse" ? 0 : 1);
+  if (kind == "fisse") {
+    const Quantity ceiling = ReadQuantity(cells, kParameters.demand_ceiling);
+    return Demand(days, {ceiling, ceiling, ceiling, ceiling});
+  }
+  return std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, kSeed));
+}
+
+void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_limits) {
+  MemoryCellStore cells;
+  const Demand demand = ScenarioDemand(cells, days, kind);
+  const PlanScenario scenario = *ReadPlanScenario(cells).scenario;
+  const std::vector<DayRecord> tutor = PlayTutor(cells, demand);
+  std::printf("%d days, %s: tutor %.2f\n", days, kind.c_str(), Euro(tutor.back().profit));
+  const std::span<const DayRecord> start(tutor);
+  for (int64_t nodes : node_limits) {
+    PlanWork work;
+    work.nodes = nodes;
+    const auto began = std::chrono::steady_clock::now();
+    double first_bound_at = -1;
+    const std::atomic<bool> cancel{false};
+    const BestPlan best = SolveBestPlan(
+        scenario, demand, std::span(&start, 1), work,
+        [&](const PlanProgress&) {
+          if (first_bound_at < 0) first_bound_at = Seconds(began);
+        },
+        cancel);
+    const double took = Seconds(began);
+    const double replayed = Euro(ReplayPlan(cells, demand, best.plan).back().profit);
+    const double bound = Euro(best.bound);
+    std::printf(
+        "  nodes %5lld: bound %.2f (first at %.2f s), best %.2f (model %.2f), gap %.3f %%, %s, "
+        "%.2f s\n",
+        static_cast<long long>(nodes), bound, first_bound_at, replayed, Euro(best.profit),
+        100 * (bound - replayed) / bound, best.proven ? "proven" : "not proven", took);
+    std::printf(
+        "plan_bench days=%d demand=%s nodes=%lld bound=%.2f best=%.2f gap_pct=%.4f "
+        "proven=%d seconds=%.2f\n",
+        days, kind.c_str(), static_cast<long long>(nodes), bound, replayed,
+        100 * (bound - replayed) / bound, best.proven ? 1 : 0, took);
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+}  // namespace lorvane::plan
+
+int main(int argc, char** argv) {
+  using lorvane::plan::Split;
+  const std::vector<std::string> days = Split(argc > 1 ? argv[1] : "30,200,365");
+  const std::vector<std::string> kinds = Split(argc > 2 ? argv[2] : "fisse,variabili");
+  std::vector<int64_t> nodes;
+  for (const std::string& limit : Split(argc > 3 ? argv[3] : "0,50,200,1000")) {
+    nodes.push_back(std::stoll(limit));
+  }
+  for (const std::string& horizon : days) {
+    for (const std::string& kind : kinds) lorvane::plan::Bench(std::stoi(horizon), kind, nodes);
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+// The best plan with hindsight: the orders and warehouse choices, day by day,
+// that make the most profit over a run's days knowing its whole demand, with
+// a bound no plan typed on that demand can beat.
+#ifndef LORVANE_ENGINE_PLAN_BEST_PLAN_H_
+#define LORVANE_ENGINE_PLAN_BEST_PLAN_H_
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "currency.h"
+#include "day_record.h"
+#include "plan.h"
+#include "plan_model.h"
+#include "plan_scenario.h"
+
+namespace lorvane::plan {
+
+// How much work the search may do; the same work gives the same result.
+struct PlanWork {
+  int64_t bound_nodes = 0;  // branch-and-bound nodes for the bound
+  int64_t nodes = 200;      // the same for the plan
+  int64_t start_nodes = 0;  // the same for completing each start
+  Quantity longest_horizon = 1000;
+  ModelWindows windows;
+};
+
+// How the search goes, in euro: the bound, the profit of the best plan found
+// so far, and their gap relative to the bound.
+struct PlanProgress {
+  double bound = 0;
+  std::optional<double> best;
+  double gap = 1;
+};
+
+enum class PlanStatus { kSolved, kCancelled, kCannotCompute };
+
+struct BestPlan {
+  PlanStatus status = PlanStatus::kCannotCompute;
+  std::string reason;   // why not, when it cannot be computed
+  Plan plan;            // none when cancelled before any was found
+  Currency profit;      // the plan's profit in the model
+  Currency bound;       // the most any plan typed on the demand makes
+  bool proven = false;  // the plan is the best, within the rounding tolerance
+  Currency tolerance;   // how far a replay's profit may be from `profit`
+};
+
+// The best plan for `demand` (day 1 first) in `scenario`, its search started
+// from the runs `starts` (histories of runs of that demand, day 0 first).
+// `progress` is called now and then from the solving thread; setting `cancel`
+// from another thread makes the solve return soon after.
+BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
+                       std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
+                       const std::function<void(const PlanProgress&)>& progress,
+                       const std::atomic<bool>& cancel);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_BEST_PLAN_H_

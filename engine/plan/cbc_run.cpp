@@ -1,0 +1,112 @@
+#include "cbc_run.h"
+
+#include <cmath>
+#include <coin/CbcEventHandler.hpp>
+#include <coin/CbcModel.hpp>
+#include <coin/CbcSolver.hpp>
+#include <coin/CoinPackedMatrix.hpp>
+#include <coin/OsiClpSolverInterface.hpp>
+#include <string>
+#include <utility>
+
+namespace lorvane::plan {
+
+namespace {
+
+// Tells the caller how the search goes and stops it when asked.
+class Watcher : public CbcEventHandler {
+ public:
+  Watcher(const CbcProgress& progress, const std::atomic<bool>& cancel)
+      : progress_(progress), cancel_(cancel) {}
+
+  CbcAction event(CbcEvent which) override {
+    if (cancel_) return stop;
+    if (which == solution || which == heuristicSolution || (which == node && ++nodes_ % 50 == 0)) {
+      Report();
+    }
+    return noAction;
+  }
+
+  CbcEventHandler* clone() const override { return new Watcher(*this); }
+
+ private:
+  void Report() const {
+    if (!progress_ || model_ == nullptr) return;
+    std::optional<double> best;
+    if (model_->bestSolution() != nullptr) best = model_->getObjValue();
+    progress_(model_->getBestPossibleObjValue(), best);
+  }
+
+  const CbcProgress& progress_;
+  const std::atomic<bool>& cancel_;
+  int64_t nodes_ = 0;
+};
+
+double Bounded(double value, double infinity) {
+  return std::isinf(value) ? std::copysign(infinity, value) : value;
+}
+
+// Loads `program` into `solver`, its columns named for the start.
+void Load(const LinearProgram& program, OsiClpSolverInterface& solver) {
+  const double infinity = solver.getInfinity();
+  std::vector<int> lengths(program.rows());
+  for (int r = 0; r < program.rows(); ++r) {
+    lengths[r] = program.row_starts[r + 1] - program.row_starts[r];
+  }
+  const CoinPackedMatrix matrix(false, program.columns(), program.rows(),
+                                static_cast<CoinBigIndex>(program.row_values.size()),
+                                program.row_values.data(), program.row_columns.data(),
+                                program.row_starts.data(), lengths.data());
+  std::vector<double> column_upper(program.column_upper);
+  std::vector<double> row_lower(program.row_lower);
+  std::vector<double> row_upper(program.row_upper);
+  for (double& value : column_upper) value = Bounded(value, infinity);
+  for (double& value : row_lower) value = Bounded(value, infinity);
+  for (double& value : row_upper) value = Bounded(value, infinity);
+  solver.loadProblem(matrix, program.column_lower.data(), column_upper.data(), program.cost.data(),
+                     row_lower.data(), row_upper.data());
+  for (int c = 0; c < program.columns(); ++c) {
+    if (program.integer[c]) solver.setInteger(c);
+    solver.setColName(c, "c" + std::to_string(c));
+  }
+  // Named columns need named rows: the presolve copies both.
+  for (int r = 0; r < program.rows(); ++r) solver.setRowName(r, "r" + std::to_string(r));
+  solver.messageHandler()->setLogLevel(0);
+}
+
+int NoCallback(CbcModel*, int) { return 0; }
+
+}  // namespace
+
+CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const CbcWork& work,
+                  const CbcProgress& progress, const std::atomic<bool>& cancel) {
+  OsiClpSolverInterface solver;
+  Load(program, solver);
+  CbcModel model(solver);
+  CbcSolverUsefulData data;
+  CbcMain0(model, data);
+  model.messageHandler()->setLogLevel(0);
+  if (!start.empty()) {
+    std::vector<std::pair<std::string, double>> values;
+    for (auto [column, value] : start) values.emplace_back("c" + std::to_string(column), value);
+    model.setMIPStart(values);
+  }
+  Watcher watcher(progress, cancel);
+  model.passInEventHandler(&watcher);
+  const std::string nodes = std::to_string(work.nodes);
+  const std::string gap = std::to_string(work.allowable_gap);
+  const char* arguments[] = {"lorvane",     "-log",          "0",         "-maxNodes",
+                             nodes.c_str(), "-allowableGap", gap.c_str(), "-preprocess",
+                             "off",         "-solve",        "-quit"};
+  CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, data);
+  CbcOutcome outcome;
+  outcome.bound = model.getBestPossibleObjValue();
+  outcome.proven = model.isProvenOptimal() || model.isProvenInfeasible();
+  if (const double* best = model.bestSolution(); best != nullptr) {
+    outcome.solution.emplace(best, best + program.columns());
+    outcome.cost = model.getObjValue();
+  }
+  return outcome;
+}
+
+}  // namespace lorvane::plan

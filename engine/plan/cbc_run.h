@@ -1,0 +1,46 @@
+// One run of COIN-OR CBC on a mixed-integer program, limited by work only
+// (branch-and-bound nodes, one thread), so that the same program gives the
+// same result every time.
+#ifndef LORVANE_ENGINE_PLAN_CBC_RUN_H_
+#define LORVANE_ENGINE_PLAN_CBC_RUN_H_
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "linear_program.h"
+
+namespace lorvane::plan {
+
+struct CbcWork {
+  int64_t nodes = 0;         // branch-and-bound nodes after the root
+  double allowable_gap = 0;  // stop once the best is this close to the bound
+};
+
+// The best solution found (none when none was) with its cost, and the lowest
+// cost any solution can have. The program minimises.
+struct CbcOutcome {
+  std::optional<std::vector<double>> solution;
+  double cost = 0;
+  double bound = 0;
+  bool proven = false;  // the solution is the best, or there is none
+};
+
+// Called now and then from the solving thread: the bound and the best cost so
+// far (none yet: nullopt).
+using CbcProgress = std::function<void(double bound, std::optional<double> best)>;
+
+// Values of some whole columns: (column, value).
+using ColumnValues = std::vector<std::pair<int, double>>;
+
+// Solves `program`, starting the search from `start` when it leads to a
+// solution, and stopping soon after `cancel` is set.
+CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const CbcWork& work,
+                  const CbcProgress& progress, const std::atomic<bool>& cancel);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_CBC_RUN_H_

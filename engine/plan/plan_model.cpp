@@ -1,0 +1,456 @@
+#include "plan_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace lorvane::plan {
+
+namespace {
+
+constexpr std::size_t WarehouseSiteIndex(std::size_t w) { return kShopCount + w; }
+
+double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
+
+bool Chosen(double value) { return value > 0.5; }
+int64_t Whole(double value) { return std::llround(value); }
+
+void Append(LinearTerms& to, const LinearTerms& terms, double factor = 1) {
+  for (auto [column, value] : terms) to.push_back({column, value * factor});
+}
+
+}  // namespace
+
+PlanModel::PlanModel(const PlanScenario& scenario, const Demand& demand, Program kind,
+                     const ModelWindows& windows)
+    : scenario_(scenario),
+      demand_(demand),
+      kind_(kind),
+      windows_(windows),
+      days_(static_cast<int>(demand.size())) {
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    holding_[i] = static_cast<double>(scenario.holding_rates[i].count) *
+                  static_cast<double>(scenario.unit_cost.count) /
+                  (static_cast<double>(scenario.days_per_year) * kCurrencyScale * kCurrencyScale);
+  }
+  total_cumulative_.assign(days_ + 1, 0);
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    shop_cumulative_[k].assign(days_ + 1, 0);
+    for (int t = 1; t <= days_; ++t) {
+      shop_cumulative_[k][t] = shop_cumulative_[k][t - 1] + demand_[t - 1][k];
+      total_cumulative_[t] += demand_[t - 1][k];
+    }
+  }
+  for (int t = 1; t <= days_; ++t) total_cumulative_[t] += total_cumulative_[t - 1];
+  day_.resize(days_ + 1);
+  AddColumns();
+  AddLosses();
+  AddBalances();
+  AddSlots();
+  AddLabels();
+}
+
+int PlanModel::Column(double lower, double upper, double cost, bool whole) {
+  return program_.AddColumn(lower, upper, cost, whole);
+}
+
+PlanModel::Shipment PlanModel::AddShipment(double cost, double cap, double unit_cost) {
+  Shipment added;
+  added.whether = Column(0, 1, cost, true);
+  added.units = Column(0, cap, unit_cost, true);
+  binaries_.push_back(added.whether);
+  program_.AddRow({{added.units, 1}, {added.whether, -cap}}, -kInfinity, 0);
+  // An order of nothing sends nothing and costs nothing.
+  program_.AddRow({{added.units, 1}, {added.whether, -1}}, 0, kInfinity);
+  return added;
+}
+
+int PlanModel::ShopTravel(std::size_t k, std::size_t w) const {
+  return scenario_.shop_links[k][w].travel_days;
+}
+
+int PlanModel::FactoryTravel(std::size_t w) const { return scenario_.factory_links[w].travel_days; }
+
+int PlanModel::NearestShopTravel(std::size_t w) const {
+  int nearest = ShopTravel(0, w);
+  for (std::size_t k = 1; k < kShopCount; ++k) nearest = std::min(nearest, ShopTravel(k, w));
+  return nearest;
+}
+
+double PlanModel::ShopDemand(std::size_t k, int first, int last) const {
+  first = std::max(first, 1);
+  last = std::min(last, days_);
+  return first > last ? 0 : shop_cumulative_[k][last] - shop_cumulative_[k][first - 1];
+}
+
+double PlanModel::TotalDemand(int first, int last) const {
+  first = std::max(first, 1);
+  last = std::min(last, days_);
+  return first > last ? 0 : total_cumulative_[last] - total_cumulative_[first - 1];
+}
+
+// A shipment is in the program only if some unit of it can still be sold:
+// it carries at most the demand left from the first day it can be sold.
+void PlanModel::AddColumns() {
+  const double margin = Euro(scenario_.sale_price) - Euro(scenario_.unit_cost);
+  for (int t = 1; t <= days_; ++t) {
+    Day& day = day_[t];
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const int travel = FactoryTravel(w);
+      const int arrival = t + travel - 1;
+      const double cap = TotalDemand(arrival + NearestShopTravel(w) - 1, days_);
+      if (arrival > days_ || cap < 1) continue;
+      day.factory[w] = AddShipment(Euro(scenario_.factory_links[w].shipment_cost), cap,
+                                   holding_[WarehouseSiteIndex(w)] * (travel - 1));
+    }
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        const int travel = ShopTravel(k, w);
+        const int arrival = t + travel - 1;
+        const double cap = ShopDemand(k, arrival, days_);
+        if (arrival > days_ || cap < 1) continue;
+        day.shop[k][w] = AddShipment(Euro(scenario_.shop_links[k][w].shipment_cost), cap,
+                                     holding_[k] * (travel - 1));
+      }
+      day.sales[k] = Column(0, demand_[t - 1][k], -margin, false);
+    }
+    for (std::size_t i = 0; i < kSites.size(); ++i)
+      day.stock[i] = Column(0, kInfinity, holding_[i], false);
+  }
+}
+
+// A shipment from w to shop k on day t is lost when the shop's order of the
+// next day replaces it, which needs a travel of 3 days at least.
+void PlanModel::AddLosses() {
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    const double initial = scenario_.initial_stocks[WarehouseSiteIndex(w)];
+    std::optional<double> cheapest_shipment;
+    std::optional<double> cheapest_holding;
+    for (std::size_t k = 0; k < kShopCount && initial >= 1; ++k) {
+      if (ShopTravel(k, w) < 3) continue;
+      const double cost = Euro(scenario_.shop_links[k][w].shipment_cost);
+      cheapest_shipment = std::min(cheapest_shipment.value_or(cost), cost);
+      cheapest_holding = std::min(cheapest_holding.value_or(holding_[k]), holding_[k]);
+      if (kind_ == Program::kBound) continue;
+      for (int t = 1; t < days_; ++t) {
+        LinearTerms replaced;
+        for (std::size_t next = 0; next < kWarehouseCount; ++next) {
+          if (day_[t + 1].shop[k][next].whether >= 0)
+            replaced.push_back({day_[t + 1].shop[k][next].whether, -1});
+        }
+        if (replaced.empty()) continue;
+        const Shipment lost = AddShipment(cost, initial, holding_[k]);
+        day_[t].lost[k][w] = lost;
+        replaced.push_back({lost.whether, 1});
+        program_.AddRow(replaced, -kInfinity, 0);
+      }
+    }
+    if (kind_ == Program::kBound && cheapest_shipment) {
+      thrown_[w] = AddShipment(*cheapest_shipment, initial, *cheapest_holding);
+    }
+  }
+}
+
+// The units of warehouse w's initial stock that are lost.
+LinearTerms PlanModel::LostUnits(std::size_t w) const {
+  LinearTerms terms;
+  if (thrown_[w].units >= 0) terms.push_back({thrown_[w].units, 1});
+  for (int t = 1; t <= days_; ++t) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      if (day_[t].lost[k][w].units >= 0) terms.push_back({day_[t].lost[k][w].units, 1});
+    }
+  }
+  return terms;
+}
+
+void PlanModel::AddBalances() {
+  for (int t = 1; t <= days_; ++t) {
+    const Day& day = day_[t];
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      LinearTerms terms = {{day.stock[i], 1}};
+      if (t > 1) terms.push_back({day_[t - 1].stock[i], -1});
+      if (i < kShopCount) {
+        for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+          const int sent = t - ShopTravel(i, w) + 1;
+          if (sent >= 1 && day_[sent].shop[i][w].units >= 0) {
+            terms.push_back({day_[sent].shop[i][w].units, -1});
+          }
+        }
+        terms.push_back({day.sales[i], 1});
+      } else {
+        const std::size_t w = i - kShopCount;
+        const int sent = t - FactoryTravel(w) + 1;
+        if (sent >= 1 && day_[sent].factory[w].units >= 0) {
+          terms.push_back({day_[sent].factory[w].units, -1});
+        }
+        for (std::size_t k = 0; k < kShopCount; ++k) {
+          if (day.shop[k][w].units >= 0) terms.push_back({day.shop[k][w].units, 1});
+          if (day.lost[k][w].units >= 0) terms.push_back({day.lost[k][w].units, 1});
+        }
+        if (t == 1 && thrown_[w].units >= 0) terms.push_back({thrown_[w].units, 1});
+      }
+      const double initial = t == 1 ? scenario_.initial_stocks[i] : 0;
+      program_.AddRow(terms, initial, initial);
+    }
+  }
+}
+
+// One shipment slot per destination: a shipment sent on day s with travel T
+// holds it from day s to day s + T - 2, and a new one on those days would
+// replace it.
+void PlanModel::AddSlots() {
+  for (int d = 1; d <= days_; ++d) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      LinearTerms terms;
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        for (int s = std::max(1, d - ShopTravel(k, w) + 2); s <= d; ++s) {
+          if (day_[s].shop[k][w].whether >= 0) terms.push_back({day_[s].shop[k][w].whether, 1});
+        }
+        if (day_[d].lost[k][w].whether >= 0) terms.push_back({day_[d].lost[k][w].whether, 1});
+      }
+      if (terms.size() > 1) program_.AddRow(terms, -kInfinity, 1);
+    }
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      LinearTerms terms;
+      for (int s = std::max(1, d - FactoryTravel(w) + 2); s <= d; ++s) {
+        if (day_[s].factory[w].whether >= 0) terms.push_back({day_[s].factory[w].whether, 1});
+      }
+      if (terms.size() > 1) program_.AddRow(terms, -kInfinity, 1);
+    }
+  }
+}
+
+void PlanModel::AddLabels() {
+  // Each shop: units sold labelled with their arrival (one a day at most).
+  for (std::size_t k = 0; k < kShopCount; ++k) {
+    std::vector<double> demand(days_ + 1, 0);
+    std::vector<Supply> arrivals;
+    for (int t = 1; t <= days_; ++t) {
+      demand[t] = demand_[t - 1][k];
+      Supply arrival{{}, {}, t};
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        const int sent = t - ShopTravel(k, w) + 1;
+        if (sent < 1 || day_[sent].shop[k][w].whether < 0) continue;
+        arrival.whether.push_back({day_[sent].shop[k][w].whether, 1});
+        arrival.units.push_back({day_[sent].shop[k][w].units, 1});
+      }
+      if (!arrival.units.empty()) arrivals.push_back(std::move(arrival));
+    }
+    const std::vector<LinearTerms> sold =
+        Label(demand, arrivals, windows_.shop_days, scenario_.initial_stocks[k], {});
+    for (int t = 1; t <= days_; ++t) {
+      LinearTerms covered = sold[t];
+      covered.push_back({day_[t].sales[k], -1});
+      program_.AddRow(covered, 0, 0);
+    }
+  }
+  // The chain: units sold labelled with their factory order, or as initial
+  // stock, of which the units lost are not sold.
+  std::vector<double> demand(days_ + 1, 0);
+  std::vector<Supply> orders;
+  for (int t = 1; t <= days_; ++t) {
+    demand[t] = TotalDemand(t, t);
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const Shipment& order = day_[t].factory[w];
+      if (order.whether < 0) continue;
+      orders.push_back({{{order.whether, 1}},
+                        {{order.units, 1}},
+                        t + FactoryTravel(w) + NearestShopTravel(w) - 2});
+    }
+  }
+  double initial = 0;
+  for (Quantity stock : scenario_.initial_stocks) initial += stock;
+  LinearTerms lost;
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) Append(lost, LostUnits(w));
+  const std::vector<LinearTerms> sold = Label(demand, orders, windows_.factory_days, initial, lost);
+  for (int t = 1; t <= days_; ++t) {
+    LinearTerms covered = sold[t];
+    for (std::size_t k = 0; k < kShopCount; ++k) covered.push_back({day_[t].sales[k], -1});
+    program_.AddRow(covered, 0, 0);
+  }
+}
+
+// Labels every unit of each supply with the day it is sold: within `window`
+// days of the supply's first sale day one by one, each at most the day's
+// demand and only if the supply is there; later ones pooled, sold only once
+// the window is over. Units of the initial stock, less `initial_lost`, are
+// labelled freely. Returns the units labelled sold on each day.
+std::vector<LinearTerms> PlanModel::Label(const std::vector<double>& demand,
+                                          const std::vector<Supply>& supplies, int window,
+                                          double initial, const LinearTerms& initial_lost) {
+  std::vector<double> demand_after(days_ + 2, 0);
+  for (int t = days_; t >= 1; --t) demand_after[t] = demand_after[t + 1] + demand[t];
+  std::vector<LinearTerms> sold(days_ + 1);
+  LinearTerms from_initial = initial_lost;
+  for (int t = 1; t <= days_; ++t) {
+    if (demand[t] == 0) continue;
+    const int label = Column(0, demand[t], 0, false);
+    from_initial.push_back({label, 1});
+    sold[t].push_back({label, 1});
+  }
+  program_.AddRow(from_initial, -kInfinity, initial);
+  std::vector<LinearTerms> pooled(days_ + 1);  // by the first day they may be sold
+  for (const Supply& supply : supplies) {
+    LinearTerms labelled;
+    Append(labelled, supply.units, -1);
+    const int last = std::min(days_, supply.first_sale + window - 1);
+    for (int t = supply.first_sale; t <= last; ++t) {
+      if (demand[t] == 0) continue;
+      const int label = Column(0, demand[t], 0, false);
+      LinearTerms bound = {{label, 1}};
+      Append(bound, supply.whether, -demand[t]);
+      program_.AddRow(bound, -kInfinity, 0);
+      labelled.push_back({label, 1});
+      sold[t].push_back({label, 1});
+    }
+    const int later = supply.first_sale + window;
+    if (later <= days_ && demand_after[later] > 0) {
+      const int rest = Column(0, demand_after[later], 0, false);
+      LinearTerms bound = {{rest, 1}};
+      Append(bound, supply.whether, -demand_after[later]);
+      program_.AddRow(bound, -kInfinity, 0);
+      labelled.push_back({rest, 1});
+      pooled[later].push_back({rest, 1});
+    }
+    program_.AddRow(labelled, 0, 0);
+  }
+  // The pooled units not yet sold at the end of each day: never below 0,
+  // and none at the end.
+  int unsold = -1;
+  for (int t = 1; t <= days_; ++t) {
+    LinearTerms change = pooled[t];
+    if (demand[t] > 0 && unsold >= 0) {
+      const int late = Column(0, demand[t], 0, false);
+      sold[t].push_back({late, 1});
+      change.push_back({late, -1});
+    }
+    if (change.empty() && unsold < 0) continue;
+    const int now = Column(0, t == days_ ? 0 : kInfinity, 0, false);
+    LinearTerms balance = {{now, 1}};
+    if (unsold >= 0) balance.push_back({unsold, -1});
+    Append(balance, change, -1);
+    program_.AddRow(balance, 0, 0);
+    unsold = now;
+  }
+  return sold;
+}
+
+Plan PlanModel::PlanOf(const std::vector<double>& solution) const {
+  Plan plan(days_);
+  for (int t = 1; t <= days_; ++t) {
+    const Day& day = day_[t];
+    DayOrders& orders = plan[t - 1];
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const Shipment& order = day.factory[w];
+      if (order.whether >= 0 && Chosen(solution[order.whether])) {
+        orders.orders[WarehouseSiteIndex(w)] = static_cast<Quantity>(Whole(solution[order.units]));
+      }
+    }
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        for (const Shipment& sent : {day.shop[k][w], day.lost[k][w]}) {
+          if (sent.whether < 0 || !Chosen(solution[sent.whether])) continue;
+          orders.orders[k] = static_cast<Quantity>(Whole(solution[sent.units]));
+          orders.sources[k] = static_cast<Source>(w);
+        }
+      }
+    }
+  }
+  return plan;
+}
+
+std::vector<double> PlanModel::BinariesOf(std::span<const DayRecord> history) const {
+  std::vector<double> chosen(binaries_.size(), 0);
+  const int played = std::min(days_, static_cast<int>(history.size()) - 1);
+  const auto dispatched = [&](std::size_t site, int t) {
+    return t <= played && history[t].sites[site].dispatched > 0;
+  };
+  // Sent on day t with travel T, and no dispatch to the site before it arrives.
+  const auto arrives = [&](std::size_t site, int t, int travel) {
+    if (t + travel - 1 > days_) return false;
+    for (int later = t + 1; later < t + travel - 1; ++later) {
+      if (dispatched(site, later)) return false;
+    }
+    return true;
+  };
+  const auto choose = [&](int whether) {
+    if (whether < 0) return;
+    const auto at = std::lower_bound(binaries_.begin(), binaries_.end(), whether);
+    chosen[at - binaries_.begin()] = 1;
+  };
+  for (int t = 1; t <= played; ++t) {
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      const SiteDay& site = history[t].sites[i];
+      if (!dispatched(i, t) || site.in_transit <= 0) continue;
+      if (i >= kShopCount) {
+        const std::size_t w = i - kShopCount;
+        if (arrives(i, t, FactoryTravel(w))) choose(day_[t].factory[w].whether);
+        continue;
+      }
+      const auto w = static_cast<std::size_t>(site.warehouse);
+      if (w < kWarehouseCount && arrives(i, t, ShopTravel(i, w)))
+        choose(day_[t].shop[i][w].whether);
+    }
+  }
+  return chosen;
+}
+
+// Unit-days held at a site over the whole run: on hand and on the way.
+int64_t PlanModel::HeldUnitDays(std::size_t site, const std::vector<double>& solution) const {
+  int64_t held = 0;
+  for (int t = 1; t <= days_; ++t) {
+    held += Whole(solution[day_[t].stock[site]]);
+    const auto add_sent = [&](int travel, const auto& shipment_of) {
+      for (int s = std::max(1, t - travel + 2); s <= t; ++s) {
+        const Shipment& shipment = shipment_of(day_[s]);
+        if (shipment.units >= 0) held += Whole(solution[shipment.units]);
+      }
+    };
+    if (site < kShopCount) {
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        add_sent(ShopTravel(site, w), [&](const Day& day) { return day.shop[site][w]; });
+        add_sent(2, [&](const Day& day) { return day.lost[site][w]; });
+      }
+    } else {
+      const std::size_t w = site - kShopCount;
+      add_sent(FactoryTravel(w), [&](const Day& day) { return day.factory[w]; });
+    }
+  }
+  return held;
+}
+
+Currency PlanModel::ProfitOf(const std::vector<double>& solution) const {
+  __extension__ using Wide = __int128;  // the compiler's own 128-bit type
+  const int64_t margin = scenario_.sale_price.count - scenario_.unit_cost.count;
+  int64_t counts = 0;
+  for (int t = 1; t <= days_; ++t) {
+    const Day& day = day_[t];
+    for (std::size_t k = 0; k < kShopCount; ++k) counts += margin * Whole(solution[day.sales[k]]);
+    const auto pay = [&](const Shipment& shipment, Currency cost) {
+      if (shipment.whether >= 0 && Chosen(solution[shipment.whether])) counts -= cost.count;
+    };
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      pay(day.factory[w], scenario_.factory_links[w].shipment_cost);
+      for (std::size_t k = 0; k < kShopCount; ++k) {
+        pay(day.shop[k][w], scenario_.shop_links[k][w].shipment_cost);
+        pay(day.lost[k][w], scenario_.shop_links[k][w].shipment_cost);
+      }
+    }
+  }
+  // Holding: rate × unit cost ÷ days a year on each unit-day, in counts.
+  const Wide per_year = Wide{scenario_.days_per_year} * kCurrencyScale;
+  Wide holding = 0;
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    holding += Wide{scenario_.holding_rates[i].count} * scenario_.unit_cost.count *
+               HeldUnitDays(i, solution);
+  }
+  // To the nearest count, halves up (holding is never negative).
+  const Wide rounded = (2 * holding + per_year) / (2 * per_year);
+  return Currency{counts - static_cast<int64_t>(rounded)};
+}
+
+Currency PlanModel::RoundingTolerance() const {
+  return Currency{(static_cast<int64_t>(kSites.size()) * days_ + 1) / 2 + 1};
+}
+
+}  // namespace lorvane::plan

@@ -1,0 +1,142 @@
+// The mixed-integer program of the best plan with hindsight: every rule of
+// the day step that binds a plan, over the days of a known demand.
+//
+// Columns, for each day t:
+//   a factory order to warehouse w: whether (binary) and how many units
+//     (whole), only when its units can still reach a shop before the end;
+//   a shop's order from warehouse w: whether and how many, only when it
+//     arrives by the last day;
+//   the sales of each shop and the stock of each site at the end of the day;
+// and the moves that get rid of a warehouse's initial stock, which can be
+// worth their cost when the stock would never sell: in the plan's program, a
+// shipment to a shop replaced the next day by the shop's next order (its
+// units lost, one day held in transit); in the bound's program, its
+// relaxation: stock thrown away on day 1 for the cheapest shipment and one
+// day of the cheapest holding, which no plan that replaces shipments, in
+// whatever way, can beat (units cost nothing until sold, so only initial
+// stock is ever worth losing).
+//
+// Rows: the stock balances with the lead times (an order sent on day t with
+// travel T arrives on day t + T - 1, before that day's dispatches and sales);
+// one shipment slot per destination, shared by a shop's two links; sales at
+// most the demand. The cost is what the accounts book: purchases and revenue
+// on units sold, the cost of each shipment, holding on each site's stock and
+// units in transit to it at the end of each day, linear in the units (the
+// accounts round each site's running total to a ten-thousandth each day).
+//
+// Strengthening (the facility-location view of lot sizing), valid for some
+// best plan of the relaxation, where every unit shipped is sold: each unit
+// sold is labelled with the arrival at its shop and with the factory order
+// (or initial stock) it came from; a label within a window of days after
+// its supply is at most the day's demand times the supply's binary, later
+// ones are pooled and sold only after the window; and the units the labels
+// say are still unsold are the units in the chain.
+#ifndef LORVANE_ENGINE_PLAN_MODEL_H_
+#define LORVANE_ENGINE_PLAN_MODEL_H_
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "currency.h"
+#include "day_record.h"
+#include "linear_program.h"
+#include "plan.h"
+#include "plan_scenario.h"
+
+namespace lorvane::plan {
+
+// The plan's program, whose solutions are plans a student can type, or the
+// bound's, whose relaxation covers every such plan.
+enum class Program { kPlan, kBound };
+
+struct ModelWindows {
+  int shop_days = 10;     // labels one by one within this many days of an arrival at a shop
+  int factory_days = 20;  // the same after a factory order's first possible sale
+};
+
+class PlanModel {
+ public:
+  PlanModel(const PlanScenario& scenario, const Demand& demand, Program kind,
+            const ModelWindows& windows);
+
+  const LinearProgram& program() const { return program_; }
+
+  // The binary columns: every shipment's whether.
+  const std::vector<int>& Binaries() const { return binaries_; }
+
+  // The rest apply to the plan's program.
+
+  // The plan that an integral solution stands for.
+  Plan PlanOf(const std::vector<double>& solution) const;
+
+  // The binaries, in the order of Binaries(), of the shipments of a played
+  // run (`history`, day 0 first) that arrive by the last day and are not
+  // replaced on their way.
+  std::vector<double> BinariesOf(std::span<const DayRecord> history) const;
+
+  // The profit of an integral solution, exactly, to the nearest count:
+  // holding linear in the units held, as the program counts it.
+  Currency ProfitOf(const std::vector<double>& solution) const;
+
+  // The most by which the accounts' rounding of holding costs moves the
+  // profit of a plan away from ProfitOf: half a count a site a day, and half
+  // a count for ProfitOf's own rounding.
+  Currency RoundingTolerance() const;
+
+ private:
+  struct Shipment {
+    int whether = -1;
+    int units = -1;
+  };
+  // Columns of one day; -1 where the program has none.
+  struct Day {
+    std::array<Shipment, kWarehouseCount> factory{};
+    std::array<std::array<Shipment, kWarehouseCount>, kShopCount> shop{};
+    std::array<std::array<Shipment, kWarehouseCount>, kShopCount> lost{};  // replaced the next day
+    std::array<int, kShopCount> sales{};
+    std::array<int, 6> stock{};  // in the order of kSites
+  };
+  // A source of units labelled with the days they are sold: whether it is
+  // there, its units, and the first day they can be sold.
+  struct Supply {
+    LinearTerms whether;
+    LinearTerms units;
+    int first_sale = 0;
+  };
+
+  int Column(double lower, double upper, double cost, bool whole);
+  Shipment AddShipment(double cost, double cap, double unit_cost);
+  void AddColumns();
+  void AddLosses();
+  LinearTerms LostUnits(std::size_t w) const;
+  void AddBalances();
+  void AddSlots();
+  void AddLabels();
+  std::vector<LinearTerms> Label(const std::vector<double>& demand,
+                                 const std::vector<Supply>& supplies, int window, double initial,
+                                 const LinearTerms& initial_lost);
+  int ShopTravel(std::size_t k, std::size_t w) const;
+  int FactoryTravel(std::size_t w) const;
+  int NearestShopTravel(std::size_t w) const;
+  double ShopDemand(std::size_t k, int first, int last) const;
+  double TotalDemand(int first, int last) const;
+  int64_t HeldUnitDays(std::size_t site, const std::vector<double>& solution) const;
+
+  PlanScenario scenario_;
+  Demand demand_;
+  Program kind_;
+  ModelWindows windows_;
+  int days_;
+  std::array<double, 6> holding_{};  // euro a unit a day, in the order of kSites
+  std::vector<Day> day_;             // [t], t from 1; day_[0] unused
+  std::array<std::vector<double>, kShopCount> shop_cumulative_;  // [k][t]: days 1..t
+  std::vector<double> total_cumulative_;                         // [t]: all shops
+  std::vector<int> binaries_;
+  std::array<Shipment, kWarehouseCount> thrown_{};  // the bound's: on day 1
+  LinearProgram program_;
+};
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_MODEL_H_

@@ -1,0 +1,75 @@
+#include "plan_replay.h"
+
+#include <functional>
+
+#include "cell_values.h"
+#include "chain_cells.h"
+#include "in_memory_run.h"
+#include "simulation.h"
+#include "suggestion.h"
+#include "unseen_host.h"
+
+namespace lorvane::plan {
+
+namespace {
+
+// Confirms the scenario on a run of its own that meets `demand`, then plays
+// its days, calling `before_step` with the run's cells and the day's index (0
+// for day 1) before each.
+std::vector<DayRecord> PlayDays(const CellStore& scenario, const Demand& demand,
+                                const std::function<void(CellStore&, std::size_t)>& before_step) {
+  UnseenHost host;
+  Simulation run(InMemoryParts(), host, Simulation::Recorded::kNo);
+  for (Cell cell : CellsOf(Window::Dati)) run.cells().SetText(cell, scenario.GetText(cell));
+  run.GiveDemand(demand);
+  run.Click("conferma");
+  for (std::size_t day = 0; day < demand.size(); ++day) {
+    before_step(run.cells(), day);
+    run.Click("calcolo");
+  }
+  const std::span<const DayRecord> history = run.history().Days();
+  return {history.begin(), history.end()};
+}
+
+void TypeOrders(CellStore& cells, const DayOrders& orders) {
+  for (std::size_t i = 0; i < kSites.size(); ++i)
+    WriteQuantity(cells, kSites[i].order, orders.orders[i]);
+  for (std::size_t k = 0; k < kShopCount; ++k)
+    SelectItem(cells, kShops[k].source, orders.sources[k]);
+}
+
+}  // namespace
+
+std::vector<DayRecord> ReplayPlan(const CellStore& scenario, const Demand& demand,
+                                  const Plan& plan) {
+  return PlayDays(scenario, demand, [&](CellStore& cells, std::size_t day) {
+    if (day < plan.size()) TypeOrders(cells, plan[day]);
+  });
+}
+
+std::vector<DayRecord> PlayTutor(const CellStore& scenario, const Demand& demand) {
+  return PlayDays(scenario, demand, [](CellStore& cells, std::size_t) { SuggestOrders(cells); });
+}
+
+Plan PlanOf(std::span<const DayRecord> history) {
+  Plan plan;
+  for (const DayRecord& record : history.subspan(history.empty() ? 0 : 1)) {
+    DayOrders& orders = plan.emplace_back();
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      orders.orders[i] = record.sites[i].dispatched;
+      if (i < kShopCount) orders.sources[i] = record.sites[i].warehouse;
+    }
+  }
+  return plan;
+}
+
+Demand DemandOf(std::span<const DayRecord> history) {
+  Demand demand;
+  for (const DayRecord& record : history.subspan(history.empty() ? 0 : 1)) {
+    auto& day = demand.emplace_back();
+    for (std::size_t k = 0; k < kShopCount; ++k) day[k] = record.shops[k].demand;
+  }
+  return demand;
+}
+
+}  // namespace lorvane::plan

@@ -1,0 +1,44 @@
+#include "plan_scenario.h"
+
+#include "cell_values.h"
+#include "error.h"
+#include "travel_time.h"
+
+namespace lorvane::plan {
+
+namespace {
+
+PlanLink ReadLink(const CellStore& cells, const Link& link) {
+  return {ReadTravelTime(cells, link), ReadMoney(cells, link.shipment_cost)};
+}
+
+PlanScenario ReadScenario(const CellStore& cells) {
+  PlanScenario scenario;
+  scenario.sale_price = ReadMoney(cells, kParameters.sale_price);
+  scenario.unit_cost = ReadMoney(cells, kParameters.unit_cost);
+  scenario.days_per_year = ReadQuantity(cells, kParameters.days_per_year);
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    scenario.holding_rates[i] = ReadMoney(cells, kSites[i].holding_rate);
+    // The confirmation copies the text; the day step parses it as a quantity.
+    scenario.initial_stocks[i] = ReadQuantity(cells, kSites[i].initial_stock);
+  }
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    scenario.factory_links[w] = ReadLink(cells, kWarehouses[w].from_factory);
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      scenario.shop_links[k][w] = ReadLink(cells, kShops[k].from[w]);
+    }
+  }
+  return scenario;
+}
+
+}  // namespace
+
+PlanScenarioReading ReadPlanScenario(const CellStore& cells) {
+  try {
+    return {ReadScenario(cells), {}};
+  } catch (const Error& error) {
+    return {std::nullopt, error.message()};
+  }
+}
+
+}  // namespace lorvane::plan

@@ -1,0 +1,48 @@
+// The figures of a confirmed scenario that bind a plan: prices, the days of a
+// year, holding rates, the ten supply links and the initial stocks.
+#ifndef LORVANE_ENGINE_PLAN_PLAN_SCENARIO_H_
+#define LORVANE_ENGINE_PLAN_PLAN_SCENARIO_H_
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "cell_store.h"
+#include "chain_cells.h"
+#include "currency.h"
+#include "numbers.h"
+
+namespace lorvane::plan {
+
+// A supply link: its travel time as the day step takes it (never below the
+// shortest travel time) and the cost of one shipment.
+struct PlanLink {
+  Quantity travel_days = 2;
+  Currency shipment_cost;
+};
+
+struct PlanScenario {
+  Currency sale_price;
+  Currency unit_cost;
+  Quantity days_per_year = 365;
+  std::array<Currency, 6> holding_rates{};  // yearly, in the order of kSites
+  std::array<PlanLink, kWarehouseCount> factory_links{};
+  std::array<std::array<PlanLink, kWarehouseCount>, kShopCount> shop_links{};  // [shop][warehouse]
+  std::array<Quantity, 6> initial_stocks{};  // in the order of kSites
+};
+
+// A scenario read from its cells, or the message of the first cell that does
+// not parse.
+struct PlanScenarioReading {
+  std::optional<PlanScenario> scenario;
+  std::string error;
+};
+
+// Reads the scenario window's cells as the day step reads them: prices, rates
+// and shipment costs as money, the days of a year, the travel times and the
+// initial stocks as quantities.
+PlanScenarioReading ReadPlanScenario(const CellStore& cells);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_PLAN_SCENARIO_H_

@@ -1,0 +1,257 @@
+// The best plan with hindsight: a hand-worked optimum, random scenarios whose
+// plans replay through the engine to the model's profit under a bound that
+// no typed plan beats, and the scenarios it refuses.
+#include "best_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+#include "plan_fixture.h"
+
+namespace lorvane::plan {
+namespace {
+
+// Shop 1 alone sells, 2 units a day for 10 days; its only stock is 50 units
+// at warehouse A, 3 days away, a shipment costing 10 euro. Holding costs 0.1
+// euro a unit a day at the shops and 0.001 at the warehouses; the factory is
+// too far to matter. The first units arrive on day 3 at the earliest, so at
+// most 16 can sell, each for 30 euro. One shipment on day 1 of 16 units pays
+// 10 euro and holds each unit from day 1 to its sale: 2 × (2 + ... + 9)
+// unit-days, 8.80 euro. A second shipment can leave on day 3 at the
+// soonest, and on any day saves less holding than its 10 euro (at most 3.20
+// euro, on day 5). The 34 units left at A cost 0.34 euro over the 10 days,
+// less than getting rid of them (a shipment replaced the next day costs 2.50
+// euro at least). The best profit: 480 - 10 - 8.80 - 0.34 = 460.86 euro.
+class HandWorkedTest : public ::testing::Test {
+ protected:
+  HandWorkedTest() {
+    WriteQuantity(cells, kParameters.horizon, 10);
+    WriteMoney(cells, kParameters.sale_price, Euros(103));
+    WriteMoney(cells, kParameters.unit_cost, Euros(73));
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      WriteMoney(cells, kSites[i].holding_rate, Euros(i < kShopCount ? 0.5 : 0.005));
+      WriteQuantity(cells, kSites[i].initial_stock, 0);
+    }
+    WriteQuantity(cells, WarehouseSite(0).initial_stock, 50);
+    WriteQuantity(cells, kShops[0].from[0].travel_time, 3);
+    WriteMoney(cells, kShops[0].from[0].shipment_cost, Euros(10));
+  }
+  MemoryCellStore cells;
+  const Demand demand = Demand(10, {2, 0, 0, 0});
+};
+
+TEST_F(HandWorkedTest, TheSolverFindsTheOptimumAndProvesIt) {
+  const BestPlan best = Solve(ScenarioOf(cells), demand);
+  ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+  EXPECT_EQ(best.profit, Euros(460.86));
+  EXPECT_TRUE(best.proven);
+  EXPECT_GE(best.bound, Euros(460.86));
+  EXPECT_LE(best.bound.count, Euros(460.86).count + 2 * best.tolerance.count);
+  EXPECT_EQ(FinalProfit(ReplayPlan(cells, demand, best.plan)), Euros(460.86));
+  ASSERT_EQ(best.plan.size(), 10u);
+  EXPECT_EQ(best.plan[0].orders[0], 16);
+  EXPECT_EQ(best.plan[0].sources[0], 0);
+}
+
+TEST_F(HandWorkedTest, NoShipmentPlanBeatsTheBound) {
+  const BestPlan best = Solve(ScenarioOf(cells), demand);
+  for (int day = 1; day <= 6; ++day) {
+    for (Quantity units : {4, 16, 30}) {
+      Plan plan(10);
+      plan[day - 1].orders[0] = units;
+      EXPECT_LE(FinalProfit(ReplayPlan(cells, demand, plan)), best.profit)
+          << units << " units on day " << day;
+    }
+  }
+}
+
+// A random scenario over a few days, with its demand: every figure drawn in
+// a range where the tutor's suggestion works too.
+struct RandomCase {
+  MemoryCellStore cells;
+  Demand demand;
+};
+
+RandomCase DrawCase(std::mt19937& random, int days) {
+  const auto draw = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  RandomCase drawn;
+  CellStore& cells = drawn.cells;
+  WriteQuantity(cells, kParameters.horizon, days);
+  const int price = draw(40, 150);
+  WriteMoney(cells, kParameters.sale_price, Euros(price));
+  WriteMoney(cells, kParameters.unit_cost, Euros(draw(5, price)));
+  WriteQuantity(cells, kParameters.days_per_year, draw(200, 400));
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    WriteMoney(cells, kSites[i].holding_rate, Currency{draw(5, 100) * 100});
+    WriteQuantity(cells, kSites[i].initial_stock, draw(0, i < kShopCount ? 15 : 60));
+  }
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    WriteQuantity(cells, kWarehouses[w].from_factory.travel_time, draw(2, days - 2));
+    WriteMoney(cells, kWarehouses[w].from_factory.shipment_cost, Euros(draw(0, 200)));
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      WriteQuantity(cells, kShops[k].from[w].travel_time, draw(1, 6));
+      WriteMoney(cells, kShops[k].from[w].shipment_cost, Currency{draw(0, 400) * 1000});
+    }
+  }
+  for (int t = 0; t < days; ++t) {
+    drawn.demand.push_back({draw(0, 4), draw(0, 4), draw(0, 4), draw(0, 5)});
+  }
+  return drawn;
+}
+
+// A plan as a student might type it, replacing shipments on their way and
+// ordering from empty warehouses as often as not.
+Plan DrawPlan(std::mt19937& random, int days) {
+  const auto draw = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  Plan plan(days);
+  for (DayOrders& day : plan) {
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      if (draw(0, 2) == 0) day.orders[i] = draw(1, i < kShopCount ? 25 : 60);
+    }
+    for (std::size_t k = 0; k < kShopCount; ++k) day.sources[k] = draw(0, 1);
+  }
+  return plan;
+}
+
+TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
+  std::mt19937 random(20261215);
+  for (int scenario = 0; scenario < 6; ++scenario) {
+    SCOPED_TRACE("scenario " + std::to_string(scenario));
+    const int days = 10 + scenario;
+    const RandomCase drawn = DrawCase(random, days);
+    const std::vector<DayRecord> tutor = PlayTutor(drawn.cells, drawn.demand);
+    const std::span<const DayRecord> start(tutor);
+    const BestPlan best = Solve(ScenarioOf(drawn.cells), drawn.demand, std::span(&start, 1));
+    ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+
+    const Currency replayed = FinalProfit(ReplayPlan(drawn.cells, drawn.demand, best.plan));
+    EXPECT_LE(std::abs(replayed.count - best.profit.count), best.tolerance.count);
+    EXPECT_GE(best.bound, replayed);
+    EXPECT_GE(best.bound, FinalProfit(tutor));
+    if (best.proven) {
+      EXPECT_GE(replayed.count + 2 * best.tolerance.count, FinalProfit(tutor).count);
+    }
+    for (int typed = 0; typed < 25; ++typed) {
+      const Plan plan = DrawPlan(random, days);
+      EXPECT_GE(best.bound, FinalProfit(ReplayPlan(drawn.cells, drawn.demand, plan)))
+          << "typed plan " << typed;
+    }
+  }
+}
+
+TEST(BestPlanTest, TheSameInputGivesTheSameResult) {
+  std::mt19937 random(7);
+  const RandomCase drawn = DrawCase(random, 12);
+  const BestPlan first = Solve(ScenarioOf(drawn.cells), drawn.demand);
+  const BestPlan second = Solve(ScenarioOf(drawn.cells), drawn.demand);
+  EXPECT_EQ(first.plan, second.plan);
+  EXPECT_EQ(first.profit, second.profit);
+  EXPECT_EQ(first.bound, second.bound);
+}
+
+TEST(BestPlanTest, WithoutDemandTheBestPlanSellsNothingAndTheBoundHolds) {
+  MemoryCellStore cells;
+  WriteQuantity(cells, kParameters.horizon, 12);
+  const Demand demand(12, {0, 0, 0, 0});
+  const BestPlan best = Solve(ScenarioOf(cells), demand);
+  ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+  const Currency replayed = FinalProfit(ReplayPlan(cells, demand, best.plan));
+  EXPECT_LT(replayed.count, 0) << "holding the initial stock costs";
+  EXPECT_LE(std::abs(replayed.count - best.profit.count), best.tolerance.count);
+  EXPECT_GE(best.bound, replayed);
+  EXPECT_GE(best.bound, FinalProfit(ReplayPlan(cells, demand, Plan(12))));
+}
+
+TEST(BestPlanTest, ACancelledSolveSaysSo) {
+  MemoryCellStore cells;
+  WriteQuantity(cells, kParameters.horizon, 20);
+  const std::atomic<bool> cancel{true};
+  const BestPlan best =
+      SolveBestPlan(ScenarioOf(cells), Demand(20, {4, 4, 4, 4}), {}, TestWork(), {}, cancel);
+  EXPECT_EQ(best.status, PlanStatus::kCancelled);
+}
+
+TEST(BestPlanTest, ProgressReportsABoundAboveTheBestSoFar) {
+  MemoryCellStore cells;
+  WriteQuantity(cells, kParameters.horizon, 15);
+  std::vector<PlanProgress> reports;
+  const std::atomic<bool> cancel{false};
+  const BestPlan best = SolveBestPlan(
+      ScenarioOf(cells), Demand(15, {3, 1, 4, 2}), {}, TestWork(),
+      [&](const PlanProgress& progress) { reports.push_back(progress); }, cancel);
+  ASSERT_FALSE(reports.empty());
+  for (const PlanProgress& report : reports) {
+    if (report.best) {
+      EXPECT_GE(report.bound + 1e-6, *report.best);
+    }
+  }
+  EXPECT_NEAR(reports.back().bound, static_cast<double>(best.bound.count) / kCurrencyScale, 1e-6);
+}
+
+struct Refusal {
+  const char* what;
+  std::function<void(PlanScenario&, Demand&)> change;
+  const char* reason;
+};
+
+TEST(BestPlanTest, ScenariosTheModelCannotHonourAreRefusedWithAReason) {
+  const Refusal refusals[] = {
+      {"no days", [](PlanScenario&, Demand& demand) { demand.clear(); }, kPlanNoDays},
+      {"too long", [](PlanScenario&, Demand& demand) { demand.resize(1001); }, kPlanTooLong},
+      {"negative price", [](PlanScenario& s, Demand&) { s.sale_price = Euros(-1); }, kPlanNegative},
+      {"negative shipment cost",
+       [](PlanScenario& s, Demand&) { s.shop_links[3][1].shipment_cost = Euros(-0.01); },
+       kPlanNegative},
+      {"negative rate", [](PlanScenario& s, Demand&) { s.holding_rates[4] = Euros(-0.2); },
+       kPlanNegative},
+      {"negative stock", [](PlanScenario& s, Demand&) { s.initial_stocks[1] = -3; }, kPlanNegative},
+      {"negative demand", [](PlanScenario&, Demand& demand) { demand[4][2] = -1; }, kPlanNegative},
+      {"price below cost", [](PlanScenario& s, Demand&) { s.sale_price = Euros(69.99); },
+       kPlanPriceBelowCost},
+      {"no year", [](PlanScenario& s, Demand&) { s.days_per_year = 0; }, kPlanNoYear},
+      {"huge price", [](PlanScenario& s, Demand&) { s.sale_price = Euros(5e6); }, kPlanTooLarge},
+      {"huge shipment cost",
+       [](PlanScenario& s, Demand&) { s.factory_links[0].shipment_cost = Euros(2e6); },
+       kPlanTooLarge},
+      {"huge stock", [](PlanScenario& s, Demand&) { s.initial_stocks[5] = 2'000'000; },
+       kPlanTooLarge},
+      {"huge demand", [](PlanScenario&, Demand& demand) { demand[0][0] = 2'000'000; },
+       kPlanTooLarge},
+      {"huge profit",
+       [](PlanScenario& s, Demand& demand) {
+         s.sale_price = Euros(900'000);
+         demand.assign(10, {1000, 1000, 1000, 1000});
+       },
+       kPlanTooLarge},
+      {"far travel", [](PlanScenario& s, Demand&) { s.shop_links[0][0].travel_days = 2'000'000; },
+       kPlanTooLarge},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    PlanScenario scenario = ScenarioOf(MemoryCellStore());
+    Demand demand(10, {4, 4, 4, 4});
+    refusal.change(scenario, demand);
+    const BestPlan best = Solve(scenario, demand);
+    EXPECT_EQ(best.status, PlanStatus::kCannotCompute);
+    EXPECT_EQ(best.reason, refusal.reason);
+    EXPECT_TRUE(best.plan.empty());
+  }
+}
+
+TEST(BestPlanTest, AZeroMarginIsNoReasonToRefuse) {
+  PlanScenario scenario = ScenarioOf(MemoryCellStore());
+  scenario.sale_price = scenario.unit_cost;
+  const BestPlan best = Solve(scenario, Demand(10, {4, 4, 4, 4}));
+  EXPECT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+}
+
+}  // namespace
+}  // namespace lorvane::plan

@@ -1,0 +1,50 @@
+// Scenarios for the best plan's tests: the default scenario over a short
+// horizon, or any figures written into its cells as a user would type them,
+// and the plans, runs and solves the tests compare.
+#ifndef LORVANE_TESTS_ENGINE_PLAN_PLAN_FIXTURE_H_
+#define LORVANE_TESTS_ENGINE_PLAN_PLAN_FIXTURE_H_
+
+#include <atomic>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "best_plan.h"
+#include "cell_values.h"
+#include "chain_cells.h"
+#include "memory_cell_store.h"
+#include "plan_replay.h"
+#include "plan_scenario.h"
+
+namespace lorvane::plan {
+
+// Work small enough for a test in the sanitizer build.
+inline PlanWork TestWork() {
+  PlanWork work;
+  work.bound_nodes = 0;
+  work.nodes = 20;
+  return work;
+}
+
+// A solve with no progress wanted and no cancelling.
+inline BestPlan Solve(const PlanScenario& scenario, const Demand& demand,
+                      std::span<const std::span<const DayRecord>> starts = {},
+                      const PlanWork& work = TestWork()) {
+  const std::atomic<bool> cancel{false};
+  return SolveBestPlan(scenario, demand, starts, work, {}, cancel);
+}
+
+inline Currency Euros(double euro) { return Currency{std::llround(euro * kCurrencyScale)}; }
+
+// The profit at the end of a played run.
+inline Currency FinalProfit(const std::vector<DayRecord>& history) { return history.back().profit; }
+
+inline PlanScenario ScenarioOf(const CellStore& cells) {
+  const PlanScenarioReading reading = ReadPlanScenario(cells);
+  EXPECT_TRUE(reading.scenario) << reading.error;
+  return reading.scenario.value_or(PlanScenario{});
+}
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_TESTS_ENGINE_PLAN_PLAN_FIXTURE_H_

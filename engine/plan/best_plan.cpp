@@ -94,39 +94,92 @@ LinearProgram Holding(const LinearProgram& program, const ColumnValues& values) 
   return held;
 }
 
+// Improves a solution window of days after window (fix and optimise): the
+// shipments of the window free, every other held as the solution has it.
+void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
+             CbcOutcome& incumbent, const std::function<void(double)>& improved,
+             const std::atomic<bool>& cancel);
+
+// The values of a solution's whole columns, rounded.
+ColumnValues WholeColumns(const LinearProgram& program, const std::vector<double>& solution) {
+  ColumnValues values;
+  for (int c = 0; c < program.columns(); ++c) {
+    if (program.integer[c]) values.emplace_back(c, std::round(solution[c]));
+  }
+  return values;
+}
+
 // A solution's whole columns rounded: the plan it stands for, with the sales
 // and stocks the best the plan allows.
 std::optional<std::vector<double>> PlanSolution(const PlanModel& model,
                                                 const std::vector<double>& solution) {
-  const LinearProgram& program = model.program();
-  ColumnValues held;
-  for (int c = 0; c < program.columns(); ++c) {
-    if (program.integer[c]) held.emplace_back(c, std::round(solution[c]));
-  }
   static const std::atomic<bool> kNever{false};
-  return RunCbc(Holding(program, held), {}, {}, {}, kNever).solution;
+  const LinearProgram& program = model.program();
+  return RunCbc(Holding(program, WholeColumns(program, solution)), {}, {1, 0, false}, {}, kNever)
+      .solution;
 }
 
-// The best of the starts, each completed with the units the program chooses
-// for its shipments, as values of every whole column.
-ColumnValues BestStart(const PlanModel& model, std::span<const std::span<const DayRecord>> starts,
-                       const PlanWork& work, const std::atomic<bool>& cancel) {
+// Completes the binaries set with the units the program chooses for them.
+CbcOutcome Complete(const LinearProgram& program, const ColumnValues& binaries,
+                    const PlanWork& work, const std::atomic<bool>& cancel) {
+  return RunCbc(Holding(program, binaries), {}, {work.start_nodes, 0, false}, {}, cancel);
+}
+
+// The binaries of each shipment day window after window.
+std::vector<std::vector<int>> ByWindows(const PlanModel& model, int days, int window) {
+  std::vector<std::vector<int>> windows((days + window - 1) / window);
+  for (std::size_t i = 0; i < model.Binaries().size(); ++i) {
+    windows[(model.BinaryDays()[i] - 1) / window].push_back(model.Binaries()[i]);
+  }
+  return windows;
+}
+
+// The best of the starts and of relax and fix, completed.
+CbcOutcome BestStart(const PlanModel& model, int days,
+                     std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
+                     const std::atomic<bool>& cancel) {
   const LinearProgram& program = model.program();
-  std::optional<CbcOutcome> best;
+  std::vector<ColumnValues> candidates;
   for (std::span<const DayRecord> start : starts) {
     const std::vector<double> chosen = model.BinariesOf(start);
-    ColumnValues held;
+    ColumnValues& binaries = candidates.emplace_back();
     for (std::size_t i = 0; i < chosen.size(); ++i)
-      held.emplace_back(model.Binaries()[i], chosen[i]);
-    CbcOutcome completed = RunCbc(Holding(program, held), {}, {work.start_nodes, 0}, {}, cancel);
-    if (completed.solution && (!best || completed.cost < best->cost)) best = std::move(completed);
+      binaries.emplace_back(model.Binaries()[i], chosen[i]);
   }
-  ColumnValues values;
-  if (!best) return values;
-  for (int c = 0; c < program.columns(); ++c) {
-    if (program.integer[c]) values.emplace_back(c, std::round((*best->solution)[c]));
+  if (std::optional<ColumnValues> fixed =
+          RelaxAndFix(program, ByWindows(model, days, std::max(work.fix_days, 1)), cancel)) {
+    candidates.push_back(std::move(*fixed));
   }
-  return values;
+  CbcOutcome best;
+  for (const ColumnValues& binaries : candidates) {
+    CbcOutcome completed = Complete(program, binaries, work, cancel);
+    if (completed.solution && (!best.solution || completed.cost < best.cost))
+      best = std::move(completed);
+  }
+  return best;
+}
+
+void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
+             CbcOutcome& incumbent, const std::function<void(double)>& improved,
+             const std::atomic<bool>& cancel) {
+  const LinearProgram& program = model.program();
+  const int step = std::max(work.improve_days / 2, 1);
+  for (int first = 1; first <= days && !cancel && incumbent.solution; first += step) {
+    const int last = first + work.improve_days - 1;
+    ColumnValues held;
+    for (std::size_t i = 0; i < model.Binaries().size(); ++i) {
+      const int column = model.Binaries()[i];
+      const int day = model.BinaryDays()[i];
+      if (day < first || day > last)
+        held.emplace_back(column, std::round((*incumbent.solution)[column]));
+    }
+    CbcOutcome better = RunCbc(Holding(program, held), WholeColumns(program, *incumbent.solution),
+                               {work.improve_nodes, gap, true}, {}, cancel);
+    if (better.solution && better.cost < incumbent.cost - gap) {
+      incumbent = std::move(better);
+      improved(incumbent.cost);
+    }
+  }
 }
 
 Currency CountsAbove(double euro) {
@@ -159,7 +212,7 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     progress(now);
   };
   const CbcOutcome relaxed = RunCbc(
-      bounded.program(), {}, {work.bound_nodes, tolerance_euro},
+      bounded.program(), {}, {work.bound_nodes, tolerance_euro, work.bound_cuts},
       [&](double lowest, std::optional<double>) {
         bound = -lowest + tolerance_euro;
         tell(std::nullopt);
@@ -168,9 +221,21 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
   best.bound = CountsAbove(-relaxed.bound) + best.tolerance;
   bound = Euro(best.bound);
   tell(std::nullopt);
-  const CbcOutcome outcome = RunCbc(
-      model.program(), BestStart(model, starts, work, cancel), {work.nodes, tolerance_euro},
-      [&](double, std::optional<double> cost) { tell(cost); }, cancel);
+  CbcOutcome outcome = BestStart(model, static_cast<int>(demand.size()), starts, work, cancel);
+  if (outcome.solution) tell(outcome.cost);
+  if (work.improve_days > 0) {
+    Improve(model, static_cast<int>(demand.size()), work, tolerance_euro, outcome, tell, cancel);
+  }
+  if (work.nodes > 0 && !cancel) {
+    const ColumnValues start =
+        outcome.solution ? WholeColumns(model.program(), *outcome.solution) : ColumnValues{};
+    CbcOutcome searched = RunCbc(
+        model.program(), start, {work.nodes, tolerance_euro, true},
+        [&](double, std::optional<double> cost) { tell(cost); }, cancel);
+    if (searched.solution && (!outcome.solution || searched.cost < outcome.cost)) {
+      outcome = std::move(searched);
+    }
+  }
   best.status = cancel ? PlanStatus::kCancelled : PlanStatus::kSolved;
   if (!outcome.solution) return best;
   const std::optional<std::vector<double>> solution = PlanSolution(model, *outcome.solution);

@@ -23,8 +23,12 @@ namespace lorvane::plan {
 // How much work the search may do; the same work gives the same result.
 struct PlanWork {
   int64_t bound_nodes = 0;  // branch-and-bound nodes for the bound
-  int64_t nodes = 200;      // the same for the plan
-  int64_t start_nodes = 0;  // the same for completing each start
+  bool bound_cuts = true;   // cuts at the bound's root, else its linear relaxation alone
+  int64_t nodes = 200;  // branch-and-bound nodes for the plan, from the best start; none: the start
+  int64_t start_nodes = 20;    // the same for completing each start
+  int fix_days = 10;           // days whose shipments relax and fix sets at once
+  int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0
+  int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;
   ModelWindows windows;
 };

@@ -1,5 +1,6 @@
 #include "cbc_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
@@ -42,6 +43,13 @@ class Watcher : public CbcEventHandler {
   int64_t nodes_ = 0;
 };
 
+// The name of a column ('c') or a row ('r'), which the start needs.
+std::string Named(char kind, int index) {
+  std::string name(1, kind);
+  name.append(std::to_string(index));
+  return name;
+}
+
 double Bounded(double value, double infinity) {
   return std::isinf(value) ? std::copysign(infinity, value) : value;
 }
@@ -67,14 +75,17 @@ void Load(const LinearProgram& program, OsiClpSolverInterface& solver) {
                      row_lower.data(), row_upper.data());
   for (int c = 0; c < program.columns(); ++c) {
     if (program.integer[c]) solver.setInteger(c);
-    solver.setColName(c, "c" + std::to_string(c));
+    solver.setColName(c, Named('c', c));
   }
   // Named columns need named rows: the presolve copies both.
-  for (int r = 0; r < program.rows(); ++r) solver.setRowName(r, "r" + std::to_string(r));
+  for (int r = 0; r < program.rows(); ++r) solver.setRowName(r, Named('r', r));
   solver.messageHandler()->setLogLevel(0);
 }
 
 int NoCallback(CbcModel*, int) { return 0; }
+
+// A relaxed binary this close to 0 or 1 counts as set.
+constexpr double kIntegral = 1e-6;
 
 }  // namespace
 
@@ -88,16 +99,17 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
   model.messageHandler()->setLogLevel(0);
   if (!start.empty()) {
     std::vector<std::pair<std::string, double>> values;
-    for (auto [column, value] : start) values.emplace_back("c" + std::to_string(column), value);
+    for (auto [column, value] : start) values.emplace_back(Named('c', column), value);
     model.setMIPStart(values);
   }
   Watcher watcher(progress, cancel);
   model.passInEventHandler(&watcher);
   const std::string nodes = std::to_string(work.nodes);
   const std::string gap = std::to_string(work.allowable_gap);
-  const char* arguments[] = {"lorvane",     "-log",          "0",         "-maxNodes",
-                             nodes.c_str(), "-allowableGap", gap.c_str(), "-preprocess",
-                             "off",         "-solve",        "-quit"};
+  const char* search = work.search ? "on" : "off";
+  const char* arguments[] = {"lorvane",       "-log",        "0",     "-maxNodes", nodes.c_str(),
+                             "-allowableGap", gap.c_str(),   "-cuts", search,      "-heuristics",
+                             search,          "-preprocess", "off",   "-solve",    "-quit"};
   CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, data);
   CbcOutcome outcome;
   outcome.bound = model.getBestPossibleObjValue();
@@ -107,6 +119,42 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
     outcome.cost = model.getObjValue();
   }
   return outcome;
+}
+
+std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
+                                        const std::vector<std::vector<int>>& groups,
+                                        const std::atomic<bool>& cancel) {
+  OsiClpSolverInterface solver;
+  Load(program, solver);
+  solver.initialSolve();
+  ColumnValues set;
+  const auto fix = [&](int column, double value) {
+    solver.setColBounds(column, value, value);
+    set.emplace_back(column, value);
+  };
+  for (const std::vector<int>& group : groups) {
+    std::vector<int> open = group;
+    while (true) {
+      if (cancel || !solver.isProvenOptimal()) return std::nullopt;
+      const double* x = solver.getColSolution();
+      std::vector<int> fractional;
+      for (int column : open) {
+        if (x[column] >= kIntegral && x[column] <= 1 - kIntegral) fractional.push_back(column);
+      }
+      if (fractional.empty()) break;
+      const int nearest = *std::max_element(fractional.begin(), fractional.end(),
+                                            [&](int a, int b) { return x[a] < x[b]; });
+      fix(nearest, 1);
+      solver.resolve();
+      if (solver.isProvenOptimal()) continue;
+      fix(nearest, 0);
+      solver.resolve();
+    }
+    const double* x = solver.getColSolution();
+    for (int column : open) fix(column, std::round(x[column]));
+  }
+  if (!solver.isProvenOptimal()) return std::nullopt;
+  return set;
 }
 
 }  // namespace lorvane::plan

@@ -18,6 +18,7 @@ namespace lorvane::plan {
 struct CbcWork {
   int64_t nodes = 0;         // branch-and-bound nodes after the root
   double allowable_gap = 0;  // stop once the best is this close to the bound
+  bool search = false;       // cuts and heuristics, else the linear relaxation alone at the root
 };
 
 // The best solution found (none when none was) with its cost, and the lowest
@@ -40,6 +41,15 @@ using ColumnValues = std::vector<std::pair<int, double>>;
 // solution, and stopping soon after `cancel` is set.
 CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const CbcWork& work,
                   const CbcProgress& progress, const std::atomic<bool>& cancel);
+
+// Sets the binaries of `program` in its linear relaxation, group after group
+// with the groups after it still relaxed (relax and fix): while some binary
+// of the group is fractional, the one nearest to 1 is set to 1 (to 0 if the
+// relaxation has no solution so) and the relaxation solved again. The values
+// set, or none when the relaxation runs out of solutions or `cancel` is set.
+std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
+                                        const std::vector<std::vector<int>>& groups,
+                                        const std::atomic<bool>& cancel);
 
 }  // namespace lorvane::plan
 

@@ -54,11 +54,12 @@ int PlanModel::Column(double lower, double upper, double cost, bool whole) {
   return program_.AddColumn(lower, upper, cost, whole);
 }
 
-PlanModel::Shipment PlanModel::AddShipment(double cost, double cap, double unit_cost) {
+PlanModel::Shipment PlanModel::AddShipment(int day, double cost, double cap, double unit_cost) {
   Shipment added;
   added.whether = Column(0, 1, cost, true);
   added.units = Column(0, cap, unit_cost, true);
   binaries_.push_back(added.whether);
+  binary_days_.push_back(day);
   program_.AddRow({{added.units, 1}, {added.whether, -cap}}, -kInfinity, 0);
   // An order of nothing sends nothing and costs nothing.
   program_.AddRow({{added.units, 1}, {added.whether, -1}}, 0, kInfinity);
@@ -100,7 +101,7 @@ void PlanModel::AddColumns() {
       const int arrival = t + travel - 1;
       const double cap = TotalDemand(arrival + NearestShopTravel(w) - 1, days_);
       if (arrival > days_ || cap < 1) continue;
-      day.factory[w] = AddShipment(Euro(scenario_.factory_links[w].shipment_cost), cap,
+      day.factory[w] = AddShipment(t, Euro(scenario_.factory_links[w].shipment_cost), cap,
                                    holding_[WarehouseSiteIndex(w)] * (travel - 1));
     }
     for (std::size_t k = 0; k < kShopCount; ++k) {
@@ -109,7 +110,7 @@ void PlanModel::AddColumns() {
         const int arrival = t + travel - 1;
         const double cap = ShopDemand(k, arrival, days_);
         if (arrival > days_ || cap < 1) continue;
-        day.shop[k][w] = AddShipment(Euro(scenario_.shop_links[k][w].shipment_cost), cap,
+        day.shop[k][w] = AddShipment(t, Euro(scenario_.shop_links[k][w].shipment_cost), cap,
                                      holding_[k] * (travel - 1));
       }
       day.sales[k] = Column(0, demand_[t - 1][k], -margin, false);
@@ -139,14 +140,14 @@ void PlanModel::AddLosses() {
             replaced.push_back({day_[t + 1].shop[k][next].whether, -1});
         }
         if (replaced.empty()) continue;
-        const Shipment lost = AddShipment(cost, initial, holding_[k]);
+        const Shipment lost = AddShipment(t, cost, initial, holding_[k]);
         day_[t].lost[k][w] = lost;
         replaced.push_back({lost.whether, 1});
         program_.AddRow(replaced, -kInfinity, 0);
       }
     }
     if (kind_ == Program::kBound && cheapest_shipment) {
-      thrown_[w] = AddShipment(*cheapest_shipment, initial, *cheapest_holding);
+      thrown_[w] = AddShipment(1, *cheapest_shipment, initial, *cheapest_holding);
     }
   }
 }

@@ -62,8 +62,9 @@ class PlanModel {
 
   const LinearProgram& program() const { return program_; }
 
-  // The binary columns: every shipment's whether.
+  // The binary columns: every shipment's whether, and the day of each.
   const std::vector<int>& Binaries() const { return binaries_; }
+  const std::vector<int>& BinaryDays() const { return binary_days_; }
 
   // The rest apply to the plan's program.
 
@@ -106,7 +107,7 @@ class PlanModel {
   };
 
   int Column(double lower, double upper, double cost, bool whole);
-  Shipment AddShipment(double cost, double cap, double unit_cost);
+  Shipment AddShipment(int day, double cost, double cap, double unit_cost);
   void AddColumns();
   void AddLosses();
   LinearTerms LostUnits(std::size_t w) const;
@@ -133,6 +134,7 @@ class PlanModel {
   std::array<std::vector<double>, kShopCount> shop_cumulative_;  // [k][t]: days 1..t
   std::vector<double> total_cumulative_;                         // [t]: all shops
   std::vector<int> binaries_;
+  std::vector<int> binary_days_;
   std::array<Shipment, kWarehouseCount> thrown_{};  // the bound's: on day 1
   LinearProgram program_;
 };

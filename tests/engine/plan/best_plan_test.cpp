@@ -157,6 +157,20 @@ TEST(BestPlanTest, TheSameInputGivesTheSameResult) {
   EXPECT_EQ(first.bound, second.bound);
 }
 
+TEST(BestPlanTest, MoreWorkNeverMakesThePlanWorse) {
+  std::mt19937 random(31);
+  const RandomCase drawn = DrawCase(random, 14);
+  const PlanScenario scenario = ScenarioOf(drawn.cells);
+  const BestPlan first = Solve(scenario, drawn.demand);
+  PlanWork more = TestWork();
+  more.improve_days = 6;
+  more.nodes = 10;
+  const BestPlan improved = Solve(scenario, drawn.demand, {}, more);
+  EXPECT_GE(improved.profit, first.profit);
+  const Currency replayed = FinalProfit(ReplayPlan(drawn.cells, drawn.demand, improved.plan));
+  EXPECT_LE(std::abs(replayed.count - improved.profit.count), improved.tolerance.count);
+}
+
 TEST(BestPlanTest, WithoutDemandTheBestPlanSellsNothingAndTheBoundHolds) {
   MemoryCellStore cells;
   WriteQuantity(cells, kParameters.horizon, 12);

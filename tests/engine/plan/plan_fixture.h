@@ -22,7 +22,7 @@ namespace lorvane::plan {
 inline PlanWork TestWork() {
   PlanWork work;
   work.bound_nodes = 0;
-  work.nodes = 20;
+  work.nodes = 0;
   return work;
 }
 

@@ -4,7 +4,10 @@
 // taken, with the time at which the search first reported a bound.
 // Usage: plan_bench [DAYS,... [DEMAND,... [NODES,...]]]
 //   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
-//   NODES: work limits in branch-and-bound nodes (default 0,50,200,1000).
+//   NODES: work limits in branch-and-bound nodes (default 0,200,1000). With
+//   0 the bound is the linear relaxation and the plan comes from relax and
+//   fix alone; with more, CBC searches that many nodes for the bound, with
+//   its cuts, and as many for the plan from the best start.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +65,7 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
     PlanWork work;
     work.nodes = nodes;
     work.bound_cuts = nodes > 0;
+    work.bound_nodes = nodes;
     const auto began = std::chrono::steady_clock::now();
     double first_bound_at = -1;
     const std::atomic<bool> cancel{false};
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> days = Split(argc > 1 ? argv[1] : "30,200,365");
   const std::vector<std::string> kinds = Split(argc > 2 ? argv[2] : "fisse,variabili");
   std::vector<int64_t> nodes;
-  for (const std::string& limit : Split(argc > 3 ? argv[3] : "0,50,200,1000")) {
+  for (const std::string& limit : Split(argc > 3 ? argv[3] : "0,200,1000")) {
     nodes.push_back(std::stoll(limit));
   }
   for (const std::string& horizon : days) {

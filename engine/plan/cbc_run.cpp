@@ -84,6 +84,24 @@ void Load(const LinearProgram& program, OsiClpSolverInterface& solver) {
 
 int NoCallback(CbcModel*, int) { return 0; }
 
+// CBC's own search, as its solver runs it: cuts and heuristics, from `start`.
+void Search(const CbcWork& work, const ColumnValues& start, CbcModel& model) {
+  CbcSolverUsefulData data;
+  CbcMain0(model, data);
+  model.messageHandler()->setLogLevel(0);
+  if (!start.empty()) {
+    std::vector<std::pair<std::string, double>> values;
+    for (auto [column, value] : start) values.emplace_back(Named('c', column), value);
+    model.setMIPStart(values);
+  }
+  const std::string nodes = std::to_string(work.nodes);
+  const std::string gap = std::to_string(work.allowable_gap);
+  const char* arguments[] = {"lorvane",     "-log",          "0",         "-maxNodes",
+                             nodes.c_str(), "-allowableGap", gap.c_str(), "-preprocess",
+                             "off",         "-solve",        "-quit"};
+  CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, data);
+}
+
 // A relaxed binary this close to 0 or 1 counts as set.
 constexpr double kIntegral = 1e-6;
 
@@ -94,23 +112,17 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
   OsiClpSolverInterface solver;
   Load(program, solver);
   CbcModel model(solver);
-  CbcSolverUsefulData data;
-  CbcMain0(model, data);
   model.messageHandler()->setLogLevel(0);
-  if (!start.empty()) {
-    std::vector<std::pair<std::string, double>> values;
-    for (auto [column, value] : start) values.emplace_back(Named('c', column), value);
-    model.setMIPStart(values);
-  }
   Watcher watcher(progress, cancel);
   model.passInEventHandler(&watcher);
-  const std::string nodes = std::to_string(work.nodes);
-  const std::string gap = std::to_string(work.allowable_gap);
-  const char* search = work.search ? "on" : "off";
-  const char* arguments[] = {"lorvane",       "-log",        "0",     "-maxNodes", nodes.c_str(),
-                             "-allowableGap", gap.c_str(),   "-cuts", search,      "-heuristics",
-                             search,          "-preprocess", "off",   "-solve",    "-quit"};
-  CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, data);
+  if (work.search) {
+    Search(work, start, model);
+  } else {
+    // The bare branch and bound: no cuts, no heuristics, no start.
+    model.setMaximumNodes(static_cast<int>(std::max<int64_t>(work.nodes, 1)));
+    model.setAllowableGap(work.allowable_gap);
+    model.branchAndBound();
+  }
   CbcOutcome outcome;
   outcome.bound = model.getBestPossibleObjValue();
   outcome.proven = model.isProvenOptimal() || model.isProvenInfeasible();

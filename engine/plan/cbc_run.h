@@ -18,7 +18,7 @@ namespace lorvane::plan {
 struct CbcWork {
   int64_t nodes = 0;         // branch-and-bound nodes after the root
   double allowable_gap = 0;  // stop once the best is this close to the bound
-  bool search = false;       // cuts and heuristics, else the linear relaxation alone at the root
+  bool search = false;  // CBC's search (cuts, heuristics, the start), else bare branch and bound
 };
 
 // The best solution found (none when none was) with its cost, and the lowest

@@ -1,13 +1,16 @@
 #include "linear_program.h"
 
-#include <map>
+#include <algorithm>
 
 namespace lorvane::plan {
 
 void LinearProgram::AddRow(const LinearTerms& terms, double lower, double upper) {
-  std::map<int, double> merged;
-  for (const auto& [column, value] : terms) merged[column] += value;
-  for (const auto& [column, value] : merged) {
+  LinearTerms merged = terms;
+  std::sort(merged.begin(), merged.end());
+  for (std::size_t i = 0; i < merged.size();) {
+    const int column = merged[i].first;
+    double value = 0;
+    for (; i < merged.size() && merged[i].first == column; ++i) value += merged[i].second;
     if (value == 0) continue;
     row_columns.push_back(column);
     row_values.push_back(value);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace lorvane::plan {
 
@@ -120,34 +119,33 @@ void PlanModel::AddColumns() {
   }
 }
 
-// A shipment from w to shop k on day t is lost when the shop's order of the
-// next day replaces it, which needs a travel of 3 days at least.
+// Shipments that only get rid of a warehouse's initial stock, their units
+// lost. In the plan's program: a shipment from w to shop k on day t that the
+// shop's order of the next day replaces, which needs a travel of 3 days at
+// least. In the bound's: any shipment on its way after day t (replaced later
+// by whatever order, or arriving after the last day), with the least it
+// costs: the shipment and one day of holding, and the shop's slot on day t.
 void PlanModel::AddLosses() {
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
     const double initial = scenario_.initial_stocks[WarehouseSiteIndex(w)];
-    std::optional<double> cheapest_shipment;
-    std::optional<double> cheapest_holding;
     for (std::size_t k = 0; k < kShopCount && initial >= 1; ++k) {
-      if (ShopTravel(k, w) < 3) continue;
+      const int travel = ShopTravel(k, w);
       const double cost = Euro(scenario_.shop_links[k][w].shipment_cost);
-      cheapest_shipment = std::min(cheapest_shipment.value_or(cost), cost);
-      cheapest_holding = std::min(cheapest_holding.value_or(holding_[k]), holding_[k]);
-      if (kind_ == Program::kBound) continue;
-      for (int t = 1; t < days_; ++t) {
+      for (int t = 1; t <= days_; ++t) {
         LinearTerms replaced;
-        for (std::size_t next = 0; next < kWarehouseCount; ++next) {
-          if (day_[t + 1].shop[k][next].whether >= 0)
-            replaced.push_back({day_[t + 1].shop[k][next].whether, -1});
+        for (std::size_t next = 0; next < kWarehouseCount && t < days_; ++next) {
+          const int whether = day_[t + 1].shop[k][next].whether;
+          if (whether >= 0) replaced.push_back({whether, -1});
         }
-        if (replaced.empty()) continue;
+        const bool possible = kind_ == Program::kPlan ? travel >= 3 && !replaced.empty()
+                                                      : travel >= 3 || t + travel - 1 > days_;
+        if (!possible) continue;
         const Shipment lost = AddShipment(t, cost, initial, holding_[k]);
         day_[t].lost[k][w] = lost;
+        if (kind_ == Program::kBound) continue;
         replaced.push_back({lost.whether, 1});
         program_.AddRow(replaced, -kInfinity, 0);
       }
-    }
-    if (kind_ == Program::kBound && cheapest_shipment) {
-      thrown_[w] = AddShipment(1, *cheapest_shipment, initial, *cheapest_holding);
     }
   }
 }
@@ -155,7 +153,6 @@ void PlanModel::AddLosses() {
 // The units of warehouse w's initial stock that are lost.
 LinearTerms PlanModel::LostUnits(std::size_t w) const {
   LinearTerms terms;
-  if (thrown_[w].units >= 0) terms.push_back({thrown_[w].units, 1});
   for (int t = 1; t <= days_; ++t) {
     for (std::size_t k = 0; k < kShopCount; ++k) {
       if (day_[t].lost[k][w].units >= 0) terms.push_back({day_[t].lost[k][w].units, 1});
@@ -188,7 +185,6 @@ void PlanModel::AddBalances() {
           if (day.shop[k][w].units >= 0) terms.push_back({day.shop[k][w].units, 1});
           if (day.lost[k][w].units >= 0) terms.push_back({day.lost[k][w].units, 1});
         }
-        if (t == 1 && thrown_[w].units >= 0) terms.push_back({thrown_[w].units, 1});
       }
       const double initial = t == 1 ? scenario_.initial_stocks[i] : 0;
       program_.AddRow(terms, initial, initial);
@@ -271,6 +267,15 @@ void PlanModel::AddLabels() {
   }
 }
 
+// A label of units of `supply`: at most `most`, and none without the supply.
+int PlanModel::SupplyLabel(const Supply& supply, double most) {
+  const int label = Column(0, most, 0, false);
+  LinearTerms bound = {{label, 1}};
+  Append(bound, supply.whether, -most);
+  program_.AddRow(bound, -kInfinity, 0);
+  return label;
+}
+
 // Labels every unit of each supply with the day it is sold: within `window`
 // days of the supply's first sale day one by one, each at most the day's
 // demand and only if the supply is there; later ones pooled, sold only once
@@ -297,19 +302,13 @@ std::vector<LinearTerms> PlanModel::Label(const std::vector<double>& demand,
     const int last = std::min(days_, supply.first_sale + window - 1);
     for (int t = supply.first_sale; t <= last; ++t) {
       if (demand[t] == 0) continue;
-      const int label = Column(0, demand[t], 0, false);
-      LinearTerms bound = {{label, 1}};
-      Append(bound, supply.whether, -demand[t]);
-      program_.AddRow(bound, -kInfinity, 0);
+      const int label = SupplyLabel(supply, demand[t]);
       labelled.push_back({label, 1});
       sold[t].push_back({label, 1});
     }
     const int later = supply.first_sale + window;
     if (later <= days_ && demand_after[later] > 0) {
-      const int rest = Column(0, demand_after[later], 0, false);
-      LinearTerms bound = {{rest, 1}};
-      Append(bound, supply.whether, -demand_after[later]);
-      program_.AddRow(bound, -kInfinity, 0);
+      const int rest = SupplyLabel(supply, demand_after[later]);
       labelled.push_back({rest, 1});
       pooled[later].push_back({rest, 1});
     }

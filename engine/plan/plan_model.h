@@ -7,14 +7,15 @@
 //   a shop's order from warehouse w: whether and how many, only when it
 //     arrives by the last day;
 //   the sales of each shop and the stock of each site at the end of the day;
-// and the moves that get rid of a warehouse's initial stock, which can be
-// worth their cost when the stock would never sell: in the plan's program, a
-// shipment to a shop replaced the next day by the shop's next order (its
-// units lost, one day held in transit); in the bound's program, its
-// relaxation: stock thrown away on day 1 for the cheapest shipment and one
-// day of the cheapest holding, which no plan that replaces shipments, in
-// whatever way, can beat (units cost nothing until sold, so only initial
-// stock is ever worth losing).
+// and the shipments that only get rid of a warehouse's initial stock, which
+// can be worth their cost when the stock would never sell: in the plan's
+// program, a shipment to a shop that the shop's order of the next day
+// replaces (its units lost, one day held in transit); in the bound's
+// program, their relaxation, any shipment lost on its way after its day
+// (whatever replaces it, or arriving after the last day) for its cost and
+// one day of holding, which no plan that replaces shipments in any way can
+// beat (units cost nothing until sold, so only initial stock is ever worth
+// losing).
 //
 // Rows: the stock balances with the lead times (an order sent on day t with
 // travel T arrives on day t + T - 1, before that day's dispatches and sales);
@@ -114,6 +115,7 @@ class PlanModel {
   void AddBalances();
   void AddSlots();
   void AddLabels();
+  int SupplyLabel(const Supply& supply, double most);
   std::vector<LinearTerms> Label(const std::vector<double>& demand,
                                  const std::vector<Supply>& supplies, int window, double initial,
                                  const LinearTerms& initial_lost);
@@ -135,7 +137,6 @@ class PlanModel {
   std::vector<double> total_cumulative_;                         // [t]: all shops
   std::vector<int> binaries_;
   std::vector<int> binary_days_;
-  std::array<Shipment, kWarehouseCount> thrown_{};  // the bound's: on day 1
   LinearProgram program_;
 };
 

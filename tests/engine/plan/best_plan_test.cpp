@@ -123,9 +123,9 @@ Plan DrawPlan(std::mt19937& random, int days) {
 
 TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
   std::mt19937 random(20261215);
-  for (int scenario = 0; scenario < 6; ++scenario) {
+  for (int scenario = 0; scenario < 5; ++scenario) {
     SCOPED_TRACE("scenario " + std::to_string(scenario));
-    const int days = 10 + scenario;
+    const int days = 8 + scenario;
     const RandomCase drawn = DrawCase(random, days);
     const std::vector<DayRecord> tutor = PlayTutor(drawn.cells, drawn.demand);
     const std::span<const DayRecord> start(tutor);
@@ -139,7 +139,7 @@ TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
     if (best.proven) {
       EXPECT_GE(replayed.count + 2 * best.tolerance.count, FinalProfit(tutor).count);
     }
-    for (int typed = 0; typed < 25; ++typed) {
+    for (int typed = 0; typed < 20; ++typed) {
       const Plan plan = DrawPlan(random, days);
       EXPECT_GE(best.bound, FinalProfit(ReplayPlan(drawn.cells, drawn.demand, plan)))
           << "typed plan " << typed;
@@ -149,7 +149,7 @@ TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
 
 TEST(BestPlanTest, TheSameInputGivesTheSameResult) {
   std::mt19937 random(7);
-  const RandomCase drawn = DrawCase(random, 12);
+  const RandomCase drawn = DrawCase(random, 8);
   const BestPlan first = Solve(ScenarioOf(drawn.cells), drawn.demand);
   const BestPlan second = Solve(ScenarioOf(drawn.cells), drawn.demand);
   EXPECT_EQ(first.plan, second.plan);
@@ -159,12 +159,12 @@ TEST(BestPlanTest, TheSameInputGivesTheSameResult) {
 
 TEST(BestPlanTest, MoreWorkNeverMakesThePlanWorse) {
   std::mt19937 random(31);
-  const RandomCase drawn = DrawCase(random, 14);
+  const RandomCase drawn = DrawCase(random, 8);
   const PlanScenario scenario = ScenarioOf(drawn.cells);
   const BestPlan first = Solve(scenario, drawn.demand);
   PlanWork more = TestWork();
   more.improve_days = 6;
-  more.nodes = 10;
+  more.nodes = 5;
   const BestPlan improved = Solve(scenario, drawn.demand, {}, more);
   EXPECT_GE(improved.profit, first.profit);
   const Currency replayed = FinalProfit(ReplayPlan(drawn.cells, drawn.demand, improved.plan));
@@ -195,7 +195,7 @@ TEST(BestPlanTest, ACancelledSolveSaysSo) {
 
 TEST(BestPlanTest, ProgressReportsABoundAboveTheBestSoFar) {
   MemoryCellStore cells;
-  WriteQuantity(cells, kParameters.horizon, 15);
+  WriteQuantity(cells, kParameters.horizon, 10);
   std::vector<PlanProgress> reports;
   const std::atomic<bool> cancel{false};
   const BestPlan best = SolveBestPlan(

@@ -64,7 +64,7 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
   for (int64_t nodes : node_limits) {
     PlanWork work;
     work.nodes = nodes;
-    work.bound_cuts = nodes > 0;
+    work.bound_search = nodes > 0;
     work.bound_nodes = nodes;
     const auto began = std::chrono::steady_clock::now();
     double first_bound_at = -1;

@@ -212,7 +212,7 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     progress(now);
   };
   const CbcOutcome relaxed = RunCbc(
-      bounded.program(), {}, {work.bound_nodes, tolerance_euro, work.bound_cuts},
+      bounded.program(), {}, {work.bound_nodes, tolerance_euro, work.bound_search},
       [&](double lowest, std::optional<double>) {
         bound = -lowest + tolerance_euro;
         tell(std::nullopt);

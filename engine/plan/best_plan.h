@@ -20,11 +20,14 @@
 
 namespace lorvane::plan {
 
-// How much work the search may do; the same work gives the same result.
+// How much work the search may do; the same work gives the same result. The
+// defaults suit every horizon (the default scenario over 200 days in about
+// 10 s); for short horizons (up to 60 days) CBC's searches, bound_search and
+// nodes = 200, reach a smaller gap in seconds.
 struct PlanWork {
-  int64_t bound_nodes = 0;  // branch-and-bound nodes for the bound
-  bool bound_cuts = true;   // cuts at the bound's root, else its linear relaxation alone
-  int64_t nodes = 200;  // branch-and-bound nodes for the plan, from the best start; none: the start
+  bool bound_search = false;  // CBC's search for the bound (cuts at the root), else the relaxation
+  int64_t bound_nodes = 0;    // the search's branch-and-bound nodes
+  int64_t nodes = 0;  // CBC's search for the plan from the best start: its nodes; none: the start
   int64_t start_nodes = 20;    // the same for completing each start
   int fix_days = 10;           // days whose shipments relax and fix sets at once
   int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0

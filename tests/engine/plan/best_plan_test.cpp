@@ -162,7 +162,7 @@ TEST(BestPlanTest, MoreWorkNeverMakesThePlanWorse) {
   const RandomCase drawn = DrawCase(random, 8);
   const PlanScenario scenario = ScenarioOf(drawn.cells);
   const BestPlan first = Solve(scenario, drawn.demand);
-  PlanWork more = TestWork();
+  PlanWork more;
   more.improve_days = 6;
   more.nodes = 5;
   const BestPlan improved = Solve(scenario, drawn.demand, {}, more);
@@ -189,7 +189,7 @@ TEST(BestPlanTest, ACancelledSolveSaysSo) {
   WriteQuantity(cells, kParameters.horizon, 20);
   const std::atomic<bool> cancel{true};
   const BestPlan best =
-      SolveBestPlan(ScenarioOf(cells), Demand(20, {4, 4, 4, 4}), {}, TestWork(), {}, cancel);
+      SolveBestPlan(ScenarioOf(cells), Demand(20, {4, 4, 4, 4}), {}, PlanWork(), {}, cancel);
   EXPECT_EQ(best.status, PlanStatus::kCancelled);
 }
 
@@ -199,7 +199,7 @@ TEST(BestPlanTest, ProgressReportsABoundAboveTheBestSoFar) {
   std::vector<PlanProgress> reports;
   const std::atomic<bool> cancel{false};
   const BestPlan best = SolveBestPlan(
-      ScenarioOf(cells), Demand(15, {3, 1, 4, 2}), {}, TestWork(),
+      ScenarioOf(cells), Demand(15, {3, 1, 4, 2}), {}, PlanWork(),
       [&](const PlanProgress& progress) { reports.push_back(progress); }, cancel);
   ASSERT_FALSE(reports.empty());
   for (const PlanProgress& report : reports) {

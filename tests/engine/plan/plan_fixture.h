@@ -18,18 +18,10 @@
 
 namespace lorvane::plan {
 
-// Work small enough for a test in the sanitizer build.
-inline PlanWork TestWork() {
-  PlanWork work;
-  work.bound_nodes = 0;
-  work.nodes = 0;
-  return work;
-}
-
 // A solve with no progress wanted and no cancelling.
 inline BestPlan Solve(const PlanScenario& scenario, const Demand& demand,
                       std::span<const std::span<const DayRecord>> starts = {},
-                      const PlanWork& work = TestWork()) {
+                      const PlanWork& work = {}) {
   const std::atomic<bool> cancel{false};
   return SolveBestPlan(scenario, demand, starts, work, {}, cancel);
 }

@@ -2,12 +2,13 @@
 // kind of demand, the tutor's profit, then at each work limit the bound, the
 // best plan (its profit by replay), their gap, whether proven, and the time
 // taken, with the time at which the search first reported a bound.
-// Usage: plan_bench [DAYS,... [DEMAND,... [NODES,...]]]
+// Usage: plan_bench [DAYS,... [DEMAND,... [NODES,... [IMPROVE_DAYS]]]]
 //   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
 //   NODES: work limits in branch-and-bound nodes (default 0,200,1000). With
 //   0 the bound is the linear relaxation and the plan comes from relax and
 //   fix alone; with more, CBC searches that many nodes for the bound, with
-//   its cuts, and as many for the plan from the best start.
+//   its cuts, and as many for the plan from the best start. IMPROVE_DAYS:
+//   the window of fix and optimise (default 0: none).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +55,8 @@ Demand ScenarioDemand(MemoryCellStore& cells, int days, const std::string& kind)
   return std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, kSeed));
 }
 
-void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_limits) {
+void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_limits,
+           int improve_days) {
   MemoryCellStore cells;
   const Demand demand = ScenarioDemand(cells, days, kind);
   const PlanScenario scenario = *ReadPlanScenario(cells).scenario;
@@ -66,6 +68,7 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
     work.nodes = nodes;
     work.bound_search = nodes > 0;
     work.bound_nodes = nodes;
+    work.improve_days = improve_days;
     const auto began = std::chrono::steady_clock::now();
     double first_bound_at = -1;
     const std::atomic<bool> cancel{false};
@@ -103,8 +106,11 @@ int main(int argc, char** argv) {
   for (const std::string& limit : Split(argc > 3 ? argv[3] : "0,200,1000")) {
     nodes.push_back(std::stoll(limit));
   }
+  const int improve_days = argc > 4 ? std::stoi(argv[4]) : 0;
   for (const std::string& horizon : days) {
-    for (const std::string& kind : kinds) lorvane::plan::Bench(std::stoi(horizon), kind, nodes);
+    for (const std::string& kind : kinds) {
+      lorvane::plan::Bench(std::stoi(horizon), kind, nodes, improve_days);
+    }
   }
   return 0;
 }

@@ -218,6 +218,10 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
         tell(std::nullopt);
       },
       cancel);
+  if (cancel) {
+    best.status = PlanStatus::kCancelled;  // perhaps before the relaxation was solved
+    return best;
+  }
   best.bound = CountsAbove(-relaxed.bound) + best.tolerance;
   bound = Euro(best.bound);
   tell(std::nullopt);

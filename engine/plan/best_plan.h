@@ -51,7 +51,7 @@ struct BestPlan {
   std::string reason;   // why not, when it cannot be computed
   Plan plan;            // none when cancelled before any was found
   Currency profit;      // the plan's profit in the model
-  Currency bound;       // the most any plan typed on the demand makes
+  Currency bound;       // the most any plan typed on the demand makes (not when cancelled)
   bool proven = false;  // the plan is the best, within the rounding tolerance
   Currency tolerance;   // how far a replay's profit may be from `profit`
 };

@@ -154,12 +154,13 @@ std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
         if (x[column] >= kIntegral && x[column] <= 1 - kIntegral) fractional.push_back(column);
       }
       if (fractional.empty()) break;
-      const int nearest = *std::max_element(fractional.begin(), fractional.end(),
-                                            [&](int a, int b) { return x[a] < x[b]; });
-      fix(nearest, 1);
+      // The earliest, as the columns come day by day.
+      const int earliest = fractional.front();
+      const double rounded = std::round(x[earliest]);
+      fix(earliest, rounded);
       solver.resolve();
       if (solver.isProvenOptimal()) continue;
-      fix(nearest, 0);
+      fix(earliest, 1 - rounded);
       solver.resolve();
     }
     const double* x = solver.getColSolution();

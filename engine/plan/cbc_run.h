@@ -44,9 +44,10 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
 
 // Sets the binaries of `program` in its linear relaxation, group after group
 // with the groups after it still relaxed (relax and fix): while some binary
-// of the group is fractional, the one nearest to 1 is set to 1 (to 0 if the
-// relaxation has no solution so) and the relaxation solved again. The values
-// set, or none when the relaxation runs out of solutions or `cancel` is set.
+// of the group is fractional, the earliest (in the order of the columns) is
+// rounded (the other way if the relaxation has no solution so) and the
+// relaxation solved again. The values set, or none when the relaxation runs
+// out of solutions or `cancel` is set.
 std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
                                         const std::vector<std::vector<int>>& groups,
                                         const std::atomic<bool>& cancel);

@@ -21,9 +21,9 @@
 namespace lorvane::plan {
 
 // How much work the search may do; the same work gives the same result. The
-// defaults suit every horizon (the default scenario over 200 days in about
-// 10 s); for short horizons (up to 60 days) CBC's searches, bound_search and
-// nodes = 200, reach a smaller gap in seconds.
+// defaults suit every horizon: the bound is the linear relaxation, the plan
+// comes from relax and fix. For short horizons (up to 60 days) CBC's
+// searches, bound_search and nodes = 200, close most of the gap that is left.
 struct PlanWork {
   bool bound_search = false;  // CBC's search for the bound (cuts at the root), else the relaxation
   int64_t bound_nodes = 0;    // the search's branch-and-bound nodes

@@ -5,7 +5,7 @@
 // file on a thread of their own while they wait.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <fstream>
 #include <memory>
@@ -93,12 +93,3 @@ BENCHMARK(BM_RunnerPlaysSavedRun)->Unit(benchmark::kMillisecond)->MeasureProcess
 
 }  // namespace
 }  // namespace lorvane::bench
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

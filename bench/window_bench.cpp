@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
@@ -116,12 +116,3 @@ BENCHMARK(BM_Repaint200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lorvane::bench
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

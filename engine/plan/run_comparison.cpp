@@ -47,6 +47,23 @@ void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPl
 
 }  // namespace
 
+MoneyLeft MoneyLeftOverall(const Comparison& comparison) {
+  SiteAccounts run;
+  SiteAccounts best;
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    run = run + comparison.run.sites[i];
+    best = best + comparison.best->sites[i];
+  }
+  return MoneyLeftOn(run, best);
+}
+
+std::array<MoneyLeft, kSites.size()> MoneyLeftBySite(const Comparison& comparison) {
+  std::array<MoneyLeft, kSites.size()> left;
+  for (std::size_t i = 0; i < kSites.size(); ++i)
+    left[i] = MoneyLeftOn(comparison.run.sites[i], comparison.best->sites[i]);
+  return left;
+}
+
 PlanWork ComparisonWork(std::size_t days) {
   PlanWork work;
   if (days <= kLongestSearchedHorizon) {

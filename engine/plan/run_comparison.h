@@ -48,6 +48,11 @@ struct Comparison {
   bool proven = false;
 };
 
+// What the run left on the table against the best plan: by cost category
+// over the whole chain, and by site of kSites. Only with a best plan.
+MoneyLeft MoneyLeftOverall(const Comparison& comparison);
+std::array<MoneyLeft, kSites.size()> MoneyLeftBySite(const Comparison& comparison);
+
 // The work a comparison gives the search for `days` days: CBC's searches on
 // short horizons, which prove most of them optimal; relax and fix on longer.
 PlanWork ComparisonWork(std::size_t days);

@@ -26,6 +26,8 @@ struct RunFigures {
   // the demand it met (a shop's customers, a warehouse's shops); nothing
   // where that demand does not vary.
   std::array<std::optional<double>, kSites.size()> bullwhip{};
+  // Per site of kSites, the days on which an order left for it.
+  std::array<int, kSites.size()> orders{};
 };
 
 RunFigures FiguresOf(std::span<const DayRecord> days);

@@ -29,6 +29,11 @@ void AddDay(const DayRecord& day, const ScenarioPrices& prices,
 
 }  // namespace
 
+MoneyLeft MoneyLeftOn(const SiteAccounts& run, const SiteAccounts& better) {
+  return {better.revenue - run.revenue, run.purchases - better.purchases,
+          run.ordering_costs - better.ordering_costs, run.holding_costs - better.holding_costs};
+}
+
 std::array<SiteAccounts, kSites.size()> AccountsBySite(std::span<const DayRecord> days,
                                                        const ScenarioPrices& prices) {
   std::array<SiteAccounts, kSites.size()> sites{};

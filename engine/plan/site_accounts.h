@@ -34,6 +34,20 @@ struct SiteAccounts {
   friend bool operator==(const SiteAccounts&, const SiteAccounts&) = default;
 };
 
+// What one run gave up against another, in profit: the revenue the other
+// made beyond it, and what it spent beyond the other on each cost.
+struct MoneyLeft {
+  Currency revenue;
+  Currency purchases;
+  Currency ordering_costs;
+  Currency holding_costs;
+
+  Currency total() const { return revenue + purchases + ordering_costs + holding_costs; }
+};
+
+// What `run` left on the table against `better`.
+MoneyLeft MoneyLeftOn(const SiteAccounts& run, const SiteAccounts& better);
+
 // The accounts of each site of kSites over the days of `days` (day 0 first),
 // weighed with `prices`. Raises the engine's arithmetic errors, as the day
 // step would have.

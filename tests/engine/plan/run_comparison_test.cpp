@@ -79,6 +79,7 @@ TEST(RunFiguresTest, BullwhipAndCycleServiceAreWorkedOutPerSite) {
   EXPECT_FALSE(figures.bullwhip[kShopCount]) << "warehouse A met no demand";
   EXPECT_DOUBLE_EQ(*figures.cycle_service[0], 2.0 / 3.0);
   EXPECT_DOUBLE_EQ(*figures.cycle_service[1], 1.0);
+  EXPECT_EQ(figures.orders, (std::array<int, kSites.size()>{1, 0, 0, 0, 0, 1}));
   EXPECT_FALSE(FiguresOf(std::span(days).first(1)).cycle_service[0]) << "no day played";
 }
 
@@ -107,6 +108,10 @@ TEST(RunComparisonTest, TheThreeRunsMeetTheSameDemandInTheirOrder) {
   EXPECT_GE(Profit(*comparison.best).count, Profit(comparison.run).count);
   EXPECT_GE(comparison.bound.count, Profit(*comparison.best).count);
   EXPECT_GE(*comparison.gap, 0.0);
+  Currency by_sites;
+  for (const MoneyLeft& site : MoneyLeftBySite(comparison)) by_sites = by_sites + site.total();
+  EXPECT_EQ(by_sites, Profit(*comparison.best) - Profit(comparison.run));
+  EXPECT_EQ(MoneyLeftOverall(comparison).total(), by_sites);
   EXPECT_EQ(ReplayPlan(student.cells(), comparison.demand, comparison.best_plan),
             comparison.best->days);
 

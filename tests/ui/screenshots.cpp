@@ -81,6 +81,23 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
   charts.close();
 }
 
+// The part "Confronto" once the comparison of the run so far has ended, and
+// the report with it on its second page.
+void SaveComparison(ProgramWindows& windows, const QDir& directory, const QString& day) {
+  windows.tools().ShowCharts();
+  lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
+  charts.ShowPart(lorvane::ui::ChartsWindow::Part::kComparison);
+  while (charts.comparison().Running()) Settle();
+  Settle();
+  Save(charts, directory, QStringLiteral("confronto_%1.png").arg(day));
+  Write(directory, QStringLiteral("report_%1_confronto.pdf").arg(day), [&](QIODevice& file) {
+    return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
+                                       charts.charts(), charts.comparison().comparison());
+  });
+  charts.ShowPart(lorvane::ui::ChartsWindow::Part::kTrend);
+  charts.close();
+}
+
 void Click(const lorvane::ui::ControlMap& controls, const char* name) {
   NamedControl<QPushButton>(controls, name).click();
 }
@@ -202,6 +219,7 @@ int main(int argc, char* argv[]) {
             windows.tools().ShowCharts();
             After([&] {
               SaveCharts(windows, directory, QStringLiteral("200"));
+              SaveComparison(windows, directory, QStringLiteral("200"));
               SaveLongRunCharts(windows, directory);
               After([&] {
                 Save(dati, directory, "view_scenario.png");

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "action_dispatch.h"
@@ -34,18 +35,28 @@ std::optional<Quantity> Horizon(const CellStore& cells) {
 
 }  // namespace
 
-ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells)
+ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
+                           ComparisonPanel::SaveRunLines save_plan)
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
       charts_(new HistoryCharts(history, this)),
-      debriefing_(new DebriefingPanel(this)) {
+      debriefing_(new DebriefingPanel(this)),
+      comparison_(new ComparisonPanel(history, cells, std::move(save_plan), this)),
+      parts_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(charts_, 1);
-  layout->addWidget(CreateSidePanel());
-  resize(1340, 760);
+  parts_->setObjectName(QStringLiteral("Parti"));
+  // No frame: the charts keep the width they had before the comparison came.
+  parts_->setDocumentMode(true);
+  parts_->addTab(CreateTrendPart(), QStringLiteral("Andamento"));
+  parts_->addTab(comparison_, QStringLiteral("Confronto"));
+  connect(parts_, &QTabWidget::currentChanged, this, [this] {
+    if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(parts_);
+  resize(1340, 790);
 
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
@@ -54,6 +65,25 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   feedback_refresh_.setInterval(kFeedbackRefreshMs);
   connect(&feedback_refresh_, &QTimer::timeout, this, &ChartsWindow::ShowFeedback);
   history_.SetListener([this] { DaysRecorded(); });
+}
+
+QWidget* ChartsWindow::CreateTrendPart() {
+  auto* part = new QWidget(this);
+  auto* layout = new QHBoxLayout(part);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(charts_, 1);
+  layout->addWidget(CreateSidePanel());
+  return part;
+}
+
+void ChartsWindow::ShowPart(Part part) {
+  parts_->setCurrentIndex(static_cast<int>(part));
+  if (part == Part::kComparison) comparison_->CompareIfChanged();
+}
+
+void ChartsWindow::closeEvent(QCloseEvent* event) {
+  comparison_->Cancel();
+  QWidget::closeEvent(event);
 }
 
 QWidget* ChartsWindow::CreateSidePanel() {
@@ -87,6 +117,7 @@ ChartsWindow::~ChartsWindow() { history_.SetListener(nullptr); }
 
 void ChartsWindow::ShowAndRaise() {
   Refresh();
+  if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
   ShowFeedback();
   show();
   raise();
@@ -148,7 +179,8 @@ void ChartsWindow::ExportSvg() {
 void ChartsWindow::ExportPdf() {
   Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
          QStringLiteral("Documento PDF (*.pdf)"), [this](QIODevice& file) {
-           return WriteRunReport(file, cells_, history_.Days(), *charts_);
+           return WriteRunReport(file, cells_, history_.Days(), *charts_,
+                                 comparison_->comparison());
          });
 }
 

@@ -11,11 +11,13 @@
 #include <functional>
 
 #include "cell_store.h"
+#include "comparison_panel.h"
 #include "debriefing_panel.h"
 #include "history.h"
 #include "history_charts.h"
 
 class QLabel;
+class QTabWidget;
 
 namespace lorvane::ui {
 
@@ -25,7 +27,9 @@ class ChartsWindow : public QWidget {
  public:
   // A window of its own over `main_window`, hidden. It listens to `history`
   // until it is destroyed; the history and the cells must outlive it.
-  ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells);
+  // `save_plan` saves the best plan's run file, asking where.
+  ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
+               ComparisonPanel::SaveRunLines save_plan);
   ~ChartsWindow() override;
   ChartsWindow(const ChartsWindow&) = delete;
   ChartsWindow& operator=(const ChartsWindow&) = delete;
@@ -34,6 +38,12 @@ class ChartsWindow : public QWidget {
   void ShowAndRaise();
 
   HistoryCharts& charts() { return *charts_; }
+  ComparisonPanel& comparison() { return *comparison_; }
+  // The window's parts, a tab each: the charts with the debriefing, and the
+  // comparison. The comparison starts when its part is shown and the run
+  // changed since it was last compared.
+  enum class Part { kTrend, kComparison };
+  void ShowPart(Part part);
   // The debriefing's texts, a line each.
   QString DebriefingText() const { return debriefing_->Text(); }
   // The feedback's sentences as shown under the debriefing, a line each.
@@ -45,7 +55,12 @@ class ChartsWindow : public QWidget {
   void ExportSvg();
   void ExportPdf();
 
+ protected:
+  // Closing the window stops the comparison under way.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  QWidget* CreateTrendPart();
   // Days recorded while the window is shown are gathered and shown together,
   // at most every kRefreshMs: showing each day of a fast run on its own
   // would lay out and paint the charts hundreds of times a second.
@@ -63,6 +78,8 @@ class ChartsWindow : public QWidget {
   const CellStore& cells_;
   HistoryCharts* charts_;
   DebriefingPanel* debriefing_;
+  ComparisonPanel* comparison_;
+  QTabWidget* parts_;
   QLabel* feedback_ = nullptr;
   QTimer refresh_;
   // The feedback weighs every day played again: while days pass it follows

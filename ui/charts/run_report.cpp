@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "chain_cells.h"
+#include "comparison_table.h"
 #include "debriefing.h"
 #include "feedback_text.h"
 #include "run_summary.h"
@@ -62,7 +63,7 @@ QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days) {
 }  // namespace
 
 bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
-                    HistoryCharts& charts) {
+                    HistoryCharts& charts, const plan::Comparison* comparison) {
   QPdfWriter pdf(&file);
   pdf.setTitle(QStringLiteral("Lorvane — Rapporto della simulazione"));
   pdf.setCreator(QStringLiteral("Lorvane"));
@@ -84,6 +85,14 @@ bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const Day
 
   const qreal charts_top = header.size().height() + kGap;
   charts.Paint(painter, QRectF(0, charts_top, page.width(), page.height() - charts_top));
+  if (comparison) {
+    if (!pdf.newPage()) return false;
+    QTextDocument second;
+    second.setDefaultFont(font);
+    second.setHtml(ComparisonHtml(*comparison));
+    second.setTextWidth(page.width());
+    second.drawContents(&painter);
+  }
   return painter.end();
 }
 

@@ -35,6 +35,9 @@ void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path);
 // whole or not at all. Returns whether it was saved.
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path);
 bool SaveRunFile(ProgramWindows& windows, const QString& path);
+// Saves `lines`, a run other than the windows' own (the best plan), at `path`.
+bool SaveRunLines(ProgramWindows& windows, const QString& path,
+                  const std::vector<std::string>& lines);
 
 }  // namespace lorvane::ui
 

@@ -85,7 +85,11 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 }
 
 void ProgramTools::ShowCharts() {
-  if (!charts_window_) charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
+  if (!charts_window_) {
+    charts_window_ = std::make_unique<ChartsWindow>(
+        window_, history_, cells_,
+        [this](const std::vector<std::string>& lines) { SaveBestPlan(lines); });
+  }
   charts_window_->ShowAndRaise();
 }
 
@@ -116,6 +120,14 @@ void ProgramTools::SaveScenario() {
   const QString path = ChooseExportPath(&window_, QStringLiteral("Salva scenario"),
                                         QStringLiteral("scenario.lorvane"), kLorvaneFiles);
   if (!path.isEmpty()) SaveScenarioFile(windows_, path);
+}
+
+void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
+  const QString name = QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
+                           .arg(history_.Days().empty() ? 0 : history_.Days().back().day);
+  const QString path = ChooseExportPath(
+      charts_window_.get(), QStringLiteral("Salva il piano migliore"), name, kLorvaneFiles);
+  if (!path.isEmpty()) SaveRunLines(windows_, path, lines);
 }
 
 void ProgramTools::SaveRun() {

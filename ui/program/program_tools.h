@@ -47,6 +47,9 @@ class ProgramTools {
   // the run so far, to a Lorvane file the user chooses.
   void SaveScenario();
   void SaveRun();
+  // "Salva il piano migliore…" of the charts window: the best plan's run file,
+  // `lines`, to a Lorvane file the user chooses.
+  void SaveBestPlan(const std::vector<std::string>& lines);
 
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.

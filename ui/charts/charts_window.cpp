@@ -108,6 +108,7 @@ void ChartsWindow::Refresh() {
 QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
   feedback_ = new QLabel(&panel);
   feedback_->setObjectName(QStringLiteral("Consigli"));
+  feedback_->setAccessibleName(QStringLiteral("Consigli sulla partita"));
   feedback_->setWordWrap(true);
   feedback_->setTextFormat(Qt::RichText);
   feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -118,7 +119,10 @@ QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
 // Set only when it changes: a new rich text lays the side panel out again.
 void ChartsWindow::ShowFeedback() {
   const QString text = FeedbackHtml(RunFeedback(cells_, history_.Days()));
-  if (text != feedback_->text()) feedback_->setText(text);
+  if (text == feedback_->text()) return;
+  feedback_->setText(text);
+  // A rich text label gives a screen reader no text of its own to read.
+  feedback_->setAccessibleDescription(FeedbackText());
 }
 
 QString ChartsWindow::FeedbackText() const {

@@ -1,8 +1,11 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "action_dispatch.h"
@@ -11,6 +14,7 @@
 #include "error.h"
 #include "export_file.h"
 #include "feedback_text.h"
+#include "history_table.h"
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
@@ -39,11 +43,12 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
       history_(history),
       cells_(cells),
       charts_(new HistoryCharts(history, this)),
+      table_(new HistoryTable(history, this)),
       debriefing_(new DebriefingPanel(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(charts_, 1);
+  layout->addWidget(CreateChartsAndTable(), 1);
   layout->addWidget(CreateSidePanel());
   resize(1340, 760);
 
@@ -54,6 +59,25 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   feedback_refresh_.setInterval(kFeedbackRefreshMs);
   connect(&feedback_refresh_, &QTimer::timeout, this, &ChartsWindow::ShowFeedback);
   history_.SetListener([this] { DaysRecorded(); });
+}
+
+// The charts, and behind them on a tab of its own the same days as a table
+// of figures that a screen reader can walk.
+QWidget* ChartsWindow::CreateChartsAndTable() {
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("Schede"));
+  tabs->setAccessibleName(QStringLiteral("Grafici e tabella dei valori"));
+  // No frame: the charts keep the width they had before the table came.
+  tabs->setDocumentMode(true);
+  tabs->addTab(charts_, QStringLiteral("&Grafici"));
+  auto* view = new QTableView(tabs);
+  view->setObjectName(QStringLiteral("Tabella"));
+  view->setAccessibleName(QStringLiteral("Tabella dei valori di ogni giorno"));
+  view->setModel(table_);
+  view->verticalHeader()->hide();
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabs->addTab(view, QStringLiteral("&Tabella dei valori"));
+  return tabs;
 }
 
 QWidget* ChartsWindow::CreateSidePanel() {
@@ -100,6 +124,7 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(Horizon(cells_));
+  table_->Follow();
   debriefing_->Show(Summarize(history_));
   if (!feedback_refresh_.isActive()) feedback_refresh_.start();
 }

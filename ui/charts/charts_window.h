@@ -1,8 +1,8 @@
-// The window "Andamento della simulazione": the charts of the run's history
-// and its debriefing beside them, following the run as its days pass, also
-// during an automatic run, with the export of the charts as pictures and of
-// a one-page report. It is not modal: the main window stays in use beside
-// it.
+// The window "Andamento della simulazione": the charts of the run's history,
+// its figures as a table on a second tab, and its debriefing beside them,
+// following the run as its days pass, also during an automatic run, with the
+// export of the charts as pictures and of a one-page report. It is not
+// modal: the main window stays in use beside it.
 #ifndef LORVANE_UI_CHARTS_WINDOW_H_
 #define LORVANE_UI_CHARTS_WINDOW_H_
 
@@ -14,6 +14,7 @@
 #include "debriefing_panel.h"
 #include "history.h"
 #include "history_charts.h"
+#include "history_table.h"
 
 class QLabel;
 
@@ -34,6 +35,8 @@ class ChartsWindow : public QWidget {
   void ShowAndRaise();
 
   HistoryCharts& charts() { return *charts_; }
+  // The same days as a table of figures.
+  const HistoryTable& table() const { return *table_; }
   // The debriefing's texts, a line each.
   QString DebriefingText() const { return debriefing_->Text(); }
   // The feedback's sentences as shown under the debriefing, a line each.
@@ -51,6 +54,7 @@ class ChartsWindow : public QWidget {
   // would lay out and paint the charts hundreds of times a second.
   void DaysRecorded();
   void Refresh();
+  QWidget* CreateChartsAndTable();
   QWidget* CreateSidePanel();
   QLabel* CreateFeedback(QWidget& panel);
   void ShowFeedback();
@@ -62,6 +66,7 @@ class ChartsWindow : public QWidget {
   RunHistory& history_;
   const CellStore& cells_;
   HistoryCharts* charts_;
+  HistoryTable* table_;
   DebriefingPanel* debriefing_;
   QLabel* feedback_ = nullptr;
   QTimer refresh_;

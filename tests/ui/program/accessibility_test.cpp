@@ -1,21 +1,17 @@
 // What a screen reader finds in the program's windows: a name on every
-// control that takes the keyboard or shows a figure, the help's names and
-// descriptions on the named controls, the figures of the lorries read out
-// with what they are, and the message boxes announced.
+// control that takes the keyboard or shows a figure (guide_test.cpp checks
+// the help's names on the named controls), the lorries' figures read out with
+// what they are, and the message boxes announced.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QToolButton>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "charts_window.h"
-#include "control_help.h"
 #include "guide_window.h"
 #include "started_program.h"
 #include "utf8_text.h"
@@ -93,28 +89,6 @@ TEST_F(AccessibilityTest, EveryControlThatTakesTheKeyboardOrShowsAFigureHasAName
   scenario.hide();
 }
 
-TEST_F(AccessibilityTest, NamedControlsTakeTheHelpsShortNameAndTip) {
-  const struct {
-    Window window;
-    const ControlMap& controls;
-  } windows[] = {{Window::MenuGEN, windows_.main_window().Controls()},
-                 {Window::Dati, windows_.scenario_window().Controls()}};
-  for (const auto& window : windows) {
-    for (const auto& [name, control] : window.controls) {
-      SCOPED_TRACE(name);
-      const layout::ControlHelp* help = layout::FindControlHelp(window.window, name);
-      ASSERT_NE(help, nullptr);
-      // A list's name on Linux is its value; its edit carries the name.
-      auto* box = qobject_cast<QComboBox*>(control);
-      QAccessibleInterface* node =
-          QAccessible::queryAccessibleInterface(box ? box->lineEdit() : control);
-      EXPECT_TRUE(node->text(QAccessible::Name).startsWith(ToQString(help->short_name)));
-      EXPECT_EQ(node->text(QAccessible::Description).toStdString(), help->tip);
-    }
-  }
-  EXPECT_EQ(AccessibleName(Main("Pos_Ma")), QStringLiteral("Scorta Magazzino A"));
-}
-
 TEST_F(AccessibilityTest, TheLorriesFiguresAreReadOutWithWhatTheyAreAndFollowTheDays) {
   EXPECT_EQ(AccessibleName(Main("inv_Ma")), QStringLiteral("Merce in viaggio A: 0 pezzi"));
   Type("ordine_Ma", "120");
@@ -124,6 +98,10 @@ TEST_F(AccessibilityTest, TheLorriesFiguresAreReadOutWithWhatTheyAreAndFollowThe
   EXPECT_EQ(AccessibleName(Main("gg_Ma")),
             QStringLiteral("Giorni all'arrivo A: %1 giorni").arg(ToQString(Text("gg_Ma"))));
   EXPECT_EQ(AccessibleName(Main("Veicolo_Ma")), QStringLiteral("Camion A"));
+  // An edit's figure is its value, read after its name.
+  QAccessibleInterface* stock = QAccessible::queryAccessibleInterface(&Main("Pos_Ma"));
+  EXPECT_EQ(NameOf(*stock), QStringLiteral("Scorta Magazzino A"));
+  EXPECT_EQ(stock->text(QAccessible::Value).toStdString(), Text("Pos_Ma"));
 }
 
 // A screen reader announces a window of the alert role as it opens; Qt tells

@@ -85,7 +85,12 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 }
 
 void ProgramTools::ShowCharts() {
-  if (!charts_window_) charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
+  if (!charts_window_) {
+    charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
+    // The menu's shortcuts work there too: the guide and the exports are
+    // at hand without the mouse, which alone could take the main window back.
+    charts_window_->addActions(menu_.menu().actions());
+  }
   charts_window_->ShowAndRaise();
 }
 

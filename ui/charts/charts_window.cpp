@@ -76,6 +76,9 @@ QWidget* ChartsWindow::CreateChartsAndTable() {
   view->setModel(table_);
   view->verticalHeader()->hide();
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Once, while it has no rows: the columns fit their titles, and measuring
+  // thousands of days later would cost more than it shows.
+  view->resizeColumnsToContents();
   tabs->addTab(view, QStringLiteral("&Tabella dei valori"));
   return tabs;
 }

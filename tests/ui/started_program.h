@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "modal_box.h"
@@ -23,9 +24,14 @@ inline constexpr int kWaitMs = 10000;
 
 class StartedProgram : public ::testing::Test {
  protected:
-  StartedProgram() {
+  StartedProgram()
+      : StartedProgram([](const ControlMap& scenario) { Click(scenario, "conferma"); }) {}
+
+  // Confirms the start-up scenario with `confirm`, given the scenario
+  // window's controls.
+  explicit StartedProgram(const std::function<void(const ControlMap&)>& confirm) {
     windows_.run().Start();
-    OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
+    OnNextModal([this, confirm](QWidget&) { confirm(windows_.scenario_window().Controls()); });
     windows_.Show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));
     ActivateMainWindow();

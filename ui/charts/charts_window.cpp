@@ -1,9 +1,11 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "action_dispatch.h"
@@ -12,6 +14,7 @@
 #include "error.h"
 #include "export_file.h"
 #include "feedback_text.h"
+#include "history_table.h"
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
@@ -41,16 +44,18 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
       history_(history),
       cells_(cells),
       charts_(new HistoryCharts(history, this)),
+      table_(new HistoryTable(history, this)),
       debriefing_(new DebriefingPanel(this)),
       comparison_(new ComparisonPanel(history, cells, std::move(save_plan), this)),
       parts_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
   parts_->setObjectName(QStringLiteral("Parti"));
+  parts_->setAccessibleName(QStringLiteral("Andamento e confronto"));
   // No frame: the charts keep the width they had before the comparison came.
   parts_->setDocumentMode(true);
-  parts_->addTab(CreateTrendPart(), QStringLiteral("Andamento"));
-  parts_->addTab(comparison_, QStringLiteral("Confronto"));
+  parts_->addTab(CreateTrendPart(), QStringLiteral("&Andamento"));
+  parts_->addTab(comparison_, QStringLiteral("&Confronto"));
   connect(parts_, &QTabWidget::currentChanged, this, [this] {
     if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
   });
@@ -71,7 +76,7 @@ QWidget* ChartsWindow::CreateTrendPart() {
   auto* part = new QWidget(this);
   auto* layout = new QHBoxLayout(part);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(charts_, 1);
+  layout->addWidget(CreateChartsAndTable(), 1);
   layout->addWidget(CreateSidePanel());
   return part;
 }
@@ -84,6 +89,28 @@ void ChartsWindow::ShowPart(Part part) {
 void ChartsWindow::closeEvent(QCloseEvent* event) {
   comparison_->Cancel();
   QWidget::closeEvent(event);
+}
+
+// The charts, and behind them on a tab of its own the same days as a table
+// of figures that a screen reader can walk.
+QWidget* ChartsWindow::CreateChartsAndTable() {
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("Schede"));
+  tabs->setAccessibleName(QStringLiteral("Grafici e tabella dei valori"));
+  // No frame: the charts keep the width they had before the table came.
+  tabs->setDocumentMode(true);
+  tabs->addTab(charts_, QStringLiteral("&Grafici"));
+  auto* view = new QTableView(tabs);
+  view->setObjectName(QStringLiteral("Tabella"));
+  view->setAccessibleName(QStringLiteral("Tabella dei valori di ogni giorno"));
+  view->setModel(table_);
+  view->verticalHeader()->hide();
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Once, while it has no rows: the columns fit their titles, and measuring
+  // thousands of days later would cost more than it shows.
+  view->resizeColumnsToContents();
+  tabs->addTab(view, QStringLiteral("&Tabella dei valori"));
+  return tabs;
 }
 
 QWidget* ChartsWindow::CreateSidePanel() {
@@ -131,6 +158,7 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(Horizon(cells_));
+  table_->Follow();
   debriefing_->Show(Summarize(history_));
   if (!feedback_refresh_.isActive()) feedback_refresh_.start();
 }
@@ -139,6 +167,7 @@ void ChartsWindow::Refresh() {
 QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
   feedback_ = new QLabel(&panel);
   feedback_->setObjectName(QStringLiteral("Consigli"));
+  feedback_->setAccessibleName(QStringLiteral("Consigli sulla partita"));
   feedback_->setWordWrap(true);
   feedback_->setTextFormat(Qt::RichText);
   feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -149,7 +178,10 @@ QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
 // Set only when it changes: a new rich text lays the side panel out again.
 void ChartsWindow::ShowFeedback() {
   const QString text = FeedbackHtml(RunFeedback(cells_, history_.Days()));
-  if (text != feedback_->text()) feedback_->setText(text);
+  if (text == feedback_->text()) return;
+  feedback_->setText(text);
+  // A rich text label gives a screen reader no text of its own to read.
+  feedback_->setAccessibleDescription(FeedbackText());
 }
 
 QString ChartsWindow::FeedbackText() const {

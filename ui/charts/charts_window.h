@@ -1,8 +1,8 @@
-// The window "Andamento della simulazione": the charts of the run's history
-// and its debriefing beside them, following the run as its days pass, also
-// during an automatic run, with the export of the charts as pictures and of
-// a one-page report. It is not modal: the main window stays in use beside
-// it.
+// The window "Andamento della simulazione": the charts of the run's history,
+// its figures as a table on a second tab, and its debriefing beside them,
+// following the run as its days pass, also during an automatic run, with the
+// export of the charts as pictures and of a one-page report. It is not
+// modal: the main window stays in use beside it.
 #ifndef LORVANE_UI_CHARTS_WINDOW_H_
 #define LORVANE_UI_CHARTS_WINDOW_H_
 
@@ -15,6 +15,7 @@
 #include "debriefing_panel.h"
 #include "history.h"
 #include "history_charts.h"
+#include "history_table.h"
 
 class QLabel;
 class QTabWidget;
@@ -44,6 +45,8 @@ class ChartsWindow : public QWidget {
   // changed since it was last compared.
   enum class Part { kTrend, kComparison };
   void ShowPart(Part part);
+  // The same days as a table of figures.
+  const HistoryTable& table() const { return *table_; }
   // The debriefing's texts, a line each.
   QString DebriefingText() const { return debriefing_->Text(); }
   // The feedback's sentences as shown under the debriefing, a line each.
@@ -66,6 +69,7 @@ class ChartsWindow : public QWidget {
   // would lay out and paint the charts hundreds of times a second.
   void DaysRecorded();
   void Refresh();
+  QWidget* CreateChartsAndTable();
   QWidget* CreateSidePanel();
   QLabel* CreateFeedback(QWidget& panel);
   void ShowFeedback();
@@ -77,6 +81,7 @@ class ChartsWindow : public QWidget {
   RunHistory& history_;
   const CellStore& cells_;
   HistoryCharts* charts_;
+  HistoryTable* table_;
   DebriefingPanel* debriefing_;
   ComparisonPanel* comparison_;
   QTabWidget* parts_;

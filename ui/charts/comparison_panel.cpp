@@ -30,9 +30,10 @@ namespace {
 // The chart's width in pixels, as far as the days it draws a point for go.
 constexpr double kChartColumns = 800;
 
-QTableWidget* NewTable(const QString& name, QWidget* parent) {
+QTableWidget* NewTable(const QString& name, const QString& accessible_name, QWidget* parent) {
   auto* table = new QTableWidget(parent);
   table->setObjectName(name);
+  table->setAccessibleName(accessible_name);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->setVisible(false);
@@ -73,11 +74,15 @@ ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cel
              Finished(std::move(comparison));
            }),
       status_(new QLabel(this)),
-      table_(NewTable(QStringLiteral("TabellaConfronto"), this)),
+      table_(NewTable(QStringLiteral("TabellaConfronto"),
+                      QStringLiteral("La partita, la politica del tutor e il piano migliore"),
+                      this)),
       chart_(new QChart),
-      plan_(NewTable(QStringLiteral("PianoMigliore"), this)) {
+      plan_(NewTable(QStringLiteral("PianoMigliore"),
+                     QStringLiteral("Ordini del piano migliore, giorno per giorno"), this)) {
   setObjectName(QStringLiteral("Confronto"));
   status_->setObjectName(QStringLiteral("StatoConfronto"));
+  status_->setAccessibleName(QStringLiteral("Stato del confronto"));
   status_->setWordWrap(true);
   status_->setText(
       QStringLiteral("Premi «Confronta» per confrontare la partita con la politica "
@@ -91,6 +96,7 @@ ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cel
   chart_->legend()->setAlignment(Qt::AlignBottom);
   auto* view = new QChartView(chart_, splitter);
   view->setObjectName(QStringLiteral("GraficoConfronto"));
+  view->setAccessibleName(QStringLiteral("Profitto cumulato delle tre partite"));
   view->setMinimumSize(480, 260);
   splitter->addWidget(view);
   splitter->setStretchFactor(0, 3);

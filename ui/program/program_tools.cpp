@@ -89,6 +89,9 @@ void ProgramTools::ShowCharts() {
     charts_window_ = std::make_unique<ChartsWindow>(
         window_, history_, cells_,
         [this](const std::vector<std::string>& lines) { SaveBestPlan(lines); });
+    // The menu's shortcuts work there too: the guide and the exports are
+    // at hand without the mouse, which alone could take the main window back.
+    charts_window_->addActions(menu_.menu().actions());
   }
   charts_window_->ShowAndRaise();
 }

@@ -26,8 +26,8 @@ class ProgramTools {
   ProgramTools(const ProgramTools&) = delete;
   ProgramTools& operator=(const ProgramTools&) = delete;
 
-  // "Andamento…": the charts window, created the first time, shown and
-  // raised.
+  // "Andamento…": the charts window, created the first time with the menu's
+  // shortcuts, shown and raised.
   void ShowCharts();
 
   // "Guida…" (F1, from either window): the guide, created the first time,

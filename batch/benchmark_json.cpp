@@ -45,7 +45,7 @@ JsonObject RunJson(const plan::ComparedRun& run) {
   return json;
 }
 
-std::string MoneyLeftJson(const plan::MoneyLeft& left) {
+std::string MoneyLeftJson(const MoneyLeft& left) {
   return JsonObject()
       .Add("revenue", JsonMoney(left.revenue))
       .Add("purchases", JsonMoney(left.purchases))
@@ -57,8 +57,7 @@ std::string MoneyLeftJson(const plan::MoneyLeft& left) {
 
 std::string LeftOnTableJson(const plan::Comparison& comparison) {
   JsonArray sites;
-  for (const plan::MoneyLeft& site : plan::MoneyLeftBySite(comparison))
-    sites.Add(MoneyLeftJson(site));
+  for (const MoneyLeft& site : plan::MoneyLeftBySite(comparison)) sites.Add(MoneyLeftJson(site));
   return JsonObject()
       .Add("overall", MoneyLeftJson(plan::MoneyLeftOverall(comparison)))
       .Add("sites", sites.Close())

@@ -161,12 +161,29 @@ void OrderRules(const FeedbackInput& in, std::vector<Finding>& findings) {
   }
 }
 
+// Against a second plan of the same days: what it made more, found at the
+// site where the run left the most of it.
+void BestPlanRule(const FeedbackInput& in, std::vector<Finding>& findings) {
+  if (in.compared.size() != in.played.size()) return;
+  const Currency more = in.compared.back().profit - in.played.back().profit;
+  if (more.count <= 0) return;
+  const auto run = AccountsBySite(in.played, in.prices);
+  const auto compared = AccountsBySite(in.compared, in.prices);
+  std::size_t most = 0;
+  for (std::size_t i = 1; i < kSites.size(); ++i) {
+    if (MoneyLeftOn(run[i], compared[i]).total().count >
+        MoneyLeftOn(run[most], compared[most]).total().count) {
+      most = i;
+    }
+  }
+  findings.push_back({FeedbackRule::BestPlanGap, most, std::nullopt, more,
+                      BestPlanFigures{MoneyLeftOn(run[most], compared[most])}});
+}
+
 using Rule = void (*)(const FeedbackInput&, std::vector<Finding>&);
 
-// The rules in turn. A rule that weighs the run against a second plan of the
-// same demand (the best plan with hindsight) joins here, reading
-// FeedbackInput::compared.
-constexpr Rule kRules[] = {SoldOutRule, HeldStockRule, OrderRules};
+// The rules in turn.
+constexpr Rule kRules[] = {SoldOutRule, HeldStockRule, OrderRules, BestPlanRule};
 
 }  // namespace
 

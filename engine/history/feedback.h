@@ -3,8 +3,8 @@
 // shop sold out most often, which warehouse held its stock the longest, and
 // which supply links were ordered much more or much less often than their
 // reference (economic) order quantity implies. They take the run's history
-// and, optionally, the history of a second plan of the same demand to
-// compare with.
+// and, optionally, the history of a second plan of the same demand (the best
+// plan with hindsight): how much more it made, and where the run left it.
 #ifndef LORVANE_ENGINE_FEEDBACK_H_
 #define LORVANE_ENGINE_FEEDBACK_H_
 
@@ -18,6 +18,7 @@
 #include "day_record.h"
 #include "numbers.h"
 #include "scenario_prices.h"
+#include "site_accounts.h"
 
 namespace lorvane {
 
@@ -27,6 +28,8 @@ enum class FeedbackRule {
   FrequentOrders,  // orders under half the reference quantity: the shipments beyond the economic
                    // ones
   LargeOrders,     // orders over twice the reference quantity: the holding of the extra stock
+  BestPlanGap,     // what a second plan of the same demand made more, and the site where the
+                   // run left the most of it
 };
 
 struct SoldOutFigures {
@@ -54,6 +57,10 @@ struct OrderFigures {
   int64_t economic_orders = 0;
 };
 
+struct BestPlanFigures {
+  MoneyLeft at_site;  // what the run left at the finding's site, by category
+};
+
 struct Finding {
   FeedbackRule rule;
   std::size_t site;                   // in kSites
@@ -62,7 +69,7 @@ struct Finding {
   // shipments beyond the economic ones, or the holding of the extra stock
   // that large orders kept (estimated on average stocks).
   Currency money;
-  std::variant<SoldOutFigures, HeldStockFigures, OrderFigures> figures;
+  std::variant<SoldOutFigures, HeldStockFigures, OrderFigures, BestPlanFigures> figures;
 };
 
 inline constexpr std::size_t kMostFindings = 5;

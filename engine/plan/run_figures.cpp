@@ -55,8 +55,8 @@ RunFigures FiguresOf(std::span<const DayRecord> days) {
   }
   const Series series = SeriesOf(days);
   for (std::size_t i = 0; i < kSites.size(); ++i) {
-    figures.orders[i] = static_cast<int>(std::ranges::count_if(
-        series.orders[i], [](double order) { return order > 0; }));
+    figures.orders[i] = static_cast<int>(
+        std::ranges::count_if(series.orders[i], [](double order) { return order > 0; }));
     const double demand = Variance(series.demand[i]);
     if (demand > 0) figures.bullwhip[i] = Variance(series.orders[i]) / demand;
   }

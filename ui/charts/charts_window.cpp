@@ -11,6 +11,7 @@
 #include "action_dispatch.h"
 #include "chain_cells.h"
 #include "chart_pictures.h"
+#include "comparison_table.h"
 #include "error.h"
 #include "export_file.h"
 #include "feedback_text.h"
@@ -56,6 +57,8 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   parts_->setDocumentMode(true);
   parts_->addTab(CreateTrendPart(), QStringLiteral("&Andamento"));
   parts_->addTab(comparison_, QStringLiteral("&Confronto"));
+  // A comparison that ends brings the feedback on the best plan.
+  comparison_->SetFinishedListener([this] { ShowFeedback(); });
   connect(parts_, &QTabWidget::currentChanged, this, [this] {
     if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
   });
@@ -177,7 +180,8 @@ QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
 
 // Set only when it changes: a new rich text lays the side panel out again.
 void ChartsWindow::ShowFeedback() {
-  const QString text = FeedbackHtml(RunFeedback(cells_, history_.Days()));
+  const QString text = FeedbackHtml(RunFeedback(
+      cells_, history_.Days(), BestDaysFor(comparison_->comparison(), history_.Days())));
   if (text == feedback_->text()) return;
   feedback_->setText(text);
   // A rich text label gives a screen reader no text of its own to read.
@@ -185,7 +189,9 @@ void ChartsWindow::ShowFeedback() {
 }
 
 QString ChartsWindow::FeedbackText() const {
-  return RunFeedback(cells_, history_.Days()).join(u'\n');
+  return RunFeedback(cells_, history_.Days(),
+                     BestDaysFor(comparison_->comparison(), history_.Days()))
+      .join(u'\n');
 }
 
 void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,

@@ -173,6 +173,7 @@ void ComparisonPanel::Finished(std::shared_ptr<const plan::Comparison> compariso
   ShowChart();
   ShowPlan();
   ShowButtons();
+  if (finished_) finished_();
 }
 
 void ComparisonPanel::ShowButtons() {

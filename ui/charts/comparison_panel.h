@@ -47,6 +47,8 @@ class ComparisonPanel : public QWidget {
   // The last comparison that ended; nullptr before any.
   const plan::Comparison* comparison() const { return comparison_.get(); }
   QString StatusText() const;
+  // Called whenever a comparison ends.
+  void SetFinishedListener(std::function<void()> listener) { finished_ = std::move(listener); }
 
  private:
   QWidget* CreateButtons();
@@ -61,6 +63,7 @@ class ComparisonPanel : public QWidget {
   const CellStore& cells_;
   MemoryCellStore compared_cells_;  // the run's cells as last compared
   SaveRunLines save_;
+  std::function<void()> finished_;
   ComparisonJob job_;
   std::shared_ptr<const plan::Comparison> comparison_;
   // Of the run as last compared, to tell whether it went on since.

@@ -12,7 +12,6 @@ namespace lorvane::ui {
 namespace {
 
 using plan::ComparedRun;
-using plan::MoneyLeft;
 
 // A row: its name, the figure of a run, and the money left in it, if any.
 struct Row {
@@ -124,6 +123,15 @@ QString ComparisonOutcomeText(const plan::Comparison& comparison) {
   if (comparison.status == plan::PlanStatus::kCancelled)
     text += QStringLiteral(" Ricerca interrotta: il miglior piano trovato fin lì.");
   return text;
+}
+
+std::span<const DayRecord> BestDaysFor(const plan::Comparison* comparison,
+                                       std::span<const DayRecord> days) {
+  if (comparison == nullptr || !comparison->best || days.empty() ||
+      comparison->run.days.size() != days.size() || !(comparison->run.days.back() == days.back())) {
+    return {};
+  }
+  return comparison->best->days;
 }
 
 QString ComparisonHtml(const plan::Comparison& comparison) {

@@ -6,6 +6,7 @@
 #define LORVANE_UI_COMPARISON_TABLE_H_
 
 #include <QString>
+#include <span>
 
 #include "debriefing.h"
 #include "run_comparison.h"
@@ -22,6 +23,11 @@ DebriefingTable ComparisonTable(const plan::Comparison& comparison);
 // What the search came to, in a sentence: the bound, the best plan's profit
 // and the gap, whether it is proven; or why there is no best plan.
 QString ComparisonOutcomeText(const plan::Comparison& comparison);
+
+// The best plan's days when `comparison` (if any) is of the run of `days` as
+// it stands; none otherwise: the feedback weighs the run against them.
+std::span<const DayRecord> BestDaysFor(const plan::Comparison* comparison,
+                                       std::span<const DayRecord> days);
 
 // The outcome and the table as rich text, with a heading.
 QString ComparisonHtml(const plan::Comparison& comparison);

@@ -1,6 +1,8 @@
 #include "feedback_text.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "chain_cells.h"
 #include "figure_text.h"
@@ -73,6 +75,27 @@ QString LargeOrdersSentence(const Finding& finding, const OrderFigures& figures)
                   EuroText(finding.money));
 }
 
+// The category in which the run left the most at a site, in words.
+QString LargestPart(const MoneyLeft& left) {
+  const std::pair<Currency, const char*> parts[] = {
+      {left.revenue, "in ricavi mancati"},
+      {left.purchases, "in costo di acquisto"},
+      {left.ordering_costs, "in costo di ordinazione"},
+      {left.holding_costs, "in costo di mantenimento"},
+  };
+  const auto& most =
+      *std::ranges::max_element(parts, {}, [](const auto& part) { return part.first.count; });
+  return QStringLiteral("%1 %2").arg(EuroText(most.first), QString::fromUtf8(most.second));
+}
+
+QString BestPlanSentence(const Finding& finding, const BestPlanFigures& figures) {
+  return QStringLiteral(
+             "Con il senno di poi, sulla stessa domanda il piano migliore guadagna %1 in più; "
+             "la differenza maggiore è a %2 (%3), soprattutto %4.")
+      .arg(EuroText(finding.money), ToQString(kSites[finding.site].title),
+           EuroText(figures.at_site.total()), LargestPart(figures.at_site));
+}
+
 QString Sentence(const Finding& finding) {
   switch (finding.rule) {
     case FeedbackRule::SoldOut:
@@ -83,6 +106,8 @@ QString Sentence(const Finding& finding) {
       return FrequentOrdersSentence(finding, std::get<OrderFigures>(finding.figures));
     case FeedbackRule::LargeOrders:
       return LargeOrdersSentence(finding, std::get<OrderFigures>(finding.figures));
+    case FeedbackRule::BestPlanGap:
+      return BestPlanSentence(finding, std::get<BestPlanFigures>(finding.figures));
   }
   return {};
 }

@@ -50,14 +50,15 @@ QString ScenarioHtml(const CellStore& cells) {
 
 // The title, then the scenario and the debriefing side by side, then the
 // feedback.
-QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days) {
+QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days,
+                   const plan::Comparison* comparison) {
   const Quantity day = days.empty() ? 0 : days.back().day;
   return QStringLiteral(
              "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>"
              "<table width=\"100%\"><tr><td valign=\"top\">%2</td>"
              "<td valign=\"top\">%3</td></tr></table>%4")
       .arg(QString::number(day), ScenarioHtml(cells), DebriefingHtml(Summarize(days)),
-           FeedbackHtml(RunFeedback(cells, days)));
+           FeedbackHtml(RunFeedback(cells, days, BestDaysFor(comparison, days))));
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const Day
   QFont font = header.defaultFont();
   font.setPixelSize(kTextPixels);
   header.setDefaultFont(font);
-  header.setHtml(HeaderHtml(cells, days));
+  header.setHtml(HeaderHtml(cells, days, comparison));
   header.setTextWidth(page.width());
   header.drawContents(&painter);
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
+#include "feedback.h"
 #include "messages.h"
 #include "plan_file.h"
 #include "plan_fixture.h"
@@ -112,6 +114,17 @@ TEST(RunComparisonTest, TheThreeRunsMeetTheSameDemandInTheirOrder) {
   for (const MoneyLeft& site : MoneyLeftBySite(comparison)) by_sites = by_sites + site.total();
   EXPECT_EQ(by_sites, Profit(*comparison.best) - Profit(comparison.run));
   EXPECT_EQ(MoneyLeftOverall(comparison).total(), by_sites);
+
+  // The feedback names the money left first, at the site that left the most.
+  const std::vector<Finding> feedback = FindFeedback(
+      comparison.run.days, *ReadScenarioPrices(student.cells()), comparison.best->days);
+  ASSERT_FALSE(feedback.empty());
+  EXPECT_EQ(feedback.front().rule, FeedbackRule::BestPlanGap);
+  EXPECT_EQ(feedback.front().money, by_sites);
+  const auto by_site = MoneyLeftBySite(comparison);
+  const auto most = std::ranges::max_element(
+      by_site, {}, [](const MoneyLeft& left) { return left.total().count; });
+  EXPECT_EQ(feedback.front().site, static_cast<std::size_t>(most - by_site.begin()));
   EXPECT_EQ(ReplayPlan(student.cells(), comparison.demand, comparison.best_plan),
             comparison.best->days);
 

@@ -4,7 +4,7 @@
 #include "holding_cost.h"
 #include "quantity_arith.h"
 
-namespace lorvane::plan {
+namespace lorvane {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::array<SiteAccounts, kSites.size()> AccountsBySite(std::span<const DayRecord
   return sites;
 }
 
-}  // namespace lorvane::plan
+}  // namespace lorvane

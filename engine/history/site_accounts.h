@@ -3,8 +3,8 @@
 // sold), the shipment costs of the orders into each site and each site's
 // holding. They add up, to the cent, to the run's accounts, so that the money
 // one run left on the table against another can be shown where it was left.
-#ifndef LORVANE_ENGINE_PLAN_SITE_ACCOUNTS_H_
-#define LORVANE_ENGINE_PLAN_SITE_ACCOUNTS_H_
+#ifndef LORVANE_ENGINE_SITE_ACCOUNTS_H_
+#define LORVANE_ENGINE_SITE_ACCOUNTS_H_
 
 #include <array>
 #include <span>
@@ -14,7 +14,7 @@
 #include "day_record.h"
 #include "scenario_prices.h"
 
-namespace lorvane::plan {
+namespace lorvane {
 
 struct SiteAccounts {
   Currency revenue;
@@ -54,6 +54,6 @@ MoneyLeft MoneyLeftOn(const SiteAccounts& run, const SiteAccounts& better);
 std::array<SiteAccounts, kSites.size()> AccountsBySite(std::span<const DayRecord> days,
                                                        const ScenarioPrices& prices);
 
-}  // namespace lorvane::plan
+}  // namespace lorvane
 
-#endif  // LORVANE_ENGINE_PLAN_SITE_ACCOUNTS_H_
+#endif  // LORVANE_ENGINE_SITE_ACCOUNTS_H_

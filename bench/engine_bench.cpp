@@ -1,6 +1,7 @@
 // How fast the engine plays, on the in-memory cell store: one day step, one
-// suggestion, a whole automatic run of the default scenario, and the floor of
-// a day step (its lookups and conversions done by the standard library alone).
+// suggestion, a whole automatic run of the default scenario, the tutor's
+// policy and a plan replayed on the same days, and the floor of a day step
+// (its lookups and conversions done by the standard library alone).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "layout_geometry.h"
 #include "memory_cell_store.h"
 #include "memory_position_store.h"
+#include "numbers.h"
+#include "plan_replay.h"
 #include "simulation.h"
 #include "suggestion.h"
 
@@ -82,6 +85,32 @@ void BM_AutoRun200(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AutoRun200);
+
+// The demand the automatic run of the default scenario meets: the ceiling,
+// every day of its 200.
+plan::Demand DefaultDemand(const CellStore& cells) {
+  const Quantity ceiling = ParseQuantity(cells.GetText(kParameters.demand_ceiling));
+  return plan::Demand(static_cast<std::size_t>(ParseQuantity(cells.GetText(kParameters.horizon))),
+                      {ceiling, ceiling, ceiling, ceiling});
+}
+
+// The tutor's policy replayed on the same 200 days as BM_AutoRun200, as a
+// comparison replays it: its run made, confirmed and played, history and all.
+void BM_PlayTutor200(benchmark::State& state) {
+  const MemoryCellStore cells;
+  const plan::Demand demand = DefaultDemand(cells);
+  for (auto _ : state) benchmark::DoNotOptimize(plan::PlayTutor(cells, demand));
+}
+BENCHMARK(BM_PlayTutor200);
+
+// The plan the tutor's policy amounts to, typed day by day on the same days.
+void BM_ReplayPlan200(benchmark::State& state) {
+  const MemoryCellStore cells;
+  const plan::Demand demand = DefaultDemand(cells);
+  const plan::Plan tutor = plan::PlanOf(plan::PlayTutor(cells, demand));
+  for (auto _ : state) benchmark::DoNotOptimize(plan::ReplayPlan(cells, demand, tutor));
+}
+BENCHMARK(BM_ReplayPlan200);
 
 // The lookups and conversions of kDayStepOps: each lookup a find by name in a
 // hash map, each parse std::from_chars, each format std::to_chars.

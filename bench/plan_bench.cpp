@@ -1,7 +1,8 @@
 // The best plan with hindsight on the default scenario: for each horizon and
 // kind of demand, the tutor's profit, then at each work limit the bound, the
 // best plan (its profit by replay), their gap, whether proven, and the time
-// taken, with the time at which the search first reported a bound.
+// taken, with the time at which the search first reported a bound and the gap
+// the search had reached after 1, 10 and 60 seconds.
 // Usage: plan_bench [DAYS,... [DEMAND,... [NODES,... [IMPROVE_DAYS]]]]
 //   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
 //   NODES: work limits in branch-and-bound nodes (default 0,200,1000). With
@@ -9,6 +10,7 @@
 //   fix alone; with more, CBC searches that many nodes for the bound, with
 //   its cuts, and as many for the plan from the best start. IMPROVE_DAYS:
 //   the window of fix and optimise (default 0: none).
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -71,11 +73,13 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
     work.improve_days = improve_days;
     const auto began = std::chrono::steady_clock::now();
     double first_bound_at = -1;
+    std::vector<std::pair<double, double>> gaps;  // (seconds, gap) as the search reported them
     const std::atomic<bool> cancel{false};
     const BestPlan best = SolveBestPlan(
         scenario, demand, std::span(&start, 1), work,
-        [&](const PlanProgress&) {
+        [&](const PlanProgress& progress) {
           if (first_bound_at < 0) first_bound_at = Seconds(began);
+          if (progress.best) gaps.emplace_back(Seconds(began), progress.gap);
         },
         cancel);
     const double took = Seconds(began);
@@ -91,6 +95,18 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
         "proven=%d seconds=%.2f\n",
         days, kind.c_str(), static_cast<long long>(nodes), bound, replayed,
         100 * (bound - replayed) / bound, best.proven ? 1 : 0, took);
+    std::printf("plan_bench days=%d demand=%s nodes=%lld gap_pct_at:", days, kind.c_str(),
+                static_cast<long long>(nodes));
+    for (double at : {1.0, 10.0, 60.0}) {
+      const auto last = std::find_if(gaps.rbegin(), gaps.rend(),
+                                     [at](const auto& gap) { return gap.first <= at; });
+      if (last == gaps.rend()) {
+        std::printf(" %.0fs=none", at);
+      } else {
+        std::printf(" %.0fs=%.4f", at, 100 * last->second);
+      }
+    }
+    std::printf("\n");
     std::fflush(stdout);
   }
 }

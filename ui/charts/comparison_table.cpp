@@ -17,7 +17,7 @@ using plan::ComparedRun;
 struct Row {
   QString name;
   std::function<QString(const ComparedRun&)> figure;
-  std::optional<Currency> left;
+  std::optional<Currency> left = std::nullopt;
   bool emphasized = false;
 };
 

@@ -38,7 +38,8 @@ std::string PathOf(QAccessibleInterface& node) {
     const QString step = object != nullptr && !object->objectName().isEmpty()
                              ? object->objectName()
                              : QString::number(at->role(), 16);
-    path = "/" + step.toStdString() + path;
+    // Prepended piecewise: GCC 12 warns falsely on "/" + string + string.
+    path.insert(0, step.toStdString()).insert(0, 1, '/');
     if (object != nullptr && object->isWidgetType() &&
         static_cast<const QWidget*>(object)->isWindow()) {
       break;

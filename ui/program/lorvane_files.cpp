@@ -9,6 +9,7 @@
 #include "lorvane_file.h"
 #include "run_file_player.h"
 #include "script_player.h"
+#include "student_settings.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
@@ -62,7 +63,7 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
           const std::vector<std::string>& lines) {
   const std::string saved_at =
       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")).toStdString();
-  const auto text = LorvaneFileText(kind, lines, saved_at);
+  const auto text = LorvaneFileText(kind, lines, saved_at, KeptStudent());
   if (const auto* problem = std::get_if<FileTextProblem>(&text)) {
     ShowErrorBox(
         &windows.main_window(),

@@ -14,6 +14,8 @@
 #include "lorvane_files.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "student_dialog.h"
+#include "student_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -40,6 +42,7 @@ constexpr Entry kEntries[] = {
     {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
     {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
+    {"Studente…", "", &ProgramTools::EditStudent, false},
     {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
 };
 
@@ -101,10 +104,16 @@ void ProgramTools::ShowGuide() {
 void ProgramTools::ExportCsv() {
   const auto days = history_.Days();
   const QString path = ChooseExportPath(&window_, QStringLiteral("Esporta CSV"),
-                                        ExportFileName(days, QStringLiteral("csv")),
+                                        ExportFileName(days, QStringLiteral("csv"), KeptStudent()),
                                         QStringLiteral("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(&window_, path, HistoryCsv(days));
+  WriteExportFile(&window_, path, HistoryCsv(days, KeptStudent()));
+}
+
+void ProgramTools::EditStudent() {
+  if (const std::optional<Student> student = AskStudent(&window_, KeptStudent())) {
+    KeepStudent(*student);
+  }
 }
 
 void ProgramTools::OpenFile() {
@@ -119,9 +128,9 @@ void ProgramTools::SaveScenario() {
 }
 
 void ProgramTools::SaveRun() {
-  const QString path =
-      ChooseExportPath(&window_, QStringLiteral("Salva partita"),
-                       ExportFileName(history_.Days(), QStringLiteral("lorvane")), kLorvaneFiles);
+  const QString path = ChooseExportPath(
+      &window_, QStringLiteral("Salva partita"),
+      ExportFileName(history_.Days(), QStringLiteral("lorvane"), KeptStudent()), kLorvaneFiles);
   if (!path.isEmpty()) SaveRunFile(windows_, path);
 }
 

@@ -34,6 +34,8 @@ class ProgramTools {
   // opened at the topic of the control that has the keyboard, above the
   // window it was asked from.
   void ShowGuide();
+  // Asks who plays, for the files and reports of the runs played here.
+  void EditStudent();
 
   // "Esporta CSV…": the run's history as CSV, the same bytes as the runner's
   // --csv, to a file the user chooses.

@@ -19,6 +19,21 @@ QString& LastFolder() {
   return folder;
 }
 
+// A name as a part of a file name: lower case, accents dropped, letters and
+// digits only, anything else as one hyphen between words.
+QString NamePart(const QString& name) {
+  QString part;
+  for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+    if (c.isLetterOrNumber() && c.unicode() < 128) {
+      part += c.toLower();
+    } else if (!c.isMark() && !part.isEmpty() && !part.endsWith(u'-')) {
+      part += u'-';
+    }
+  }
+  if (part.endsWith(u'-')) part.chop(1);
+  return part;
+}
+
 void ShowWriteError(QWidget* parent, const QString& path, const QString& reason) {
   ShowErrorBox(parent, QStringLiteral("Impossibile scrivere il file\n%1\n\nControllare che la "
                                       "cartella esista, sia scrivibile e che il disco non sia "
@@ -46,9 +61,14 @@ QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
 
 }  // namespace
 
-QString ExportFileName(std::span<const DayRecord> days, const QString& suffix) {
+QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
+                       const Student& student) {
   const Quantity day = days.empty() ? 0 : days.back().day;
-  return QStringLiteral("lorvane-giorno-%1.%2").arg(day).arg(suffix);
+  const QString who = NamePart(QString::fromStdString(student.name));
+  return QStringLiteral("lorvane-%1giorno-%2.%3")
+      .arg(who.isEmpty() ? QString() : who + u'-')
+      .arg(day)
+      .arg(suffix);
 }
 
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,

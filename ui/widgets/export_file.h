@@ -11,14 +11,18 @@
 #include <string_view>
 
 #include "history.h"
+#include "student.h"
 
 class QIODevice;
 class QWidget;
 
 namespace lorvane::ui {
 
-// "lorvane-giorno-D.SUFFIX", D being the last day of `days` (0 for none).
-QString ExportFileName(std::span<const DayRecord> days, const QString& suffix);
+// "lorvane-giorno-D.SUFFIX", D being the last day of `days` (0 for none);
+// with the student's name when known: "lorvane-rossi-maria-giorno-D.SUFFIX"
+// (lower case, letters and digits only, the rest as single hyphens).
+QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
+                       const Student& student = {});
 
 // Asks where to save, in the program's own save dialog (the same on every
 // desktop) titled `title`, offering `file_name` in the folder of the last

@@ -48,7 +48,8 @@ class ToolsMenuTest : public StartedProgram {
 
 const std::vector<std::string> kEntries = {
     "Apri… Ctrl+O",      "Salva scenario… Ctrl+S", "Salva partita… Ctrl+Shift+S",
-    "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Guida… F1"};
+    "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Studente… ",
+    "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -232,7 +233,7 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
   EXPECT_EQ(entries, (std::vector<std::string>{
                          "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
                          "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
-                         "Esporta CSV… Ctrl+E", "Guida… F1"}));
+                         "Esporta CSV… Ctrl+E", "Studente… ", "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

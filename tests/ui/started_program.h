@@ -12,6 +12,7 @@
 #include <QTest>
 #include <string>
 
+#include "fresh_settings.h"
 #include "modal_box.h"
 #include "named_control.h"
 #include "program_windows.h"
@@ -78,6 +79,7 @@ class StartedProgram : public ::testing::Test {
     TypeKey('A');
   }
 
+  FreshSettings settings_;  // before the windows, which may read them
   ProgramWindows windows_;
 };
 

@@ -1,6 +1,7 @@
 // Test fixture for the program at work: its windows started offscreen, with
-// the start-up scenario confirmed and the main window active, and the ways a
-// user drives them.
+// the start-up scenario confirmed and the main window active, a student kept
+// in the settings (so that no save stops on the box "Studente"), and the ways
+// a user drives them.
 #ifndef LORVANE_TESTS_UI_STARTED_PROGRAM_H_
 #define LORVANE_TESTS_UI_STARTED_PROGRAM_H_
 
@@ -16,15 +17,20 @@
 #include "modal_box.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "student_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
 
 inline constexpr int kWaitMs = 10000;
 
+// The student kept while the program runs.
+inline const Student kTestStudent{"Rossi Maria", "3B"};
+
 class StartedProgram : public ::testing::Test {
  protected:
   StartedProgram() {
+    KeepStudent(kTestStudent);
     windows_.run().Start();
     OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
     windows_.Show();

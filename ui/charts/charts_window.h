@@ -14,6 +14,7 @@
 #include "debriefing_panel.h"
 #include "history.h"
 #include "history_charts.h"
+#include "who_plays.h"
 
 class QLabel;
 
@@ -24,8 +25,10 @@ class ChartsWindow : public QWidget {
 
  public:
   // A window of its own over `main_window`, hidden. It listens to `history`
-  // until it is destroyed; the history and the cells must outlive it.
-  ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells);
+  // until it is destroyed; the history, the cells and `who_plays` (who the
+  // report names) must outlive it.
+  ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
+               WhoPlays& who_plays);
   ~ChartsWindow() override;
   ChartsWindow(const ChartsWindow&) = delete;
   ChartsWindow& operator=(const ChartsWindow&) = delete;
@@ -54,13 +57,15 @@ class ChartsWindow : public QWidget {
   QWidget* CreateSidePanel();
   QLabel* CreateFeedback(QWidget& panel);
   void ShowFeedback();
-  // Asks for a file of kind `suffix`, shown first with every day recorded,
-  // and writes it through `write`.
+  // Asks for a file of kind `suffix`, offered under a name that carries
+  // `student`'s, shown first with every day recorded, and writes it through
+  // `write`.
   void Export(const QString& title, const QString& suffix, const QString& filter,
-              const std::function<bool(QIODevice&)>& write);
+              const Student& student, const std::function<bool(QIODevice&)>& write);
 
   RunHistory& history_;
   const CellStore& cells_;
+  WhoPlays& who_plays_;
   HistoryCharts* charts_;
   DebriefingPanel* debriefing_;
   QLabel* feedback_ = nullptr;

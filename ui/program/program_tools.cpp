@@ -14,8 +14,6 @@
 #include "lorvane_files.h"
 #include "named_control.h"
 #include "program_windows.h"
-#include "student_dialog.h"
-#include "student_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -88,7 +86,9 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 }
 
 void ProgramTools::ShowCharts() {
-  if (!charts_window_) charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_);
+  if (!charts_window_) {
+    charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_, who_plays_);
+  }
   charts_window_->ShowAndRaise();
 }
 
@@ -102,19 +102,16 @@ void ProgramTools::ShowGuide() {
 }
 
 void ProgramTools::ExportCsv() {
+  const Student student = who_plays_.ForRunFile(&window_);
   const auto days = history_.Days();
   const QString path = ChooseExportPath(&window_, QStringLiteral("Esporta CSV"),
-                                        ExportFileName(days, QStringLiteral("csv"), KeptStudent()),
+                                        ExportFileName(days, QStringLiteral("csv"), student),
                                         QStringLiteral("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(&window_, path, HistoryCsv(days, KeptStudent()));
+  WriteExportFile(&window_, path, HistoryCsv(days, student));
 }
 
-void ProgramTools::EditStudent() {
-  if (const std::optional<Student> student = AskStudent(&window_, KeptStudent())) {
-    KeepStudent(*student);
-  }
-}
+void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
 
 void ProgramTools::OpenFile() {
   const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
@@ -128,9 +125,10 @@ void ProgramTools::SaveScenario() {
 }
 
 void ProgramTools::SaveRun() {
+  const Student student = who_plays_.ForRunFile(&window_);
   const QString path = ChooseExportPath(
       &window_, QStringLiteral("Salva partita"),
-      ExportFileName(history_.Days(), QStringLiteral("lorvane"), KeptStudent()), kLorvaneFiles);
+      ExportFileName(history_.Days(), QStringLiteral("lorvane"), student), kLorvaneFiles);
   if (!path.isEmpty()) SaveRunFile(windows_, path);
 }
 

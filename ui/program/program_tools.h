@@ -11,6 +11,7 @@
 #include "guide_window.h"
 #include "history.h"
 #include "tools_menu.h"
+#include "who_plays.h"
 
 namespace lorvane::ui {
 
@@ -38,7 +39,8 @@ class ProgramTools {
   void EditStudent();
 
   // "Esporta CSV…": the run's history as CSV, the same bytes as the runner's
-  // --csv, to a file the user chooses.
+  // --csv, to a file the user chooses; the student is asked first when none
+  // is kept, once a session, as for "Salva partita…" and the report.
   void ExportCsv();
 
   // "Apri…": a scenario or a run file, chosen by the user, opened in the
@@ -66,6 +68,7 @@ class ProgramTools {
   RunHistory& history_;
   const CellStore& cells_;
   ToolsMenu menu_;
+  WhoPlays who_plays_;
   std::unique_ptr<ChartsWindow> charts_window_;
   std::unique_ptr<GuideWindow> guide_window_;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "charts_window.h"
 #include "export_file.h"
 #include "history_csv.h"
 #include "lorvane_file.h"
@@ -19,7 +20,7 @@
 namespace lorvane::ui {
 namespace {
 
-const Student kMaria{"Rossi Maria", "3B"};
+const Student kMaria = kTestStudent;
 
 std::string Contents(const QString& path) {
   QFile file(path);
@@ -55,8 +56,14 @@ TEST(StudentSettingsTest, TheNamesOfferedCarryTheStudentsName) {
   }
 }
 
+// The program at work with nobody kept yet.
 class StudentTest : public StartedProgram {
  protected:
+  StudentTest() {
+    KeepStudent({});
+    for (int day = 0; day < 3; ++day) ClickMain("calcolo");
+  }
+
   // Opens the box "Studente" from the menu "Strumenti" and lets `answer`
   // fill it in and close it; returns what the box first showed.
   Student AnswerTheBoxFromTheMenu(const std::function<void(QDialog&)>& answer) {
@@ -77,6 +84,30 @@ class StudentTest : public StartedProgram {
   static void Fill(QDialog& box, const Student& student) {
     box.findChild<QLineEdit*>("Nome")->setText(QString::fromStdString(student.name));
     box.findChild<QLineEdit*>("Classe")->setText(QString::fromStdString(student.group));
+  }
+
+  // Runs `trigger`, which saves a file, lets `answer` answer the box
+  // "Studente" that comes first, then chooses `path` in the file dialog.
+  // Returns the name the dialog offered; empty when the box did not come.
+  static QString AnswerTheBoxThenChoose(const QString& path, const std::function<void()>& trigger,
+                                        const std::function<void(QDialog&)>& answer) {
+    QString offered;
+    OnNextModal([&](QWidget& modal) {
+      auto* box = qobject_cast<QDialog*>(&modal);
+      if (box == nullptr || box->windowTitle() != "Studente") {
+        modal.close();
+        return;
+      }
+      OnNextFileDialog(path, offered);
+      answer(*box);
+    });
+    trigger();
+    return offered;
+  }
+
+  ChartsWindow& Charts() {
+    windows_.tools().ShowCharts();
+    return *windows_.tools().charts_window();
   }
 };
 
@@ -99,7 +130,6 @@ TEST_F(StudentTest, TheBoxFromTheMenuKeepsWhatIsTypedAndNothingWhenCancelled) {
 
 TEST_F(StudentTest, TheSavedRunAndTheCsvNameTheStudentKept) {
   KeepStudent(kMaria);
-  for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
 
   const QString run = folder.filePath("partita.lorvane");
@@ -115,6 +145,52 @@ TEST_F(StudentTest, TheSavedRunAndTheCsvNameTheStudentKept) {
   const std::string exported = Contents(csv);
   EXPECT_EQ(exported, HistoryCsv(windows_.run().history().Days(), kMaria));
   EXPECT_NE(exported.find("Studente;Rossi Maria;Classe;3B"), std::string::npos);
+}
+
+TEST_F(StudentTest, TheFirstRunSavedAsksWhoPlaysAndKeepsTheAnswer) {
+  QTemporaryDir folder;
+  const QString run = folder.filePath("partita.lorvane");
+  EXPECT_EQ(AnswerTheBoxThenChoose(
+                run, [this] { windows_.tools().SaveRun(); },
+                [](QDialog& box) {
+                  Fill(box, kMaria);
+                  box.accept();
+                }),
+            "lorvane-rossi-maria-giorno-3.lorvane");
+  EXPECT_EQ(KeptStudent(), kMaria);
+  EXPECT_EQ(StudentNamedIn(Contents(run)), kMaria);
+
+  ActivateMainWindow();
+  EXPECT_EQ(ChooseFile(folder.filePath("storia.csv"), [this] { windows_.tools().ExportCsv(); }),
+            "lorvane-rossi-maria-giorno-3.csv")
+      << "asked no more";
+}
+
+TEST_F(StudentTest, ACancelledBoxStillWritesTheReportAndDoesNotComeAgain) {
+  QTemporaryDir folder;
+  EXPECT_EQ(
+      ChooseFile(folder.filePath("scenario.lorvane"), [this] { windows_.tools().SaveScenario(); }),
+      "scenario.lorvane")
+      << "a scenario is no run: nobody is asked";
+
+  const QString pdf = folder.filePath("rapporto.pdf");
+  EXPECT_EQ(AnswerTheBoxThenChoose(
+                pdf, [this] { Charts().ExportPdf(); },
+                [](QDialog& box) {
+                  Fill(box, kMaria);
+                  box.reject();
+                }),
+            "lorvane-giorno-3.pdf");
+  EXPECT_TRUE(Contents(pdf).starts_with("%PDF"));
+  EXPECT_EQ(KeptStudent(), Student{});
+
+  ActivateMainWindow();
+  const QString run = folder.filePath("partita.lorvane");
+  EXPECT_EQ(ChooseFile(run, [this] { windows_.tools().SaveRun(); }), "lorvane-giorno-3.lorvane")
+      << "not asked again in this session";
+  EXPECT_EQ(Contents(run).find("# Studente"), std::string::npos);
+  EXPECT_EQ(ChooseFile(folder.filePath("storia.csv"), [this] { windows_.tools().ExportCsv(); }),
+            "lorvane-giorno-3.csv");
 }
 
 }  // namespace

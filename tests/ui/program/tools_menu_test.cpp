@@ -126,12 +126,12 @@ TEST_F(ToolsMenuTest, ExportCsvWritesTheEnginesBytes) {
   for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
   const QString path = folder.filePath("corsa.csv");
-  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
+  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-rossi-maria-giorno-3.csv");
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   ASSERT_EQ(History().Days().size(), 4u);
-  EXPECT_EQ(file.readAll().toStdString(), HistoryCsv(History().Days()));
+  EXPECT_EQ(file.readAll().toStdString(), HistoryCsv(History().Days(), kTestStudent));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"corsa.csv"});
 }
 
@@ -168,7 +168,7 @@ TEST_F(ToolsMenuTest, TheFileShortcutsOpenTheirDialogs) {
       {Qt::ControlModifier | Qt::Key_S, "Salva scenario", QFileDialog::AcceptSave,
        "scenario.lorvane"},
       {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, "Salva partita",
-       QFileDialog::AcceptSave, "lorvane-giorno-3.lorvane"},
+       QFileDialog::AcceptSave, "lorvane-rossi-maria-giorno-3.lorvane"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);

@@ -38,6 +38,9 @@ using lorvane::ui::ProgramWindows;
 
 constexpr int kSettleMs = 300;
 
+// Who plays, in the pictures.
+const lorvane::Student kStudent{"Rossi Maria", "3B"};
+
 // Runs `step` once the event loop (or a modal one nested in it) has settled.
 void After(const std::function<void()>& step) { QTimer::singleShot(kSettleMs, step); }
 
@@ -76,7 +79,7 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsSvg(file, charts.charts()); });
   Write(directory, name("report_%1.pdf"), [&](QIODevice& file) {
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
-                                       charts.charts());
+                                       charts.charts(), kStudent);
   });
   charts.close();
 }

@@ -151,8 +151,8 @@ void ChartsWindow::ExportSvg() {
 void ChartsWindow::ExportPdf() {
   const Student student = who_plays_.ForRunFile(this);
   Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
-         QStringLiteral("Documento PDF (*.pdf)"), student, [this](QIODevice& file) {
-           return WriteRunReport(file, cells_, history_.Days(), *charts_);
+         QStringLiteral("Documento PDF (*.pdf)"), student, [this, &student](QIODevice& file) {
+           return WriteRunReport(file, cells_, history_.Days(), *charts_, student);
          });
 }
 

@@ -1,5 +1,6 @@
 // The report of a run that a student hands in: one A4 page in PDF with the
-// scenario's main values, the debriefing and the four charts.
+// student who played, the scenario's main values, the debriefing and the four
+// charts.
 #ifndef LORVANE_UI_RUN_REPORT_H_
 #define LORVANE_UI_RUN_REPORT_H_
 
@@ -8,15 +9,17 @@
 #include "cell_store.h"
 #include "history.h"
 #include "history_charts.h"
+#include "student.h"
 
 class QIODevice;
 
 namespace lorvane::ui {
 
-// Writes the report of `days` to `file`, the scenario read from `cells`.
-// Returns whether it could.
+// Writes the report of `days` to `file`, the scenario read from `cells`, its
+// header naming `student` and their class when known. Returns whether it
+// could.
 bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
-                    HistoryCharts& charts);
+                    HistoryCharts& charts, const Student& student);
 
 }  // namespace lorvane::ui
 

@@ -17,7 +17,7 @@
 #include "modal_box.h"
 #include "named_control.h"
 #include "program_windows.h"
-#include "student_settings.h"
+#include "user_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {

@@ -14,7 +14,7 @@
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
-#include "student_settings.h"
+#include "user_settings.h"
 
 namespace lorvane::ui {
 

@@ -9,7 +9,7 @@
 #include "lorvane_file.h"
 #include "run_file_player.h"
 #include "script_player.h"
-#include "student_settings.h"
+#include "user_settings.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
@@ -76,7 +76,9 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
                   .arg(kLargestScriptMiB));
     return false;
   }
-  return WriteExportFile(&windows.main_window(), path, std::get<std::string>(text));
+  if (!WriteExportFile(&windows.main_window(), path, std::get<std::string>(text))) return false;
+  KeepRecentFile(path);
+  return true;
 }
 
 }  // namespace
@@ -89,6 +91,7 @@ std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const
     ShowErrorBox(parent, Described(path, *problem));
     return std::nullopt;
   }
+  KeepRecentFile(path);
   return std::get<std::vector<ScriptCommand>>(std::move(parsed));
 }
 

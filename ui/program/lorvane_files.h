@@ -15,9 +15,10 @@ class QWidget;
 
 namespace lorvane::ui {
 
-// The commands of the file at `path`, checked whole; nothing, after an error
-// box over `parent`, when it cannot be read, is larger than 64 MiB, is no text
-// or holds a line that is no command.
+// The commands of the file at `path`, checked whole, the file becoming the
+// newest of the recent files; nothing, after an error box over `parent`, when
+// it cannot be read, is larger than 64 MiB, is no text or holds a line that
+// is no command.
 std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const QString& path);
 
 // Opens the file at `path` in the windows: a scenario is typed into the
@@ -32,7 +33,8 @@ void OpenLorvaneFile(ProgramWindows& windows, const QString& path);
 void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path);
 
 // Saves the scenario window's texts, or the run so far, at `path`, written
-// whole or not at all. Returns whether it was saved.
+// whole or not at all, the file becoming the newest of the recent files.
+// Returns whether it was saved.
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path);
 bool SaveRunFile(ProgramWindows& windows, const QString& path);
 

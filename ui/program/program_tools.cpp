@@ -2,18 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 #include <string>
 #include <string_view>
 
 #include "MenuGE.h"
+#include "action_dispatch.h"
 #include "control_help.h"
 #include "export_file.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "user_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -31,6 +35,8 @@ struct Entry {
   // Its shortcut works on the scenario window too, also while it is shown
   // modally.
   bool on_scenario_window = false;
+  // A menu of its own instead of a handler, filled by this as it opens.
+  void (ProgramTools::*fill)(QMenu&) = nullptr;
 };
 
 // The menu's entries, in the order it shows them.
@@ -41,6 +47,7 @@ constexpr Entry kEntries[] = {
     {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
     {"Studente…", "", &ProgramTools::EditStudent, false},
+    {"File recenti", "", nullptr, true, false, &ProgramTools::FillRecentFiles},
     {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
 };
 
@@ -68,9 +75,12 @@ ProgramTools::ProgramTools(ProgramWindows& windows)
       cells_(windows.cells()),
       menu_(window_, NamedControl<QToolButton>(window_.Controls(), "Strumenti")) {
   for (const Entry& entry : kEntries) {
-    QAction& action = menu_.Add(entry.text, entry.shortcut, [this, entry] {
-      if (MayAct(entry.between_runs_only)) (this->*entry.handler)();
-    });
+    QAction& action = entry.fill != nullptr ? AddFilledMenu(entry.text, entry.fill)
+                                            : menu_.Add(entry.text, entry.shortcut, [this, entry] {
+                                                if (MayAct(entry.between_runs_only)) {
+                                                  (this->*entry.handler)();
+                                                }
+                                              });
     // Shown as it is now; its shortcut stays live, the handler refusing.
     QObject::connect(&menu_.menu(), &QMenu::aboutToShow, &action, [this, &action, entry] {
       action.setEnabled(MayAct(entry.between_runs_only));
@@ -79,6 +89,13 @@ ProgramTools::ProgramTools(ProgramWindows& windows)
                      [&action] { action.setEnabled(true); });
     if (entry.on_scenario_window) windows.scenario_window().addAction(&action);
   }
+}
+
+QAction& ProgramTools::AddFilledMenu(std::string_view text, void (ProgramTools::*fill)(QMenu&)) {
+  QMenu& submenu = menu_.AddSubmenu(text);
+  QObject::connect(&submenu, &QMenu::aboutToShow, &submenu,
+                   [this, &submenu, fill] { (this->*fill)(submenu); });
+  return *submenu.menuAction();
 }
 
 bool ProgramTools::MayAct(bool between_runs_only) const {
@@ -116,6 +133,32 @@ void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
 void ProgramTools::OpenFile() {
   const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
   if (!path.isEmpty()) OpenLorvaneFile(windows_, path);
+}
+
+void ProgramTools::FillRecentFiles(QMenu& menu) {
+  menu.clear();
+  const QStringList paths = RecentFiles();
+  if (paths.isEmpty()) menu.addAction(QStringLiteral("Nessun file"))->setEnabled(false);
+  for (const QString& path : paths) {
+    QAction* entry =
+        menu.addAction(QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&")));
+    QObject::connect(entry, &QAction::triggered, &menu, [this, path] {
+      RunAction(&window_, [this, path] {
+        if (MayAct(true)) OpenRecentFile(path);
+      });
+    });
+  }
+}
+
+void ProgramTools::OpenRecentFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    ForgetRecentFile(path);
+    ShowErrorBox(&window_, QStringLiteral("Il file «%1» non c'è più: è stato tolto dai file "
+                                          "recenti.")
+                               .arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  OpenLorvaneFile(windows_, path);
 }
 
 void ProgramTools::SaveScenario() {

@@ -4,7 +4,9 @@
 #ifndef LORVANE_UI_PROGRAM_TOOLS_H_
 #define LORVANE_UI_PROGRAM_TOOLS_H_
 
+#include <QString>
 #include <memory>
+#include <string_view>
 
 #include "cell_store.h"
 #include "charts_window.h"
@@ -47,6 +49,13 @@ class ProgramTools {
   // windows.
   void OpenFile();
 
+  // "File recenti": `menu` filled with the Lorvane files opened or saved
+  // last, newest first, each opened as "Apri…" opens it.
+  void FillRecentFiles(QMenu& menu);
+  // Opens the recent file at `path`; one that is no longer there is dropped
+  // from the recent files, with an error box naming it.
+  void OpenRecentFile(const QString& path);
+
   // "Salva scenario…" and "Salva partita…": the scenario window's texts, or
   // the run so far, to a Lorvane file the user chooses.
   void SaveScenario();
@@ -62,6 +71,9 @@ class ProgramTools {
   // Whether an entry may act now: a file is opened or saved between
   // automatic runs, when the run is whole.
   bool MayAct(bool between_runs_only) const;
+  // Adds a menu of its own to the menu, filled by `fill` as it opens; returns
+  // the entry that opens it.
+  QAction& AddFilledMenu(std::string_view text, void (ProgramTools::*fill)(QMenu&));
 
   ProgramWindows& windows_;
   TMenuGEN& window_;

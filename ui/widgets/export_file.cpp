@@ -7,17 +7,12 @@
 #include <QFileInfo>
 
 #include "action_dispatch.h"
+#include "user_settings.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
 
 namespace {
-
-// Where the next file dialog opens: the folder of the last file chosen.
-QString& LastFolder() {
-  static QString folder = QDir::homePath();
-  return folder;
-}
 
 // A name as a part of a file name: lower case, accents dropped, letters and
 // digits only, anything else as one hyphen between words.
@@ -43,10 +38,10 @@ void ShowWriteError(QWidget* parent, const QString& path, const QString& reason)
 
 // The path chosen in the program's own file dialog, made ready by `prepare`,
 // or an empty text when the user cancels; its folder is where the next
-// dialog opens.
+// dialog opens, also in later sessions.
 QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
                    const std::function<void(QFileDialog&)>& prepare) {
-  QFileDialog dialog(parent, title, LastFolder(), filter);
+  QFileDialog dialog(parent, title, KeptFolder(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   prepare(dialog);
   // Shown and activated before its loop starts, as the message boxes are.
@@ -55,7 +50,7 @@ QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
   dialog.activateWindow();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
-  LastFolder() = QFileInfo(path).absolutePath();
+  KeepFolder(QFileInfo(path).absolutePath());
   return path;
 }
 

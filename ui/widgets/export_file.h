@@ -26,8 +26,8 @@ QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
 
 // Asks where to save, in the program's own save dialog (the same on every
 // desktop) titled `title`, offering `file_name` in the folder of the last
-// export. `filter` names the kind of file ("File CSV (*.csv)"). Returns the
-// chosen path, or an empty text when the user cancels.
+// file chosen, in this session or an earlier one. `filter` names the kind of file ("File CSV
+// (*.csv)"). Returns the chosen path, or an empty text when the user cancels.
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
                          const QString& filter);
 

@@ -1,7 +1,7 @@
 #include "who_plays.h"
 
 #include "student_dialog.h"
-#include "student_settings.h"
+#include "user_settings.h"
 
 namespace lorvane::ui {
 

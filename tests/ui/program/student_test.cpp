@@ -15,7 +15,7 @@
 #include "history_csv.h"
 #include "lorvane_file.h"
 #include "started_program.h"
-#include "student_settings.h"
+#include "user_settings.h"
 
 namespace lorvane::ui {
 namespace {

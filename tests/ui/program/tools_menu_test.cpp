@@ -46,10 +46,14 @@ class ToolsMenuTest : public StartedProgram {
   const RunHistory& History() { return windows_.run().history(); }
 };
 
-const std::vector<std::string> kEntries = {
-    "Apri… Ctrl+O",      "Salva scenario… Ctrl+S", "Salva partita… Ctrl+Shift+S",
-    "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Studente… ",
-    "Guida… F1"};
+const std::vector<std::string> kEntries = {"Apri… Ctrl+O",
+                                           "Salva scenario… Ctrl+S",
+                                           "Salva partita… Ctrl+Shift+S",
+                                           "Andamento… Ctrl+G",
+                                           "Esporta CSV… Ctrl+E",
+                                           "Studente… ",
+                                           "File recenti ",
+                                           "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -126,7 +130,8 @@ TEST_F(ToolsMenuTest, ExportCsvWritesTheEnginesBytes) {
   for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
   const QString path = folder.filePath("corsa.csv");
-  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-rossi-maria-giorno-3.csv");
+  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }),
+            "lorvane-rossi-maria-giorno-3.csv");
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -230,10 +235,11 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
   PlayAutomaticRun();
 
   EXPECT_FALSE(dialog_opened) << "Ctrl+O during the run";
-  EXPECT_EQ(entries, (std::vector<std::string>{
-                         "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
-                         "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
-                         "Esporta CSV… Ctrl+E", "Studente… ", "Guida… F1"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{
+                "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
+                "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
+                "Esporta CSV… Ctrl+E", "Studente… ", "(disabled) File recenti ", "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

@@ -37,6 +37,11 @@ void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path);
 // Returns whether it was saved.
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path);
 bool SaveRunFile(ProgramWindows& windows, const QString& path);
+// Saves the scenario as SaveScenarioFile does, with the demand of every day
+// of its horizon drawn once, as its demand type draws it, so that every run
+// started from the file meets the same demand. A scenario whose demand cannot
+// be drawn so gets an error box saying why, and nothing is saved.
+bool SaveClassScenarioFile(ProgramWindows& windows, const QString& path);
 
 }  // namespace lorvane::ui
 

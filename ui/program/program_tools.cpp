@@ -11,6 +11,7 @@
 
 #include "MenuGE.h"
 #include "action_dispatch.h"
+#include "class_demand.h"
 #include "control_help.h"
 #include "export_file.h"
 #include "history_csv.h"
@@ -162,9 +163,18 @@ void ProgramTools::OpenRecentFile(const QString& path) {
 }
 
 void ProgramTools::SaveScenario() {
+  // Offered only where runs would otherwise meet different demands.
+  SaveOption class_demand{QStringLiteral("DomandaDellaClasse"),
+                          QStringLiteral("La stessa domanda per tutta la classe")};
   const QString path = ChooseExportPath(&window_, QStringLiteral("Salva scenario"),
-                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles);
-  if (!path.isEmpty()) SaveScenarioFile(windows_, path);
+                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles,
+                                        DrawsDemand(cells_) ? &class_demand : nullptr);
+  if (path.isEmpty()) return;
+  if (class_demand.chosen) {
+    SaveClassScenarioFile(windows_, path);
+  } else {
+    SaveScenarioFile(windows_, path);
+  }
 }
 
 void ProgramTools::SaveRun() {

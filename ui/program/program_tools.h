@@ -57,7 +57,9 @@ class ProgramTools {
   void OpenRecentFile(const QString& path);
 
   // "Salva scenario…" and "Salva partita…": the scenario window's texts, or
-  // the run so far, to a Lorvane file the user chooses.
+  // the run so far, to a Lorvane file the user chooses. For a demand that is
+  // drawn, the save dialog offers "La stessa domanda per tutta la classe":
+  // the scenario then hands the same demand to every run started from it.
   void SaveScenario();
   void SaveRun();
 

@@ -1,10 +1,12 @@
 #include "export_file.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 
 #include "action_dispatch.h"
 #include "user_settings.h"
@@ -54,6 +56,18 @@ QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
   return path;
 }
 
+// The program's own dialog lays its controls out on a grid: the check box
+// goes on a row of its own under them, `option` following it.
+void AddCheckBox(QFileDialog& dialog, SaveOption& option) {
+  auto* box = new QCheckBox(option.text, &dialog);
+  box->setObjectName(option.name);
+  QObject::connect(box, &QCheckBox::toggled, &dialog,
+                   [&option](bool ticked) { option.chosen = ticked; });
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
@@ -67,13 +81,17 @@ QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
 }
 
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
-                         const QString& filter) {
-  return ChosenPath(parent, title, filter, [&file_name](QFileDialog& dialog) {
+                         const QString& filter, SaveOption* option) {
+  if (option != nullptr) option->chosen = false;
+  const QString path = ChosenPath(parent, title, filter, [&](QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QFileInfo(file_name).suffix());
     dialog.selectFile(file_name);
+    if (option != nullptr) AddCheckBox(dialog, *option);
   });
+  if (option != nullptr && path.isEmpty()) option->chosen = false;
+  return path;
 }
 
 QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter) {

@@ -2,11 +2,12 @@
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
 // button), with the tip of a cell shown over it, and on day 17 of an
-// automatic run, the menu "Strumenti", the guide searched for a word, the
-// charts window after the 200 days of that run with its debriefing and
-// feedback, and again after the run went on to day 20 000, each with its
-// exports (the charts as PNG and SVG pictures, the report as PDF), the
-// scenario window in view mode and the error box of a bad scenario text.
+// automatic run, the menu "Strumenti", the box "Studente", the guide searched
+// for a word, the charts window after the 200 days of that run with its
+// debriefing and feedback, and again after the run went on to day 20 000,
+// each with its exports (the charts as PNG and SVG pictures, the report as
+// PDF), the scenario window in view mode and the error box of a bad scenario
+// text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
@@ -136,6 +138,22 @@ void SaveToolsMenu(ProgramWindows& windows, const QDir& directory,
   });
 }
 
+// Opens the box "Studente" from the menu, types a student in it, saves it
+// and cancels it, keeping nothing.
+void SaveStudentBox(ProgramWindows& windows, const QDir& directory) {
+  After([directory] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    box->findChild<QLineEdit*>(QStringLiteral("Nome"))
+        ->setText(QString::fromStdString(kStudent.name));
+    box->findChild<QLineEdit*>(QStringLiteral("Classe"))
+        ->setText(QString::fromStdString(kStudent.group));
+    Save(*box, directory, "student_box.png");
+    box->close();
+  });
+  windows.tools().EditStudent();
+}
+
 // Hovers the main window's control `name` until its tip shows, saves the
 // window with the tip drawn where it stands, and goes on with `then`.
 void SaveTip(ProgramWindows& windows, const QDir& directory, const char* name,
@@ -177,6 +195,8 @@ void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Qt's test place for the settings: the pictures show none of the user's.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: lorvane-screenshots DIRECTORY\n");
@@ -199,6 +219,7 @@ int main(int argc, char* argv[]) {
     After([&] {
       Save(menu, directory, "confirmed_main.png");
       SaveToolsMenu(windows, directory, [&] {
+        SaveStudentBox(windows, directory);
         SaveTip(windows, directory, "Pos_Ma", [&] {
           SaveGuide(windows, directory, "Mant_Ma", "mantenimento", [&] {
             SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace lorvane::ui {
 
@@ -25,6 +26,8 @@ std::optional<Student> AskStudent(QWidget* parent, const Student& now) {
   QLineEdit* name = Field(box, "Nome", now.name);
   QLineEdit* group = Field(box, "Classe", now.group);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+  // In Italian, as the rest of the program, whatever the desktop's language.
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   auto* form = new QFormLayout(&box);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
 #include "started_program.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr Window kScenario = Window::Dati;
 constexpr int kHorizon = 20;
 constexpr int kDaysPlayed = 8;
-
-std::string Contents(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll().toStdString();
-}
 
 // The lines of `text` that begin with `start`.
 std::vector<std::string> LinesBeginningWith(const std::string& text, const std::string& start) {
@@ -57,7 +52,7 @@ std::string RunnerCsv(const QString& file, const QString& csv) {
   runner.start(QStringLiteral(LORVANE_BATCH), {"--csv", csv, file});
   EXPECT_TRUE(runner.waitForFinished(kWaitMs));
   EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
-  return Contents(csv);
+  return FileContents(csv);
 }
 
 class ClassScenarioTest : public StartedProgram {
@@ -114,7 +109,7 @@ class ClassScenarioTest : public StartedProgram {
 TEST_F(ClassScenarioTest, EveryRunFromTheClassScenarioMeetsItsDemandAndPlaysAgainInTheRunner) {
   ASSERT_TRUE(SaveScenario("classe.lorvane", true));
   const std::vector<std::string> handed_out =
-      LinesBeginningWith(Contents(Path("classe.lorvane")), "demand ");
+      LinesBeginningWith(FileContents(Path("classe.lorvane")), "demand ");
   ASSERT_EQ(handed_out.size(), static_cast<std::size_t>(kHorizon)) << "a line a day";
 
   const auto first = PlayFrom("classe.lorvane", "ordine_N1", "30", "prima.lorvane");
@@ -128,7 +123,7 @@ TEST_F(ClassScenarioTest, EveryRunFromTheClassScenarioMeetsItsDemandAndPlaysAgai
   }
   EXPECT_NE(first.back().profit, second.back().profit) << "other orders, other accounts";
 
-  EXPECT_EQ(LinesBeginningWith(Contents(Path("prima.lorvane")), "demand "), handed_out)
+  EXPECT_EQ(LinesBeginningWith(FileContents(Path("prima.lorvane")), "demand "), handed_out)
       << "the saved run carries the demand";
   EXPECT_EQ(RunnerCsv(Path("prima.lorvane"), Path("prima.csv")), HistoryCsv(first, kTestStudent));
   EXPECT_EQ(RunnerCsv(Path("seconda.lorvane"), Path("seconda.csv")),
@@ -138,7 +133,7 @@ TEST_F(ClassScenarioTest, EveryRunFromTheClassScenarioMeetsItsDemandAndPlaysAgai
 TEST_F(ClassScenarioTest, WithoutTheOptionTheFileHoldsNoDemandAndEndsTheClassDemand) {
   ASSERT_TRUE(SaveScenario("classe.lorvane", true));
   EXPECT_TRUE(SaveScenario("libero.lorvane", false));
-  EXPECT_TRUE(LinesBeginningWith(Contents(Path("libero.lorvane")), "demand").empty());
+  EXPECT_TRUE(LinesBeginningWith(FileContents(Path("libero.lorvane")), "demand").empty());
 
   PlayFrom("classe.lorvane", "ordine_N1", "30", "prima.lorvane");
   const auto free = PlayFrom("libero.lorvane", "ordine_N1", "30", "libera.lorvane");

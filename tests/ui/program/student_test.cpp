@@ -12,6 +12,7 @@
 
 #include "charts_window.h"
 #include "export_file.h"
+#include "file_contents.h"
 #include "history_csv.h"
 #include "lorvane_file.h"
 #include "started_program.h"
@@ -21,12 +22,6 @@ namespace lorvane::ui {
 namespace {
 
 const Student kMaria = kTestStudent;
-
-std::string Contents(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll().toStdString();
-}
 
 TEST(StudentSettingsTest, TheStudentKeptIsReadBackAsTyped) {
   const FreshSettings settings;
@@ -135,14 +130,14 @@ TEST_F(StudentTest, TheSavedRunAndTheCsvNameTheStudentKept) {
   const QString run = folder.filePath("partita.lorvane");
   EXPECT_EQ(ChooseFile(run, [this] { windows_.tools().SaveRun(); }),
             "lorvane-rossi-maria-giorno-3.lorvane");
-  const std::string saved = Contents(run);
+  const std::string saved = FileContents(run);
   EXPECT_NE(saved.find("\n# Studente: Rossi Maria\n# Classe: 3B\n"), std::string::npos) << saved;
   EXPECT_EQ(StudentNamedIn(saved), kMaria);
 
   const QString csv = folder.filePath("storia.csv");
   EXPECT_EQ(ChooseFile(csv, [this] { windows_.tools().ExportCsv(); }),
             "lorvane-rossi-maria-giorno-3.csv");
-  const std::string exported = Contents(csv);
+  const std::string exported = FileContents(csv);
   EXPECT_EQ(exported, HistoryCsv(windows_.run().history().Days(), kMaria));
   EXPECT_NE(exported.find("Studente;Rossi Maria;Classe;3B"), std::string::npos);
 }
@@ -158,7 +153,7 @@ TEST_F(StudentTest, TheFirstRunSavedAsksWhoPlaysAndKeepsTheAnswer) {
                 }),
             "lorvane-rossi-maria-giorno-3.lorvane");
   EXPECT_EQ(KeptStudent(), kMaria);
-  EXPECT_EQ(StudentNamedIn(Contents(run)), kMaria);
+  EXPECT_EQ(StudentNamedIn(FileContents(run)), kMaria);
 
   ActivateMainWindow();
   EXPECT_EQ(ChooseFile(folder.filePath("storia.csv"), [this] { windows_.tools().ExportCsv(); }),
@@ -181,14 +176,14 @@ TEST_F(StudentTest, ACancelledBoxStillWritesTheReportAndDoesNotComeAgain) {
                   box.reject();
                 }),
             "lorvane-giorno-3.pdf");
-  EXPECT_TRUE(Contents(pdf).starts_with("%PDF"));
+  EXPECT_TRUE(FileContents(pdf).starts_with("%PDF"));
   EXPECT_EQ(KeptStudent(), Student{});
 
   ActivateMainWindow();
   const QString run = folder.filePath("partita.lorvane");
   EXPECT_EQ(ChooseFile(run, [this] { windows_.tools().SaveRun(); }), "lorvane-giorno-3.lorvane")
       << "not asked again in this session";
-  EXPECT_EQ(Contents(run).find("# Studente"), std::string::npos);
+  EXPECT_EQ(FileContents(run).find("# Studente"), std::string::npos);
   EXPECT_EQ(ChooseFile(folder.filePath("storia.csv"), [this] { windows_.tools().ExportCsv(); }),
             "lorvane-giorno-3.csv");
 }

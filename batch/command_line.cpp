@@ -7,6 +7,8 @@
 
 #include "batch_host.h"
 #include "history_csv.h"
+#include "lorvane_file.h"
+#include "plan_file.h"
 #include "script.h"
 #include "script_runner.h"
 #include "version.h"
@@ -16,7 +18,7 @@ namespace lorvane::batch {
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: lorvane-batch [--csv FILE] [SCRIPT]
+constexpr std::string_view kHelp = R"(Usage: lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]
        lorvane-batch --help | --version
 Plays a Lorvane run without windows, from SCRIPT (standard input when no file
 is named), and prints what the windows would show, one JSON line each: a state
@@ -27,6 +29,10 @@ Options:
   --csv FILE  once the script has run to its end, write the run's history to
               FILE as CSV, with the student the script names (a script
               itself never writes a file)
+  --best-plan FILE
+              once the script has run to its end, write the best plan with
+              hindsight for the run's days as a run file: the scenario, the
+              demand the run met and the plan's orders day by day
   --help      print this help and exit
   --version   print the version and exit
 
@@ -49,13 +55,20 @@ does nothing. The whole script is checked before any of it is played.
                             alone: the demand is drawn again
   dump                      print the state
   history                   print the run's history, a record per day
+  benchmark                 print the run against the tutor's policy and the
+                            best plan with hindsight on the same demand:
+                            {"benchmark":{"run":{...},"tutor":{...},
+                            "best":{...,"bound":...,"gap":...,"proven":...}}}
+                            (the search is limited by its work, not by time:
+                            the same script prints the same figures)
 
 Exit status:
   0  the script was played to its end, whatever boxes it showed
   1  a fault of the runner itself, naming the line
   2  a wrong command line; a script that cannot be read, is larger than 64 MiB
      (a file, standard input or anything else) or has a malformed line (then
-     nothing of it is played); a CSV file that cannot be written
+     nothing of it is played); a CSV file that cannot be written; a best
+     plan that cannot be computed or written
 
 See lorvane-batch(1) for the whole language and examples.
 )";
@@ -64,8 +77,9 @@ See lorvane-batch(1) for the whole language and examples.
 struct Request {
   bool help = false;
   bool version = false;
-  std::optional<std::string> csv;     // where to write the history
-  std::optional<std::string> script;  // else standard input
+  std::optional<std::string> csv;        // where to write the history
+  std::optional<std::string> best_plan;  // where to write the best plan
+  std::optional<std::string> script;     // else standard input
 };
 
 // The request, or what is wrong with the command line.
@@ -77,10 +91,11 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
       request.help = true;
     } else if (arg == "--version") {
       request.version = true;
-    } else if (arg == "--csv") {
-      if (i + 1 == args.size()) return "--csv needs a FILE";
-      if (request.csv) return "--csv is given twice";
-      request.csv = args[++i];
+    } else if (arg == "--csv" || arg == "--best-plan") {
+      std::optional<std::string>& file = arg == "--csv" ? request.csv : request.best_plan;
+      if (i + 1 == args.size()) return arg + " needs a FILE";
+      if (file) return arg + " is given twice";
+      file = args[++i];
     } else if (arg.starts_with("-")) {
       return "unknown option: " + arg;
     } else if (request.script) {
@@ -117,6 +132,30 @@ ScriptBytes ReadScript(const Request& request, std::istream& in) {
               : "cannot read " + source};
 }
 
+bool Write(const std::string& file, std::string_view bytes, std::ostream& err) {
+  const std::string failure = WriteWholeFile(file, bytes);
+  if (failure.empty()) return true;
+  err << "lorvane-batch: cannot write " << file << ": " << failure << "\n";
+  return false;
+}
+
+// The file carries no moment of saving: the same script writes the same
+// bytes.
+bool WriteBestPlan(ScriptRunner& runner, const std::string& file, std::ostream& err) {
+  const plan::Comparison& comparison = runner.Comparison();
+  if (!comparison.best) {
+    err << "lorvane-batch: no best plan: "
+        << (comparison.error.empty() ? comparison.reason : comparison.error) << "\n";
+    return false;
+  }
+  const std::vector<std::string> lines =
+      plan::PlanFileLines(runner.run().cells(), comparison.demand, comparison.best_plan);
+  const auto text = LorvaneFileText(FileKind::kRun, lines, {});
+  if (const auto* bytes = std::get_if<std::string>(&text)) return Write(file, *bytes, err);
+  err << "lorvane-batch: the best plan is larger than " << kLargestScriptMiB << " MiB\n";
+  return false;
+}
+
 // Plays the script the request names, or `in`, and writes the CSV it asks for.
 int Play(const Request& request, std::istream& in, std::ostream& out, std::ostream& err) {
   const ScriptBytes script = ReadScript(request, in);
@@ -127,12 +166,13 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   BatchHost host(out);
   ScriptRunner runner(out, host);
   const int status = runner.Run(script.bytes, err);
-  if (status != 0 || !request.csv) return status;
-  const std::string failure =
-      WriteWholeFile(*request.csv, HistoryCsv(runner.run().history().Days(), runner.student()));
-  if (failure.empty()) return 0;
-  err << "lorvane-batch: cannot write " << *request.csv << ": " << failure << "\n";
-  return kMalformedScript;
+  if (status != 0) return status;
+  if (request.csv &&
+      !Write(*request.csv, HistoryCsv(runner.run().history().Days(), runner.student()), err)) {
+    return kMalformedScript;
+  }
+  if (request.best_plan && !WriteBestPlan(runner, *request.best_plan, err)) return kMalformedScript;
+  return 0;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "numbers.h"
@@ -57,6 +60,13 @@ std::string JsonMoney(Currency amount) {
   std::string text = FormatMoney(amount);
   std::replace(text.begin(), text.end(), kDecimalSeparator, '.');
   return text;
+}
+
+std::string JsonReal(std::optional<double> value) {
+  if (!value || !std::isfinite(*value)) return "null";
+  std::array<char, 32> text;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), *value).ptr;
+  return std::string(text.data(), end);
 }
 
 JsonObject& JsonObject::Add(std::string_view name, const std::string& encoded_value) {

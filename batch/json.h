@@ -3,6 +3,7 @@
 #ifndef LORVANE_BATCH_JSON_H_
 #define LORVANE_BATCH_JSON_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::string StudentJson(const Student& student);
 
 // Money as an exact JSON number: the amount in euro with a decimal point.
 std::string JsonMoney(Currency amount);
+
+// A real number as JSON, as short as reads back exactly; null for nothing.
+std::string JsonReal(std::optional<double> value);
 
 // Collects the members of one JSON object; values are written already
 // encoded.

@@ -1,9 +1,11 @@
 #include "script_runner.h"
 
+#include <atomic>
 #include <exception>
 #include <iterator>
 #include <string>
 
+#include "benchmark_json.h"
 #include "history_json.h"
 #include "in_memory_run.h"
 #include "json.h"
@@ -52,6 +54,23 @@ void ScriptRunner::ErrorBox(const std::string& text) { out_ << BoxJson("error", 
 void ScriptRunner::Dump() { out_ << DumpState(cells_, run_.positions()) << "\n"; }
 
 void ScriptRunner::History() { out_ << HistoryJson(run_.history().Days()) << "\n"; }
+
+void ScriptRunner::Benchmark() { out_ << BenchmarkJson(Comparison()) << "\n"; }
+
+// The search is limited by its work, never by time, so that the same script
+// prints the same figures on any machine.
+const plan::Comparison& ScriptRunner::Comparison() {
+  const RunHistory& history = run_.history();
+  if (!comparison_ || compared_days_ != history.Days().size() ||
+      compared_generation_ != history.generation()) {
+    const std::atomic<bool> never{false};
+    comparison_ = plan::CompareRun(cells_, history.Days(),
+                                   plan::ComparisonWork(history.Totals().days_played), {}, never);
+    compared_days_ = history.Days().size();
+    compared_generation_ = history.generation();
+  }
+  return *comparison_;
+}
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
   BatchHost host(out);

@@ -3,12 +3,15 @@
 #ifndef LORVANE_BATCH_SCRIPT_RUNNER_H_
 #define LORVANE_BATCH_SCRIPT_RUNNER_H_
 
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "batch_host.h"
 #include "memory_cell_store.h"
+#include "run_comparison.h"
 #include "script_player.h"
 #include "simulation.h"
 #include "student.h"
@@ -39,6 +42,11 @@ class ScriptRunner : public ScriptOutput {
   void ErrorBox(const std::string& text) override;
   void Dump() override;
   void History() override;
+  void Benchmark() override;
+
+  // The run compared with the tutor's policy and the best plan, worked out
+  // once for the days it has played so far.
+  const plan::Comparison& Comparison();
 
   Simulation& run() { return run_; }
   // The student the script's comments name, once it has run.
@@ -50,6 +58,9 @@ class ScriptRunner : public ScriptOutput {
   const MemoryCellStore& cells_;
   Simulation run_;
   Student student_;
+  std::optional<plan::Comparison> comparison_;
+  std::size_t compared_days_ = 0;
+  uint64_t compared_generation_ = 0;
 };
 
 // Reads the whole of `in` and runs it with a runner of its own.

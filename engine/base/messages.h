@@ -32,6 +32,9 @@ inline constexpr const char* kPlanNegative = "costi, prezzi, tassi, scorte o dom
 inline constexpr const char* kPlanPriceBelowCost = "prezzo di vendita inferiore al costo del pezzo";
 inline constexpr const char* kPlanTooLarge = "cifre troppo grandi per il piano migliore";
 inline constexpr const char* kPlanNoYear = "giorni dell'anno non positivi";
+// Why a run cannot be compared at all.
+inline constexpr const char* kCompareNoRun = "nessuna partita da confrontare: conferma i dati";
+inline constexpr const char* kCompareNoPrices = "prezzi e costi dello scenario non leggibili";
 
 // The headings of the history's CSV: a site's or a shop's column is titled
 // "WHAT SITE (UNIT)", as "Scorta Negozio 1 (pezzi)".

@@ -69,6 +69,16 @@ void MemoryCellStore::Show(VisibleFlag flag, bool visible) {
   visible_[static_cast<std::size_t>(flag)] = visible;
 }
 
+MemoryCellStore MemoryCellStore::TextsOf(const CellStore& from) {
+  MemoryCellStore copy;
+  for (std::size_t i = 0; i < kCellCount; ++i) {
+    const Cell cell = Cell::At(i);
+    if (cell.is_choice_box()) copy.SetItemIndex(cell, from.GetItemIndex(cell));
+    copy.SetText(cell, from.GetText(cell));
+  }
+  return copy;
+}
+
 void MemoryCellStore::CopyTo(CellStore& to) const {
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const Cell cell = Cell::At(i);

@@ -31,6 +31,10 @@ class MemoryCellStore : public CellStore {
   // Makes `to` hold what this store holds: every text, selected item and
   // enabled flag, and both visible flags.
   void CopyTo(CellStore& to) const;
+  // The texts and selected items of every cell of `from`, the rest as
+  // created: a copy of a run's cells that work can go on with apart from the
+  // run, on another thread.
+  static MemoryCellStore TextsOf(const CellStore& from);
 
   CellWriteMarks WriteMarks() const override { return {marks_, writes_}; }
 

@@ -55,7 +55,7 @@ std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
   std::string text(kFileProgramComment);
   text.append(kVersion).append("\n");
   text.append(WhatItHolds(kind)).append("\n");
-  text.append(kSavedAtComment).append(saved_at).append("\n");
+  AppendComment(text, kSavedAtComment, saved_at);
   AppendComment(text, kStudentComment, OnOneLine(student.name));
   AppendComment(text, kClassComment, OnOneLine(student.group));
   for (const std::string& line : lines) {

@@ -35,8 +35,8 @@ std::vector<std::string> ScenarioLines(
 enum class FileTextProblem { kLineBreak, kTooLarge };
 
 // The text of a file holding `lines`, after comments naming the program, the
-// kind, `saved_at` (the moment of saving, as the user reads it) and, when
-// known, the student (line breaks in a name become spaces); or why there can
+// kind, `saved_at` (the moment of saving, as the user reads it, if any) and,
+// when known, the student (line breaks in a name become spaces); or why there can
 // be no such file, so that nothing is saved that could not be opened again.
 std::variant<std::string, FileTextProblem> LorvaneFileText(FileKind kind,
                                                            std::span<const std::string> lines,

@@ -127,6 +127,7 @@ constexpr Verb kVerbs[] = {
     {"demand", ScriptVerb::kDemand, ParseDemand},
     {"dump", ScriptVerb::kDump, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
     {"history", ScriptVerb::kHistory, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
+    {"benchmark", ScriptVerb::kBenchmark, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
 };
 
 // The command of one line, or nothing for a line that does nothing. Raises
@@ -208,6 +209,7 @@ std::string ScriptLine(const ScriptCommand& command) {
       break;
     case ScriptVerb::kDump:
     case ScriptVerb::kHistory:
+    case ScriptVerb::kBenchmark:
       break;
   }
   return line;

@@ -36,7 +36,8 @@ enum class ScriptVerb {
   kAuto,
   kDemand,
   kDump,
-  kHistory
+  kHistory,
+  kBenchmark
 };
 
 // One command, its words checked and resolved.

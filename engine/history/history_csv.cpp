@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "history_columns.h"
 #include "messages.h"
 #include "utf8.h"
 
@@ -12,33 +13,6 @@ namespace {
 
 constexpr std::string_view kSeparator = ";";
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The columns about each site: what, unit, and the value of a day.
-struct SiteColumn {
-  std::string_view what;
-  std::string_view unit;
-  Quantity SiteDay::*value;
-};
-
-constexpr SiteColumn kSiteColumns[] = {
-    {kStockHeading, kPiecesUnit, &SiteDay::stock},
-    {kInTransitHeading, kPiecesUnit, &SiteDay::in_transit},
-    {kDaysLeftHeading, kDaysUnit, &SiteDay::days_left},
-    {kDispatchedHeading, kPiecesUnit, &SiteDay::dispatched},
-};
-
-struct MoneyColumn {
-  std::string_view title;
-  Currency DayRecord::*value;
-};
-
-constexpr MoneyColumn kMoneyColumns[] = {
-    {kRevenueHeading, &DayRecord::revenue},
-    {kPurchasesHeading, &DayRecord::purchases},
-    {kOrderingCostsHeading, &DayRecord::ordering_costs},
-    {kHoldingCostsHeading, &DayRecord::holding_costs},
-    {kProfitHeading, &DayRecord::profit},
-};
 
 // Appends the fields of one row, separated.
 class Row {
@@ -59,37 +33,18 @@ class Row {
   bool first_ = true;
 };
 
-std::string Title(std::string_view what, std::string_view site, std::string_view unit) {
-  std::string title(what);
-  return title.append(" ").append(site).append(" (").append(unit).append(")");
-}
-
 void AppendHeader(std::string& out) {
   Row row(out);
-  row.Add(kDayHeading);
-  for (const SiteColumn& column : kSiteColumns) {
-    for (const Site& site : kSites) row.Add(Title(column.what, site.title, column.unit));
+  for (std::size_t column = 0; column < HistoryColumnCount(); ++column) {
+    row.Add(HistoryColumnTitle(column));
   }
-  for (std::size_t k = 0; k < kShopCount; ++k) {
-    row.Add(Title(kDemandHeading, ShopSite(k).title, kPiecesUnit));
-    row.Add(Title(kSoldHeading, ShopSite(k).title, kPiecesUnit));
-    row.Add(Title(kSoldOutHeading, ShopSite(k).title, kYesNoUnit));
-  }
-  for (const MoneyColumn& column : kMoneyColumns) row.Add(column.title);
 }
 
 void AppendDay(std::string& out, const DayRecord& day) {
   Row row(out);
-  row.Add(FormatQuantity(day.day));
-  for (const SiteColumn& column : kSiteColumns) {
-    for (const SiteDay& site : day.sites) row.Add(FormatQuantity(site.*column.value));
+  for (std::size_t column = 0; column < HistoryColumnCount(); ++column) {
+    row.Add(HistoryField(day, column));
   }
-  for (const ShopDay& shop : day.shops) {
-    row.Add(FormatQuantity(shop.demand));
-    row.Add(FormatQuantity(shop.sold));
-    row.Add(shop.ran_out ? kYes : kNo);
-  }
-  for (const MoneyColumn& column : kMoneyColumns) row.Add(FormatMoney(day.*column.value));
 }
 
 // A field holds no separator and no line break of its own.

@@ -223,6 +223,7 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     return best;
   }
   best.bound = CountsAbove(-relaxed.bound) + best.tolerance;
+  best.bounded = true;
   bound = Euro(best.bound);
   tell(std::nullopt);
   CbcOutcome outcome = BestStart(model, static_cast<int>(demand.size()), starts, work, cancel);

@@ -48,12 +48,13 @@ enum class PlanStatus { kSolved, kCancelled, kCannotCompute };
 
 struct BestPlan {
   PlanStatus status = PlanStatus::kCannotCompute;
-  std::string reason;   // why not, when it cannot be computed
-  Plan plan;            // none when cancelled before any was found
-  Currency profit;      // the plan's profit in the model
-  Currency bound;       // the most any plan typed on the demand makes (not when cancelled)
-  bool proven = false;  // the plan is the best, within the rounding tolerance
-  Currency tolerance;   // how far a replay's profit may be from `profit`
+  std::string reason;    // why not, when it cannot be computed
+  Plan plan;             // none when cancelled before any was found
+  Currency profit;       // the plan's profit in the model
+  Currency bound;        // the most any plan typed on the demand makes, when `bounded`
+  bool bounded = false;  // the search got as far as its bound
+  bool proven = false;   // the plan is the best, within the rounding tolerance
+  Currency tolerance;    // how far a replay's profit may be from `profit`
 };
 
 // The best plan for `demand` (day 1 first) in `scenario`, its search started

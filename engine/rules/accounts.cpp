@@ -51,19 +51,14 @@ void TotalUnitsSold(CellStore& cells, const std::array<Sales, kShopCount>& sales
 
 // Adds units sold × unit price to a running amount of each shop, then writes
 // their total and returns it. `amount` picks the shop's cell (revenue or
-// purchase). The sum is taken on counts in real arithmetic, back to money to
-// the nearest count.
+// purchase).
 Currency BookShopAmounts(CellStore& cells, ParsedOnce& scenario,
                          const std::array<Sales, kShopCount>& sales, Cell Shop::*amount,
                          Cell unit_price, Cell total) {
   std::array<Currency, kShopCount> amounts;
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const Cell cell = kShops[k].*amount;
-    const Currency booked = ReadMoney(cells, cell);
-    const double scaled =
-        RealAdd(RealMul(sales[k].sold, static_cast<double>(scenario.Money(unit_price).count)),
-                static_cast<double>(booked.count));
-    amounts[k] = MoneyFromScaled(scaled);
+    amounts[k] = AddSalesAmount(ReadMoney(cells, cell), sales[k].sold, scenario.Money(unit_price));
     WriteMoney(cells, cell, amounts[k]);
   }
   const Currency sum = Total(amounts);
@@ -104,6 +99,11 @@ Currency BookHoldingCosts(CellStore& cells, ParsedOnce& scenario) {
 }
 
 }  // namespace
+
+Currency AddSalesAmount(Currency booked, Quantity sold, Currency unit_price) {
+  return MoneyFromScaled(RealAdd(RealMul(sold, static_cast<double>(unit_price.count)),
+                                 static_cast<double>(booked.count)));
+}
 
 void BookSalesAndAccounts(CellStore& cells, DemandSource& demand, Quantity day,
                           std::array<Sales, kShopCount>& sales) {

@@ -6,10 +6,17 @@
 #include <array>
 
 #include "cell_store.h"
+#include "currency.h"
 #include "day_outcome.h"
 #include "demand_source.h"
 
 namespace lorvane {
+
+// `booked` plus `sold` units at `unit_price`, as a shop's revenue or purchase
+// grows by a day's sales: the sum taken on counts in real arithmetic, back to
+// money to the nearest count. Raises the errors of the real arithmetic and of
+// MoneyFromScaled.
+Currency AddSalesAmount(Currency booked, Quantity sold, Currency unit_price);
 
 // Books day `day`'s demand, taken from `demand`, then the sales and accounts,
 // after the day's arrivals and dispatches, and notes in `sales` what each

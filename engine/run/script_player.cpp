@@ -60,6 +60,9 @@ void PlayCommand(const ScriptCommand& command, Simulation& run, ScriptOutput& ou
     case ScriptVerb::kHistory:
       output.History();
       break;
+    case ScriptVerb::kBenchmark:
+      output.Benchmark();
+      break;
   }
 }
 

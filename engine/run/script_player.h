@@ -16,9 +16,11 @@ class ScriptOutput {
   virtual ~ScriptOutput() = default;
   // The text of the error box of an error that a click or a key raised.
   virtual void ErrorBox(const std::string& text) = 0;
-  // The runner's commands that print the state and the history.
+  // The runner's commands that print the state, the history and the
+  // comparison with the tutor's policy and the best plan.
   virtual void Dump() = 0;
   virtual void History() = 0;
+  virtual void Benchmark() = 0;
 };
 
 // Shows nothing: for a file played into the windows, whose boxes were seen
@@ -28,6 +30,7 @@ class SilentOutput : public ScriptOutput {
   void ErrorBox(const std::string&) override {}
   void Dump() override {}
   void History() override {}
+  void Benchmark() override {}
 };
 
 // Plays one command on `run`. A click, a key or automatic passes run through

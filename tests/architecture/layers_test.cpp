@@ -43,10 +43,10 @@ const std::vector<Layer> kLayers = {
       "ui/widgets"}},
     {"ui/charts",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
-      "ui/widgets"}},
+      "engine/plan", "ui/widgets"}},
     {"ui/program",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
-      "ui/widgets", "ui/windows", "ui/charts"}},
+      "engine/plan", "ui/widgets", "ui/windows", "ui/charts"}},
 };
 
 bool IsEngine(const Layer& layer) { return std::string(layer.folder).starts_with("engine/"); }

@@ -1,13 +1,13 @@
 // Writes pictures of the windows into the directory given as the only
 // argument, for comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
-// button), with the tip of a cell shown over it, and on day 17 of an
-// automatic run, the menu "Strumenti", the box "Studente", the guide searched
-// for a word, the charts window after the 200 days of that run with its
-// debriefing and feedback, and again after the run went on to day 20 000,
-// each with its exports (the charts as PNG and SVG pictures, the report as
-// PDF), the scenario window in view mode and the error box of a bad scenario
-// text.
+// button), with the keyboard on its next-day button, with the tip of a cell
+// shown over it, and on day 17 of an automatic run, the menu "Strumenti", the
+// box "Studente", the guide searched for a word, the charts window after the
+// 200 days of that run with its debriefing and feedback, and with its table
+// of figures, and again after the run went on to day 20 000, each with its
+// exports (the charts as PNG and SVG pictures, the report as PDF), the
+// scenario window in view mode and the error box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
@@ -72,6 +73,11 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
   lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
   const auto name = [&day](const char* pattern) { return QString::fromUtf8(pattern).arg(day); };
   Save(charts, directory, name("charts_%1.png"));
+  if (auto* tabs = charts.findChild<QTabWidget*>()) {
+    tabs->setCurrentIndex(1);
+    Save(charts, directory, name("charts_table_%1.png"));
+    tabs->setCurrentIndex(0);
+  }
   if (auto* debriefing = charts.findChild<QWidget*>(QStringLiteral("Riepilogo"))) {
     Save(*debriefing->parentWidget(), directory, name("debriefing_%1.png"));
   }
@@ -83,6 +89,23 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
                                        charts.charts(), kStudent);
   });
+  charts.close();
+}
+
+// The part "Confronto" once the comparison of the run so far has ended, and
+// the report with it on its second page.
+void SaveComparison(ProgramWindows& windows, const QDir& directory, const QString& day) {
+  windows.tools().ShowCharts();
+  lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
+  charts.ShowPart(lorvane::ui::ChartsWindow::Part::kComparison);
+  while (charts.comparison().Running()) Settle();
+  Settle();
+  Save(charts, directory, QStringLiteral("confronto_%1.png").arg(day));
+  Write(directory, QStringLiteral("report_%1_confronto.pdf").arg(day), [&](QIODevice& file) {
+    return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
+                                       charts.charts(), kStudent, charts.comparison().comparison());
+  });
+  charts.ShowPart(lorvane::ui::ChartsWindow::Part::kTrend);
   charts.close();
 }
 
@@ -218,6 +241,9 @@ int main(int argc, char* argv[]) {
     // The main window after the confirm, then the view mode.
     After([&] {
       Save(menu, directory, "confirmed_main.png");
+      // Where the keyboard is, as Tab leaves it.
+      NamedControl<QWidget>(menu.Controls(), "calcolo").setFocus(Qt::TabFocusReason);
+      Save(menu, directory, "focus_main.png");
       SaveToolsMenu(windows, directory, [&] {
         SaveStudentBox(windows, directory);
         SaveTip(windows, directory, "Pos_Ma", [&] {
@@ -226,6 +252,7 @@ int main(int argc, char* argv[]) {
             windows.tools().ShowCharts();
             After([&] {
               SaveCharts(windows, directory, QStringLiteral("200"));
+              SaveComparison(windows, directory, QStringLiteral("200"));
               SaveLongRunCharts(windows, directory);
               After([&] {
                 Save(dati, directory, "view_scenario.png");

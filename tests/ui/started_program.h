@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "fresh_settings.h"
@@ -29,10 +30,15 @@ inline const Student kTestStudent{"Rossi Maria", "3B"};
 
 class StartedProgram : public ::testing::Test {
  protected:
-  StartedProgram() {
+  StartedProgram()
+      : StartedProgram([](const ControlMap& scenario) { Click(scenario, "conferma"); }) {}
+
+  // Confirms the start-up scenario with `confirm`, given the scenario
+  // window's controls.
+  explicit StartedProgram(const std::function<void(const ControlMap&)>& confirm) {
     KeepStudent(kTestStudent);
     windows_.run().Start();
-    OnNextModal([this](QWidget&) { Click(windows_.scenario_window().Controls(), "conferma"); });
+    OnNextModal([this, confirm](QWidget&) { confirm(windows_.scenario_window().Controls()); });
     windows_.Show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return Confirmed(); }, kWaitMs));
     ActivateMainWindow();

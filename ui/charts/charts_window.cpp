@@ -1,8 +1,11 @@
 #include "charts_window.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "action_dispatch.h"
@@ -11,6 +14,7 @@
 #include "error.h"
 #include "export_file.h"
 #include "feedback_text.h"
+#include "history_table.h"
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
@@ -36,19 +40,30 @@ std::optional<Quantity> Horizon(const CellStore& cells) {
 }  // namespace
 
 ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
-                           WhoPlays& who_plays)
+                           WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan)
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
       who_plays_(who_plays),
       charts_(new HistoryCharts(history, this)),
-      debriefing_(new DebriefingPanel(this)) {
+      table_(new HistoryTable(history, this)),
+      debriefing_(new DebriefingPanel(this)),
+      comparison_(new ComparisonPanel(history, cells, std::move(save_plan), this)),
+      parts_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(QStringLiteral("Andamento della simulazione"));
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(charts_, 1);
-  layout->addWidget(CreateSidePanel());
-  resize(1340, 760);
+  parts_->setObjectName(QStringLiteral("Parti"));
+  parts_->setAccessibleName(QStringLiteral("Andamento e confronto"));
+  // No frame: the charts keep the width they had before the comparison came.
+  parts_->setDocumentMode(true);
+  parts_->addTab(CreateTrendPart(), QStringLiteral("&Andamento"));
+  parts_->addTab(comparison_, QStringLiteral("&Confronto"));
+  connect(parts_, &QTabWidget::currentChanged, this, [this] {
+    if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(parts_);
+  resize(1340, 790);
 
   refresh_.setSingleShot(true);
   refresh_.setInterval(kRefreshMs);
@@ -57,6 +72,47 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   feedback_refresh_.setInterval(kFeedbackRefreshMs);
   connect(&feedback_refresh_, &QTimer::timeout, this, &ChartsWindow::ShowFeedback);
   history_.SetListener([this] { DaysRecorded(); });
+}
+
+QWidget* ChartsWindow::CreateTrendPart() {
+  auto* part = new QWidget(this);
+  auto* layout = new QHBoxLayout(part);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(CreateChartsAndTable(), 1);
+  layout->addWidget(CreateSidePanel());
+  return part;
+}
+
+void ChartsWindow::ShowPart(Part part) {
+  parts_->setCurrentIndex(static_cast<int>(part));
+  if (part == Part::kComparison) comparison_->CompareIfChanged();
+}
+
+void ChartsWindow::closeEvent(QCloseEvent* event) {
+  comparison_->Cancel();
+  QWidget::closeEvent(event);
+}
+
+// The charts, and behind them on a tab of its own the same days as a table
+// of figures that a screen reader can walk.
+QWidget* ChartsWindow::CreateChartsAndTable() {
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("Schede"));
+  tabs->setAccessibleName(QStringLiteral("Grafici e tabella dei valori"));
+  // No frame: the charts keep the width they had before the table came.
+  tabs->setDocumentMode(true);
+  tabs->addTab(charts_, QStringLiteral("&Grafici"));
+  auto* view = new QTableView(tabs);
+  view->setObjectName(QStringLiteral("Tabella"));
+  view->setAccessibleName(QStringLiteral("Tabella dei valori di ogni giorno"));
+  view->setModel(table_);
+  view->verticalHeader()->hide();
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Once, while it has no rows: the columns fit their titles, and measuring
+  // thousands of days later would cost more than it shows.
+  view->resizeColumnsToContents();
+  tabs->addTab(view, QStringLiteral("&Tabella dei valori"));
+  return tabs;
 }
 
 QWidget* ChartsWindow::CreateSidePanel() {
@@ -90,6 +146,7 @@ ChartsWindow::~ChartsWindow() { history_.SetListener(nullptr); }
 
 void ChartsWindow::ShowAndRaise() {
   Refresh();
+  if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
   ShowFeedback();
   show();
   raise();
@@ -103,6 +160,7 @@ void ChartsWindow::DaysRecorded() {
 void ChartsWindow::Refresh() {
   refresh_.stop();
   charts_->Follow(Horizon(cells_));
+  table_->Follow();
   debriefing_->Show(Summarize(history_));
   if (!feedback_refresh_.isActive()) feedback_refresh_.start();
 }
@@ -111,6 +169,7 @@ void ChartsWindow::Refresh() {
 QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
   feedback_ = new QLabel(&panel);
   feedback_->setObjectName(QStringLiteral("Consigli"));
+  feedback_->setAccessibleName(QStringLiteral("Consigli sulla partita"));
   feedback_->setWordWrap(true);
   feedback_->setTextFormat(Qt::RichText);
   feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -121,7 +180,10 @@ QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
 // Set only when it changes: a new rich text lays the side panel out again.
 void ChartsWindow::ShowFeedback() {
   const QString text = FeedbackHtml(RunFeedback(cells_, history_.Days()));
-  if (text != feedback_->text()) feedback_->setText(text);
+  if (text == feedback_->text()) return;
+  feedback_->setText(text);
+  // A rich text label gives a screen reader no text of its own to read.
+  feedback_->setAccessibleDescription(FeedbackText());
 }
 
 QString ChartsWindow::FeedbackText() const {
@@ -152,7 +214,8 @@ void ChartsWindow::ExportPdf() {
   const Student student = who_plays_.ForRunFile(this);
   Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
          QStringLiteral("Documento PDF (*.pdf)"), student, [this, &student](QIODevice& file) {
-           return WriteRunReport(file, cells_, history_.Days(), *charts_, student);
+           return WriteRunReport(file, cells_, history_.Days(), *charts_, student,
+                                 comparison_->comparison());
          });
 }
 

@@ -56,15 +56,15 @@ QString HtmlRow(const QString& cell, const QStringList& texts, bool emphasized) 
   return row + QStringLiteral("</tr>");
 }
 
-QString HtmlTable(const DebriefingTable& table) {
+}  // namespace
+
+QString DebriefingTableHtml(const DebriefingTable& table) {
   QString rows = HtmlRow(QStringLiteral("th"), table.headings, false);
   for (const DebriefingRow& row : table.rows) {
     rows += HtmlRow(QStringLiteral("td"), QStringList{row.name} + row.figures, row.emphasized);
   }
   return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">%1</table>").arg(rows);
 }
-
-}  // namespace
 
 QString DebriefingTitle(const RunSummary& summary) {
   return QStringLiteral("Riepilogo dopo %1 giorni").arg(summary.days_played);
@@ -76,7 +76,8 @@ std::array<DebriefingTable, 3> DebriefingTables(const RunSummary& summary) {
 
 QString DebriefingHtml(const RunSummary& summary) {
   QStringList tables;
-  for (const DebriefingTable& table : DebriefingTables(summary)) tables << HtmlTable(table);
+  for (const DebriefingTable& table : DebriefingTables(summary))
+    tables << DebriefingTableHtml(table);
   return QStringLiteral("<h3>%1</h3>%2").arg(DebriefingTitle(summary), tables.join("<br>"));
 }
 

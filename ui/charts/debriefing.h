@@ -36,6 +36,9 @@ std::array<DebriefingTable, 3> DebriefingTables(const RunSummary& summary);
 // The title and the tables as rich text.
 QString DebriefingHtml(const RunSummary& summary);
 
+// One table as rich text: the first column aligned left, the others right.
+QString DebriefingTableHtml(const DebriefingTable& table);
+
 }  // namespace lorvane::ui
 
 #endif  // LORVANE_UI_DEBRIEFING_H_

@@ -84,6 +84,20 @@ struct PlottedLine {
   std::size_t shop = 0;
 };
 
+// A chart is a picture to a screen reader: its name says which, its
+// description where its figures can be read.
+void NameForScreenReaders(QChartView& view, const ChartHeading& heading) {
+  const QString name = QStringLiteral("Grafico: ") +
+                       QString::fromUtf8(heading.title).section(QStringLiteral("<br>"), 0, 0);
+  const QString description =
+      QStringLiteral("Valori in %1; le cifre di ogni giorno sono nella tabella dei valori")
+          .arg(QString::fromUtf8(heading.unit));
+  for (QWidget* part : {static_cast<QWidget*>(&view), view.viewport()}) {
+    part->setAccessibleName(name);
+    part->setAccessibleDescription(description);
+  }
+}
+
 double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
 
 void AddSiteLines(std::vector<PlottedLine>& plotted) {
@@ -193,6 +207,7 @@ HistoryCharts::HistoryCharts(const RunHistory& history, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignRight);
     auto* view = new QChartView(chart, this);
     view->setMinimumSize(320, 240);
+    NameForScreenReaders(*view, kCharts[i]);
     grid->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
     panels_[i] = std::make_unique<Panel>(
         Panel{chart,

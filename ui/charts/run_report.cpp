@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "chain_cells.h"
+#include "comparison_table.h"
 #include "debriefing.h"
 #include "feedback_text.h"
 #include "messages.h"
@@ -77,7 +78,8 @@ QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days,
 }  // namespace
 
 bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
-                    HistoryCharts& charts, const Student& student) {
+                    HistoryCharts& charts, const Student& student,
+                    const plan::Comparison* comparison) {
   QPdfWriter pdf(&file);
   pdf.setTitle(QStringLiteral("Lorvane — Rapporto della simulazione"));
   pdf.setCreator(QStringLiteral("Lorvane"));
@@ -99,6 +101,14 @@ bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const Day
 
   const qreal charts_top = header.size().height() + kGap;
   charts.Paint(painter, QRectF(0, charts_top, page.width(), page.height() - charts_top));
+  if (comparison) {
+    if (!pdf.newPage()) return false;
+    QTextDocument second;
+    second.setDefaultFont(font);
+    second.setHtml(ComparisonHtml(*comparison));
+    second.setTextWidth(page.width());
+    second.drawContents(&painter);
+  }
   return painter.end();
 }
 

@@ -127,12 +127,15 @@ GuideWindow::GuideWindow(const CellStore& cells)
 
   search_->setObjectName(QStringLiteral("cerca"));
   search_->setPlaceholderText(QStringLiteral("Cerca nella guida"));
+  search_->setAccessibleName(QStringLiteral("Cerca nella guida"));
   search_->setClearButtonEnabled(true);
   index_->setObjectName(QStringLiteral("indice"));
+  index_->setAccessibleName(QStringLiteral("Argomenti della guida"));
   for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
     index_->addItem(ToQString(row.title));
   }
   page_->setObjectName(QStringLiteral("pagina"));
+  page_->setAccessibleName(QStringLiteral("Pagina della guida"));
   page_->setOpenLinks(false);
 
   auto* side = new QVBoxLayout;

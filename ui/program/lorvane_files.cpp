@@ -162,4 +162,9 @@ bool SaveRunFile(ProgramWindows& windows, const QString& path) {
   return Save(windows, path, FileKind::kRun, windows.run().RecordedLines());
 }
 
+bool SaveRunLines(ProgramWindows& windows, const QString& path,
+                  const std::vector<std::string>& lines) {
+  return Save(windows, path, FileKind::kRun, lines);
+}
+
 }  // namespace lorvane::ui

@@ -42,6 +42,9 @@ bool SaveRunFile(ProgramWindows& windows, const QString& path);
 // started from the file meets the same demand. A scenario whose demand cannot
 // be drawn so gets an error box saying why, and nothing is saved.
 bool SaveClassScenarioFile(ProgramWindows& windows, const QString& path);
+// Saves `lines`, a run other than the windows' own (the best plan), at `path`.
+bool SaveRunLines(ProgramWindows& windows, const QString& path,
+                  const std::vector<std::string>& lines);
 
 }  // namespace lorvane::ui
 

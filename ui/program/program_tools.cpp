@@ -105,7 +105,12 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 
 void ProgramTools::ShowCharts() {
   if (!charts_window_) {
-    charts_window_ = std::make_unique<ChartsWindow>(window_, history_, cells_, who_plays_);
+    charts_window_ = std::make_unique<ChartsWindow>(
+        window_, history_, cells_, who_plays_,
+        [this](const std::vector<std::string>& lines) { SaveBestPlan(lines); });
+    // The menu's shortcuts work there too: the guide and the exports are
+    // at hand without the mouse, which alone could take the main window back.
+    charts_window_->addActions(menu_.menu().actions());
   }
   charts_window_->ShowAndRaise();
 }
@@ -175,6 +180,14 @@ void ProgramTools::SaveScenario() {
   } else {
     SaveScenarioFile(windows_, path);
   }
+}
+
+void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
+  const QString name = QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
+                           .arg(history_.Days().empty() ? 0 : history_.Days().back().day);
+  const QString path = ChooseExportPath(
+      charts_window_.get(), QStringLiteral("Salva il piano migliore"), name, kLorvaneFiles);
+  if (!path.isEmpty()) SaveRunLines(windows_, path, lines);
 }
 
 void ProgramTools::SaveRun() {

@@ -29,8 +29,8 @@ class ProgramTools {
   ProgramTools(const ProgramTools&) = delete;
   ProgramTools& operator=(const ProgramTools&) = delete;
 
-  // "Andamento…": the charts window, created the first time, shown and
-  // raised.
+  // "Andamento…": the charts window, created the first time with the menu's
+  // shortcuts, shown and raised.
   void ShowCharts();
 
   // "Guida…" (F1, from either window): the guide, created the first time,
@@ -62,6 +62,9 @@ class ProgramTools {
   // the scenario then hands the same demand to every run started from it.
   void SaveScenario();
   void SaveRun();
+  // "Salva il piano migliore…" of the charts window: the best plan's run file,
+  // `lines`, to a Lorvane file the user chooses.
+  void SaveBestPlan(const std::vector<std::string>& lines);
 
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -73,6 +74,10 @@ bool AwaitPlaying(QEventLoop& waiting, Progress& progress, std::size_t commands,
   QProgressDialog box(QStringLiteral("Apertura di %1…").arg(name), QStringLiteral("Ferma"), 0,
                       static_cast<int>(commands), parent);
   box.setWindowTitle(QStringLiteral("Lorvane"));
+  auto* bar = new QProgressBar(&box);
+  bar->setAccessibleName(QStringLiteral("Comandi del file eseguiti"));
+  box.setBar(bar);
+  box.setRange(0, static_cast<int>(commands));  // the new bar starts at 0 to 100
   box.setWindowModality(Qt::ApplicationModal);
   box.setMinimumDuration(0);
   box.setAutoReset(false);

@@ -76,6 +76,26 @@ void ApplyFont(QWidget& control, const layout::Style& style) {
   if (!window_face) control.setFont(FontOf(style));
 }
 
+// The parts of a figure label's accessible name, kept on the label.
+constexpr char kFigureName[] = "lorvaneFigureName";
+constexpr char kFigureUnit[] = "lorvaneFigureUnit";
+
+// Names a figure label "Merce in viaggio A: 120 pezzi" after its text; a
+// label that is no figure label keeps its name.
+void NameFigure(QLabel& label) {
+  const QString name = label.property(kFigureName).toString();
+  if (name.isEmpty()) return;
+  const QString figure = label.text();
+  if (figure.isEmpty()) {
+    label.setAccessibleName(name);
+    return;
+  }
+  QString spoken = QStringLiteral("%1: %2").arg(name, figure);
+  const QString unit = label.property(kFigureUnit).toString();
+  if (!unit.isEmpty()) spoken += u' ' + unit;
+  label.setAccessibleName(spoken);
+}
+
 QColor ColourOr(layout::Rgb rgb, const QColor& system) {
   if (rgb == layout::kNoColour) return Qt::transparent;
   return rgb <= kMaxRgb ? QColor::fromRgb(rgb) : system;
@@ -203,13 +223,30 @@ int Layer(layout::ControlKind kind) {
 }
 
 // The control's one line of help: shown over it on hovering and, while it has
-// the keyboard, on Shift+F1.
+// the keyboard, on Shift+F1; read out by a screen reader as its description,
+// under its short name. A label that shows a cell's figure has no value of
+// its own to read out, so its name carries the figure with its unit.
 void ApplyHelp(QWidget& control, Window window, std::string_view name) {
   const layout::ControlHelp* help = layout::FindControlHelp(window, name);
   if (!help) return;
   const QString tip = ToQString(help->tip);
   control.setToolTip(tip);
   control.setWhatsThis(tip);
+  control.setAccessibleDescription(tip);
+  // An editable list takes the keyboard in its edit, which a screen reader
+  // announces on its own.
+  if (auto* box = qobject_cast<QComboBox*>(&control)) {
+    box->lineEdit()->setAccessibleName(ToQString(help->short_name));
+    box->lineEdit()->setAccessibleDescription(tip);
+  }
+  auto* label = qobject_cast<QLabel*>(&control);
+  if (label == nullptr || !FindCell(window, name)) {
+    control.setAccessibleName(ToQString(help->short_name));
+    return;
+  }
+  label->setProperty(kFigureName, ToQString(help->short_name));
+  label->setProperty(kFigureUnit, ToQString(help->unit));
+  NameFigure(*label);
 }
 
 struct Created {
@@ -271,6 +308,7 @@ void SetControlText(QWidget& control, const QString& text) {
     box->setEditText(text);
   } else if (auto* label = qobject_cast<QLabel*>(&control)) {
     label->setText(text);
+    NameFigure(*label);
     if (label->wordWrap()) return;
     const int right = label->x() + label->width();
     label->resize(label->sizeHint());

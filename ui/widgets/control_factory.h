@@ -24,7 +24,8 @@ using ControlMap = std::map<std::string, QWidget*, std::less<>>;
 // it), edits, lists, buttons and panels above everything; then chains the tab
 // order by the rows' tab positions. Edits and lists take their starting text,
 // items and selected item from the engine's cell catalogue of `window`, each
-// named control its tip (tool tip and What's This) from the layout's help.
+// named control its tip (tool tip, What's This and accessible description)
+// and its accessible name from the layout's help.
 // Returns the controls that have a name.
 ControlMap CreateControls(QWidget& parent, Window window, std::span<const layout::ControlRow> rows);
 
@@ -37,7 +38,8 @@ QString ControlText(const QWidget& control);
 
 // Sets a control's text. A label then sizes itself to the new text, keeping
 // its left edge, or its right edge when it is right-aligned; nothing else
-// moves.
+// moves. A label that shows a cell's figure takes it into its accessible
+// name, so that a screen reader reads the figure with what it is.
 void SetControlText(QWidget& control, const QString& text);
 
 }  // namespace lorvane::ui

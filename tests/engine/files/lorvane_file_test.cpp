@@ -22,6 +22,7 @@ class NoOutput : public ScriptOutput {
   void ErrorBox(const std::string& text) override { ADD_FAILURE() << text; }
   void Dump() override {}
   void History() override {}
+  void Benchmark() override {}
 };
 
 std::vector<ScriptCommand> Parsed(const std::string& text) {

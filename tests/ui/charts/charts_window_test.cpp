@@ -14,6 +14,7 @@
 #include "chain_cells.h"
 #include "figure_text.h"
 #include "named_control.h"
+#include "numbers.h"
 #include "reduced_line.h"
 #include "run_summary.h"
 #include "started_program.h"
@@ -196,6 +197,39 @@ TEST_F(ChartsWindowTest, TheChartsFollowTheDaysPlayedAndANewRunStartsThemOver) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return PointsOf(Chart::Stock, "Magazzino B") == 1; }));
   EXPECT_EQ(PointsOf(Chart::Accounts, "Ricavo"), 1);
   EXPECT_EQ(Line(Chart::Sales, "Negozio 2").Points(), QList<QPointF>{QPointF(0, 0)});
+}
+
+// The table shows what the main window showed each day, under the titles of
+// the CSV export, and starts over with a new run.
+TEST_F(ChartsWindowTest, TheTableOfFiguresFollowsTheDaysAsTheMainWindowShowedThem) {
+  const HistoryTable& table = OpenCharts().table();
+  const auto column_titled = [&table](const QString& title) {
+    for (int column = 0; column < table.columnCount(); ++column) {
+      if (table.headerData(column, Qt::Horizontal) == title) return column;
+    }
+    return -1;
+  };
+  const int stock = column_titled(QStringLiteral("Scorta Magazzino A (pezzi)"));
+  const int profit = column_titled(QStringLiteral("Profitto (€)"));
+  ASSERT_GE(stock, 0);
+  ASSERT_GE(profit, 0);
+  const auto shown = [&table](int row, int column) {
+    return table.data(table.index(row, column)).toString().toStdString();
+  };
+  for (int day = 1; day <= 3; ++day) {
+    ClickMain("calcolo");
+    ASSERT_TRUE(QTest::qWaitFor([&table, day] { return table.rowCount() == day + 1; }));
+    EXPECT_EQ(shown(day, 0), std::to_string(day));
+    EXPECT_EQ(shown(day, stock), Text("Pos_Ma")) << "day " << day;
+  }
+  EXPECT_EQ(shown(3, profit), FormatMoney(Days().back().profit));
+
+  OnNextModal([this](QWidget&) {
+    NamedControl<QPushButton>(windows_.scenario_window().Controls(), "conferma").click();
+  });
+  ClickMain("Nuova");
+  EXPECT_TRUE(QTest::qWaitFor([&table] { return table.rowCount() == 1; }));
+  EXPECT_EQ(shown(0, 0), "0");
 }
 
 TEST_F(ChartsWindowTest, CtrlGOpensTheOneChartsWindowAndRaisesIt) {

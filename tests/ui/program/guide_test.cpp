@@ -1,9 +1,11 @@
 // The guide and the tips: every control of both windows shows its line of
-// help; F1 opens the guide from either window, above the modal scenario
+// help, also to a screen reader; F1 opens the guide from either window, above the modal scenario
 // window too, at the topic of the control that has the keyboard; the search
 // finds every control's topic; the examples show the scenario's own figures.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -14,6 +16,7 @@
 
 #include "control_help.h"
 #include "started_program.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 namespace {
@@ -43,7 +46,10 @@ class GuideTest : public StartedProgram {
   }
 };
 
-TEST_F(GuideTest, EveryControlOfBothWindowsShowsItsTip) {
+// The tip is also what a screen reader reads as the control's description,
+// under its short name; a list's name on Linux is its value, so its edit,
+// which takes the keyboard, carries the name.
+TEST_F(GuideTest, EveryControlOfBothWindowsShowsItsTipAndIsNamedForScreenReaders) {
   const struct {
     Window window;
     const ControlMap& controls;
@@ -56,6 +62,11 @@ TEST_F(GuideTest, EveryControlOfBothWindowsShowsItsTip) {
       ASSERT_NE(help, nullptr);
       EXPECT_EQ(control->toolTip().toStdString(), help->tip);
       EXPECT_EQ(control->whatsThis().toStdString(), help->tip);
+      auto* box = qobject_cast<QComboBox*>(control);
+      QAccessibleInterface* node =
+          QAccessible::queryAccessibleInterface(box ? box->lineEdit() : control);
+      EXPECT_TRUE(node->text(QAccessible::Name).startsWith(ToQString(help->short_name)));
+      EXPECT_EQ(node->text(QAccessible::Description).toStdString(), help->tip);
     }
   }
 }

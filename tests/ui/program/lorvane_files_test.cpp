@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -305,6 +307,11 @@ QString Write(const QString& path, const QByteArray& bytes) {
 void StopFromTheProgressBox(ProgramWindows& windows, Box& said) {
   OnNextModal([&windows, &said](QWidget& progress) {
     EXPECT_TRUE(qobject_cast<QProgressDialog*>(&progress) != nullptr);
+    // A screen reader says what the bar measures.
+    auto* bar = progress.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed().isEmpty());
     QTest::qWait(300);
     OnNextBox(said);
     QTest::keyClick(&progress, Qt::Key_Escape);

@@ -1,0 +1,28 @@
+// A run compared with the tutor's policy and the best plan, as the runner
+// prints it: one JSON line.
+#ifndef LORVANE_BATCH_BENCHMARK_JSON_H_
+#define LORVANE_BATCH_BENCHMARK_JSON_H_
+
+#include <string>
+
+#include "run_comparison.h"
+
+namespace lorvane::batch {
+
+// {"benchmark":{"run":RUN,"tutor":RUN,"best":BEST}}. Each RUN: "days" played;
+// the accounts "profit", "revenue", "purchases", "ordering_costs" and
+// "holding_costs" in euro, as the history writes them; "shops", shops 1 to 4
+// each with "fill_rate", "cycle_service_level", "stockout_days",
+// "average_stock", "orders" and "bullwhip"; "warehouses", A and B each with
+// "average_stock", "orders" and "bullwhip" (null where a figure has no value).
+// BEST is a RUN with "bound", "gap" (a fraction), "proven" and
+// "left_on_table": what the run gave up against it, "overall" and for each
+// of the "sites" (shops then warehouses), by category ("revenue",
+// "purchases", "ordering_costs", "holding_costs") and in "total"; or
+// {"error":REASON} when there is no best plan. A comparison that could not
+// be made at all is {"benchmark":{"error":REASON}}.
+std::string BenchmarkJson(const plan::Comparison& comparison);
+
+}  // namespace lorvane::batch
+
+#endif  // LORVANE_BATCH_BENCHMARK_JSON_H_

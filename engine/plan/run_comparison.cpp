@@ -1,0 +1,118 @@
+#include "run_comparison.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "messages.h"
+#include "plan_replay.h"
+#include "plan_scenario.h"
+#include "scenario_prices.h"
+
+namespace lorvane::plan {
+
+namespace {
+
+// The longest horizon on which CBC's own searches pay off.
+constexpr std::size_t kLongestSearchedHorizon = 60;
+
+ComparedRun Compared(std::vector<DayRecord> days, const ScenarioPrices& prices) {
+  ComparedRun run;
+  run.figures = FiguresOf(days);
+  run.sites = AccountsBySite(days, prices);
+  run.days = std::move(days);
+  return run;
+}
+
+Currency FinalProfit(std::span<const DayRecord> days) {
+  return days.empty() ? Currency{} : days.back().profit;
+}
+
+// The best of the search's plan, replayed, and the two runs it started from:
+// a search cut short by its work limit may end below a start.
+void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPlan& found,
+              Comparison& comparison) {
+  std::vector<std::pair<Plan, std::vector<DayRecord>>> candidates;
+  if (!found.plan.empty())
+    candidates.emplace_back(found.plan, ReplayPlan(cells, comparison.demand, found.plan));
+  candidates.emplace_back(PlanOf(comparison.tutor.days), comparison.tutor.days);
+  const Plan played = PlanOf(comparison.run.days);
+  candidates.emplace_back(played, ReplayPlan(cells, comparison.demand, played));
+  const auto best =
+      std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return FinalProfit(a.second).count < FinalProfit(b.second).count;
+      });
+  comparison.best_plan = std::move(best->first);
+  comparison.best = Compared(std::move(best->second), prices);
+}
+
+}  // namespace
+
+MoneyLeft MoneyLeftOverall(const Comparison& comparison) {
+  SiteAccounts run;
+  SiteAccounts best;
+  for (std::size_t i = 0; i < kSites.size(); ++i) {
+    run = run + comparison.run.sites[i];
+    best = best + comparison.best->sites[i];
+  }
+  return MoneyLeftOn(run, best);
+}
+
+std::array<MoneyLeft, kSites.size()> MoneyLeftBySite(const Comparison& comparison) {
+  std::array<MoneyLeft, kSites.size()> left;
+  for (std::size_t i = 0; i < kSites.size(); ++i)
+    left[i] = MoneyLeftOn(comparison.run.sites[i], comparison.best->sites[i]);
+  return left;
+}
+
+PlanWork ComparisonWork(std::size_t days) {
+  PlanWork work;
+  if (days <= kLongestSearchedHorizon) {
+    work.bound_search = true;
+    work.bound_nodes = 200;
+    work.nodes = 200;
+  }
+  return work;
+}
+
+double GapOf(Currency bound, Currency profit) {
+  const double scale =
+      std::max(std::abs(static_cast<double>(bound.count)), static_cast<double>(kCurrencyScale));
+  return static_cast<double>(bound.count - profit.count) / scale;
+}
+
+Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,
+                      const PlanWork& work,
+                      const std::function<void(const PlanProgress&)>& progress,
+                      const std::atomic<bool>& cancel) {
+  Comparison comparison;
+  if (history.empty()) {
+    comparison.error = kCompareNoRun;
+    return comparison;
+  }
+  const std::optional<ScenarioPrices> prices = ReadScenarioPrices(cells);
+  const PlanScenarioReading scenario = ReadPlanScenario(cells);
+  if (!prices || !scenario.scenario) {
+    comparison.error = kCompareNoPrices;
+    return comparison;
+  }
+  comparison.demand = DemandOf(history);
+  comparison.run = Compared({history.begin(), history.end()}, *prices);
+  comparison.tutor = Compared(PlayTutor(cells, comparison.demand), *prices);
+  const std::array<std::span<const DayRecord>, 2> starts = {comparison.tutor.days, history};
+  const BestPlan found =
+      SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);
+  comparison.status = found.status;
+  comparison.reason = found.reason;
+  if (found.status == PlanStatus::kCannotCompute) return comparison;
+  comparison.has_bound = found.bounded;
+  comparison.bound = found.bound;
+  if (found.status == PlanStatus::kSolved || !found.plan.empty()) {
+    TakeBest(cells, *prices, found, comparison);
+    comparison.proven = found.proven;
+    if (comparison.has_bound)
+      comparison.gap = GapOf(comparison.bound, FinalProfit(comparison.best->days));
+  }
+  return comparison;
+}
+
+}  // namespace lorvane::plan

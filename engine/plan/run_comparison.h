@@ -1,0 +1,75 @@
+// How good a run was: the run as played, the tutor's policy and the best plan
+// with hindsight, all three played by the engine from the same scenario and
+// day 0 on the demand the run met, with their figures side by side.
+#ifndef LORVANE_ENGINE_PLAN_RUN_COMPARISON_H_
+#define LORVANE_ENGINE_PLAN_RUN_COMPARISON_H_
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "best_plan.h"
+#include "cell_store.h"
+#include "day_record.h"
+#include "plan.h"
+#include "run_figures.h"
+#include "site_accounts.h"
+
+namespace lorvane::plan {
+
+// A run of the comparison: its history (day 0 first) and what it is made of.
+struct ComparedRun {
+  std::vector<DayRecord> days;
+  RunFigures figures;
+  std::array<SiteAccounts, kSites.size()> sites{};
+};
+
+struct Comparison {
+  // Why there is nothing to compare (no run confirmed, its prices unreadable);
+  // empty when the runs below are there.
+  std::string error;
+  Demand demand;  // the run's, day 1 first
+  ComparedRun run;
+  ComparedRun tutor;
+  // The best plan's search: kSolved, kCancelled (with the best plan found so
+  // far, if any) or kCannotCompute (with the reason).
+  PlanStatus status = PlanStatus::kCannotCompute;
+  std::string reason;
+  // The best plan and its replay; none when none was found.
+  Plan best_plan;
+  std::optional<ComparedRun> best;
+  Currency bound;  // not when the search was cancelled before its bound
+  bool has_bound = false;
+  std::optional<double> gap;  // (bound − best) ÷ bound, with the best by replay
+  bool proven = false;
+};
+
+// What the run left on the table against the best plan: by cost category
+// over the whole chain, and by site of kSites. Only with a best plan.
+MoneyLeft MoneyLeftOverall(const Comparison& comparison);
+std::array<MoneyLeft, kSites.size()> MoneyLeftBySite(const Comparison& comparison);
+
+// The work a comparison gives the search for `days` days: CBC's searches on
+// short horizons, which prove most of them optimal; relax and fix on longer.
+PlanWork ComparisonWork(std::size_t days);
+
+// Compares the run of `history` (day 0 first) played on `cells`, whose
+// scenario window holds its scenario. The best plan's search is started from
+// the tutor's policy and the run itself, and is never worse than either.
+// `progress` and `cancel` are passed to the search (see SolveBestPlan).
+Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,
+                      const PlanWork& work,
+                      const std::function<void(const PlanProgress&)>& progress,
+                      const std::atomic<bool>& cancel);
+
+// The gap between a bound and a profit, a fraction of the bound (of one euro
+// when the bound is smaller).
+double GapOf(Currency bound, Currency profit);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_RUN_COMPARISON_H_

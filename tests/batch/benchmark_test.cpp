@@ -1,0 +1,119 @@
+// The runner's comparison of a run with the tutor's policy and the best plan:
+// the JSON line of `benchmark`, the same on every run of a script, and the
+// best plan written as a run file that replays to its figures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "script_runner.h"
+
+namespace lorvane::batch {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome PlayArgs(const std::vector<const char*>& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The number `key` holds first after `"object":{` in `json`.
+double Member(const std::string& json, const std::string& object, const std::string& key) {
+  const std::size_t in = json.find("\"" + object + "\":{");
+  const std::size_t at = json.find("\"" + key + "\":", in);
+  EXPECT_NE(in, std::string::npos) << object;
+  EXPECT_NE(at, std::string::npos) << key;
+  if (in == std::string::npos || at == std::string::npos) return 0;
+  return std::stod(json.substr(at + key.size() + 3));
+}
+
+// Twelve days of random demand from a fixed seed, the first ordered by hand,
+// the rest by the automatic run.
+const std::string kRun =
+    "seed 7\nset Dati durata 12\nselect Dati TipoVendite 1\nclick conferma\n"
+    "set MenuGEN ordine_N1 10\nclick calcolo\nauto 11\n";
+
+class BestPlanFileTest : public ::testing::Test {
+ protected:
+  BestPlanFileTest()
+      : file_(std::filesystem::temp_directory_path() /
+              ("lorvane-best-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+               ".lorvane")) {}
+  ~BestPlanFileTest() override { std::filesystem::remove(file_); }
+
+  std::string Read() const {
+    std::ifstream in(file_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  const std::filesystem::path file_;
+};
+
+TEST_F(BestPlanFileTest, TheBestPlanBeatsBothRunsAndReplaysToItsFiguresEveryTime) {
+  const std::string path = file_.string();
+  const Outcome first =
+      PlayArgs({"lorvane-batch", "--best-plan", path.c_str()}, kRun + "benchmark\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_TRUE(first.out.starts_with(R"({"benchmark":{"run":{"days":12,"profit":)")) << first.out;
+  const double run = Member(first.out, "run", "profit");
+  const double tutor = Member(first.out, "tutor", "profit");
+  const double best = Member(first.out, "best", "profit");
+  EXPECT_GE(best, run);
+  EXPECT_GE(best, tutor);
+  EXPECT_GE(Member(first.out, "best", "bound"), best);
+  EXPECT_NEAR(Member(first.out, "overall", "total"), best - run, 1e-6);
+  const std::string plan = Read();
+
+  const Outcome again =
+      PlayArgs({"lorvane-batch", "--best-plan", path.c_str()}, kRun + "benchmark\n");
+  EXPECT_EQ(again.out, first.out) << "the search is limited by work, not time";
+  EXPECT_EQ(Read(), plan);
+
+  const Outcome replayed = PlayArgs({"lorvane-batch", path.c_str()}, "");
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, "") << "a plan typed day by day shows no box";
+  const Outcome benchmarked = PlayArgs({"lorvane-batch"}, plan + "benchmark\n");
+  EXPECT_EQ(Member(benchmarked.out, "run", "profit"), best);
+  EXPECT_EQ(Member(benchmarked.out, "tutor", "profit"), tutor) << "the same demand";
+}
+
+TEST_F(BestPlanFileTest, WhatCannotBeComparedIsSaidAndWritesNoFile) {
+  const struct {
+    const char* title;
+    std::string script;
+    std::string line;
+    std::string err;
+  } kCases[] = {
+      {"no run confirmed", "benchmark\n",
+       R"({"benchmark":{"error":"nessuna partita da confrontare: conferma i dati"}})",
+       "lorvane-batch: no best plan: nessuna partita da confrontare: conferma i dati\n"},
+      {"a run at day 0", "click conferma\nbenchmark\n",
+       R"("best":{"error":"nessun giorno da pianificare"}}})",
+       "lorvane-batch: no best plan: nessun giorno da pianificare\n"},
+  };
+  const std::string path = file_.string();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    const Outcome outcome = PlayArgs({"lorvane-batch", "--best-plan", path.c_str()}, c.script);
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_NE(outcome.out.find(c.line), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+  }
+}
+
+}  // namespace
+}  // namespace lorvane::batch

@@ -1,0 +1,168 @@
+// A run compared with the tutor's policy and the best plan on the demand it
+// met: the accounts site by site, the figures set side by side, the three
+// runs and the limits of the comparison.
+#include "run_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "messages.h"
+#include "plan_file.h"
+#include "plan_fixture.h"
+#include "scenario_prices.h"
+#include "test_run.h"
+
+namespace lorvane::plan {
+namespace {
+
+// A run of the default scenario with random demand drawn from `seed`, over
+// `horizon` days, of which the first `played` are played as a student might:
+// a few orders, some of them poor.
+void PlayStudent(TestRun& test, Quantity horizon, int played, uint32_t seed) {
+  Simulation& run = test.run();
+  run.SetSeed(seed);
+  WriteQuantity(run.cells(), kParameters.horizon, horizon);
+  SelectItem(run.cells(), kParameters.demand_type, 1);  // variabili
+  run.Click("conferma");
+  for (int day = 1; day <= played; ++day) {
+    if (day % 5 == 1) WriteQuantity(run.cells(), kSites[day % kShopCount].order, 12);
+    if (day % 9 == 1) WriteQuantity(run.cells(), WarehouseSite(day % 2).order, 40);
+    run.Click("calcolo");
+  }
+}
+
+Comparison Compare(const TestRun& test, const PlanWork& work,
+                   const std::atomic<bool>& cancel = std::atomic<bool>{false}) {
+  const Simulation& run = const_cast<TestRun&>(test).run();
+  return CompareRun(run.cells(), run.history().Days(), work, {}, cancel);
+}
+
+Currency Profit(const ComparedRun& run) { return run.days.back().profit; }
+
+TEST(SiteAccountsTest, TheSitesAddUpToTheRunsAccountsToTheCent) {
+  for (uint32_t seed : {3u, 8u}) {
+    TestRun test;
+    PlayStudent(test, 60, 60, seed);
+    const std::span<const DayRecord> days = test.run().history().Days();
+    const auto sites = AccountsBySite(days, *ReadScenarioPrices(test.cells()));
+    SiteAccounts total;
+    for (const SiteAccounts& site : sites) total = total + site;
+    const DayRecord& last = days.back();
+    EXPECT_EQ(total,
+              (SiteAccounts{last.revenue, last.purchases, last.ordering_costs, last.holding_costs}))
+        << "seed " << seed;
+    EXPECT_EQ(sites[kShopCount].revenue, Currency{}) << "warehouses sell nothing";
+  }
+}
+
+// Shop 1's demand is 2, 4, 6 on days 1 to 3 and it orders 12 on day 2 only, from
+// warehouse B: its orders vary 12 times as much as its demand (32 against
+// 8/3), and B meets the same orders it places. The shop sells out on day 3.
+TEST(RunFiguresTest, BullwhipAndCycleServiceAreWorkedOutPerSite) {
+  std::vector<DayRecord> days(4);
+  for (int d = 0; d < 4; ++d) days[d].day = d;
+  const Quantity demand[] = {2, 4, 6};
+  for (int d = 1; d <= 3; ++d) {
+    days[d].shops[0].demand = demand[d - 1];
+    days[d].shops[1].demand = 5;
+  }
+  days[2].sites[0] = {.dispatched = 12, .warehouse = 1};
+  days[2].sites[kShopCount + 1].dispatched = 12;
+  days[3].shops[0].ran_out = true;
+  const RunFigures figures = FiguresOf(days);
+  ASSERT_TRUE(figures.bullwhip[0]);
+  EXPECT_DOUBLE_EQ(*figures.bullwhip[0], 12.0);
+  EXPECT_FALSE(figures.bullwhip[1]) << "a demand that does not vary has no ratio";
+  ASSERT_TRUE(figures.bullwhip[kShopCount + 1]);
+  EXPECT_DOUBLE_EQ(*figures.bullwhip[kShopCount + 1], 1.0);
+  EXPECT_FALSE(figures.bullwhip[kShopCount]) << "warehouse A met no demand";
+  EXPECT_DOUBLE_EQ(*figures.cycle_service[0], 2.0 / 3.0);
+  EXPECT_DOUBLE_EQ(*figures.cycle_service[1], 1.0);
+  EXPECT_EQ(figures.orders, (std::array<int, kSites.size()>{1, 0, 0, 0, 0, 1}));
+  EXPECT_FALSE(FiguresOf(std::span(days).first(1)).cycle_service[0]) << "no day played";
+}
+
+// The tutor's column is the automatic run played from day 0 with the same
+// seed, hence the same demand; the best plan is no worse than either run and
+// no better than the bound, and its run file replays to its figures.
+TEST(RunComparisonTest, TheThreeRunsMeetTheSameDemandInTheirOrder) {
+  TestRun student;
+  PlayStudent(student, 25, 25, 5);
+  TestRun automatic;
+  automatic.run().SetSeed(5);
+  WriteQuantity(automatic.cells(), kParameters.horizon, 25);
+  SelectItem(automatic.cells(), kParameters.demand_type, 1);
+  automatic.run().Click("conferma");
+  automatic.run().PlayAutomaticPasses(25);
+
+  const Comparison comparison = Compare(student, PlanWork{});
+  ASSERT_TRUE(comparison.error.empty()) << comparison.error;
+  const std::span<const DayRecord> automatic_days = automatic.run().history().Days();
+  EXPECT_EQ(comparison.tutor.days,
+            std::vector<DayRecord>(automatic_days.begin(), automatic_days.end()));
+  ASSERT_EQ(comparison.status, PlanStatus::kSolved) << comparison.reason;
+  ASSERT_TRUE(comparison.best);
+  EXPECT_EQ(DemandOf(comparison.best->days), comparison.demand);
+  EXPECT_GE(Profit(*comparison.best).count, Profit(comparison.tutor).count);
+  EXPECT_GE(Profit(*comparison.best).count, Profit(comparison.run).count);
+  EXPECT_GE(comparison.bound.count, Profit(*comparison.best).count);
+  EXPECT_GE(*comparison.gap, 0.0);
+  Currency by_sites;
+  for (const MoneyLeft& site : MoneyLeftBySite(comparison)) by_sites = by_sites + site.total();
+  EXPECT_EQ(by_sites, Profit(*comparison.best) - Profit(comparison.run));
+  EXPECT_EQ(MoneyLeftOverall(comparison).total(), by_sites);
+  EXPECT_EQ(ReplayPlan(student.cells(), comparison.demand, comparison.best_plan),
+            comparison.best->days);
+
+  TestRun replay;
+  std::string file;
+  for (const std::string& line :
+       PlanFileLines(student.cells(), comparison.demand, comparison.best_plan)) {
+    file += line + "\n";
+  }
+  Boxes boxes;
+  PlayScript(replay.run(), file, boxes);
+  EXPECT_TRUE(boxes.texts.empty());
+  const std::span<const DayRecord> replayed = replay.run().history().Days();
+  EXPECT_EQ(std::vector<DayRecord>(replayed.begin(), replayed.end()), comparison.best->days);
+}
+
+TEST(RunComparisonTest, WhatCannotBeComparedIsSaidWithTheOtherColumnsShown) {
+  struct Case {
+    const char* what;
+    Quantity horizon;
+    int played;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a run still at day 0", 30, 0, kPlanNoDays},
+      {"a horizon too long", 1001, 1001, kPlanTooLong},
+  };
+  for (const Case& c : cases) {
+    TestRun test;
+    PlayStudent(test, c.horizon, c.played, 2);
+    const Comparison comparison = Compare(test, ComparisonWork(c.played));
+    EXPECT_TRUE(comparison.error.empty()) << c.what;
+    EXPECT_EQ(comparison.status, PlanStatus::kCannotCompute) << c.what;
+    EXPECT_EQ(comparison.reason, c.reason) << c.what;
+    EXPECT_FALSE(comparison.best) << c.what;
+    EXPECT_EQ(comparison.tutor.days.size(), static_cast<std::size_t>(c.played) + 1) << c.what;
+    EXPECT_EQ(comparison.run.figures.summary.days_played, c.played) << c.what;
+  }
+  TestRun unconfirmed;
+  EXPECT_EQ(Compare(unconfirmed, {}).error, kCompareNoRun);
+}
+
+TEST(RunComparisonTest, ACancelledSearchLeavesTheRunAndTheTutor) {
+  TestRun test;
+  PlayStudent(test, 20, 20, 4);
+  const std::atomic<bool> cancel{true};
+  const Comparison comparison = Compare(test, ComparisonWork(20), cancel);
+  EXPECT_EQ(comparison.status, PlanStatus::kCancelled);
+  EXPECT_FALSE(comparison.best);
+  EXPECT_EQ(comparison.tutor.days.size(), 21u);
+}
+
+}  // namespace
+}  // namespace lorvane::plan

@@ -1,0 +1,54 @@
+// A run's comparison worked out on a thread of its own, so that the windows
+// never wait for the best plan's search: its progress and its outcome come
+// back on the windows' thread; it can be cancelled at any time.
+#ifndef LORVANE_UI_COMPARISON_JOB_H_
+#define LORVANE_UI_COMPARISON_JOB_H_
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "cell_store.h"
+#include "day_record.h"
+#include "run_comparison.h"
+
+namespace lorvane::ui {
+
+class ComparisonJob : public QObject {
+ public:
+  using Progressed = std::function<void(const plan::PlanProgress&)>;
+  using Finished = std::function<void(std::shared_ptr<const plan::Comparison>)>;
+
+  // `progressed` and `finished` are called on the thread that owns the job.
+  ComparisonJob(Progressed progressed, Finished finished, QObject* parent = nullptr);
+  // Cancels the search and waits for every thread it started.
+  ~ComparisonJob() override;
+  ComparisonJob(const ComparisonJob&) = delete;
+  ComparisonJob& operator=(const ComparisonJob&) = delete;
+
+  // Compares the run of `days` played on `cells`, both copied first; a
+  // comparison under way is cancelled, and its outcome never arrives.
+  void Start(const CellStore& cells, std::span<const DayRecord> days);
+  // Makes the search stop soon; its outcome, with the best plan found so far,
+  // still arrives.
+  void Cancel();
+  bool Running() const { return running_; }
+
+ private:
+  Progressed progressed_;
+  Finished finished_;
+  bool running_ = false;
+  unsigned started_ = 0;  // the comparisons started, the last of which counts
+  std::shared_ptr<std::atomic<bool>> cancel_;
+  // Threads of comparisons cancelled before they ended: waited for only when
+  // the job ends, so that starting again never waits.
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_COMPARISON_JOB_H_

@@ -1,0 +1,279 @@
+#include "comparison_panel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "action_dispatch.h"
+#include "chain_cells.h"
+#include "comparison_table.h"
+#include "figure_text.h"
+#include "numbers.h"
+#include "plan_file.h"
+#include "reduced_line.h"
+#include "utf8_text.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// The chart's width in pixels, as far as the days it draws a point for go.
+constexpr double kChartColumns = 800;
+
+QTableWidget* NewTable(const QString& name, const QString& accessible_name, QWidget* parent) {
+  auto* table = new QTableWidget(parent);
+  table->setObjectName(name);
+  table->setAccessibleName(accessible_name);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->verticalHeader()->setVisible(false);
+  return table;
+}
+
+QTableWidgetItem* Item(const QString& text, bool right) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  return item;
+}
+
+Currency Euros(double euro) { return Currency{std::llround(euro * kCurrencyScale)}; }
+
+QString Percent(double fraction) {
+  return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
+}
+
+// A shop's order in the plan: "12 da A"; nothing for none.
+QString OrderText(const plan::DayOrders& day, std::size_t i) {
+  if (day.orders[i] <= 0) return {};
+  QString text = QString::number(day.orders[i]);
+  if (i < kShopCount)
+    text += day.sources[i] == 0 ? QStringLiteral(" da A") : QStringLiteral(" da B");
+  return text;
+}
+
+}  // namespace
+
+ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cells,
+                                 SaveRunLines save, QWidget* parent)
+    : QWidget(parent),
+      history_(history),
+      cells_(cells),
+      save_(std::move(save)),
+      job_([this](const plan::PlanProgress& progress) { Progressed(progress); },
+           [this](std::shared_ptr<const plan::Comparison> comparison) {
+             Finished(std::move(comparison));
+           }),
+      status_(new QLabel(this)),
+      table_(NewTable(QStringLiteral("TabellaConfronto"),
+                      QStringLiteral("La partita, la politica del tutor e il piano migliore"),
+                      this)),
+      chart_(new QChart),
+      plan_(NewTable(QStringLiteral("PianoMigliore"),
+                     QStringLiteral("Ordini del piano migliore, giorno per giorno"), this)) {
+  setObjectName(QStringLiteral("Confronto"));
+  status_->setObjectName(QStringLiteral("StatoConfronto"));
+  status_->setAccessibleName(QStringLiteral("Stato del confronto"));
+  status_->setWordWrap(true);
+  status_->setText(
+      QStringLiteral("Premi «Confronta» per confrontare la partita con la politica "
+                     "del tutor e con il piano migliore sulla stessa domanda."));
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(CreateButtons());
+  column->addWidget(status_);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(table_);
+  chart_->setTitle(QStringLiteral("Profitto cumulato sulla stessa domanda"));
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  auto* view = new QChartView(chart_, splitter);
+  view->setObjectName(QStringLiteral("GraficoConfronto"));
+  view->setAccessibleName(QStringLiteral("Profitto cumulato delle tre partite"));
+  view->setMinimumSize(480, 260);
+  splitter->addWidget(view);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  column->addWidget(splitter, 3);
+  column->addWidget(
+      new QLabel(QStringLiteral("Ordini del piano migliore, giorno per giorno"), this));
+  column->addWidget(plan_, 1);
+  ShowButtons();
+}
+
+QWidget* ComparisonPanel::CreateButtons() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    QPushButton** button;
+    const char* caption;
+    void (ComparisonPanel::*handler)();
+  } kButtons[] = {
+      {&compare_, "Confronta", &ComparisonPanel::Compare},
+      {&cancel_, "Annulla", &ComparisonPanel::Cancel},
+      {&save_plan_, "Salva il piano migliore…", &ComparisonPanel::SaveBestPlan},
+  };
+  for (const auto& button : kButtons) {
+    *button.button = new QPushButton(QString::fromUtf8(button.caption), row);
+    connect(*button.button, &QPushButton::clicked, this, [this, handler = button.handler] {
+      RunAction(this, [this, handler] { (this->*handler)(); });
+    });
+    layout->addWidget(*button.button);
+  }
+  layout->addStretch(1);
+  return row;
+}
+
+void ComparisonPanel::Compare() {
+  compared_generation_ = history_.generation();
+  compared_days_ = history_.Days().size();
+  compared_cells_ = MemoryCellStore::TextsOf(cells_);
+  job_.Start(compared_cells_, history_.Days());
+  status_->setText(
+      QStringLiteral("Confronto in corso: la politica del tutor, poi il piano "
+                     "migliore…"));
+  ShowButtons();
+}
+
+void ComparisonPanel::CompareIfChanged() {
+  const bool same = (comparison_ || job_.Running()) &&
+                    compared_generation_ == history_.generation() &&
+                    compared_days_ == history_.Days().size();
+  if (!same) Compare();
+}
+
+void ComparisonPanel::Cancel() {
+  if (!job_.Running()) return;
+  job_.Cancel();
+  status_->setText(QStringLiteral("Interruzione della ricerca…"));
+}
+
+void ComparisonPanel::Progressed(const plan::PlanProgress& progress) {
+  QString text = QStringLiteral("Ricerca del piano migliore: nessun piano può superare %1")
+                     .arg(EuroText(Euros(progress.bound)));
+  if (progress.best) {
+    text += QStringLiteral("; il migliore finora: %1 (scarto %2)")
+                .arg(EuroText(Euros(*progress.best)), Percent(progress.gap));
+  }
+  status_->setText(text + QStringLiteral("…"));
+}
+
+void ComparisonPanel::Finished(std::shared_ptr<const plan::Comparison> comparison) {
+  comparison_ = std::move(comparison);
+  status_->setText(ComparisonOutcomeText(*comparison_));
+  ShowTable();
+  ShowChart();
+  ShowPlan();
+  ShowButtons();
+}
+
+void ComparisonPanel::ShowButtons() {
+  compare_->setEnabled(!job_.Running());
+  cancel_->setEnabled(job_.Running());
+  save_plan_->setEnabled(!job_.Running() && comparison_ && comparison_->best);
+}
+
+void ComparisonPanel::ShowTable() {
+  table_->clear();
+  if (!comparison_->error.empty()) {
+    table_->setRowCount(0);
+    return;
+  }
+  const DebriefingTable table = ComparisonTable(*comparison_);
+  table_->setColumnCount(static_cast<int>(table.headings.size()));
+  table_->setHorizontalHeaderLabels(table.headings);
+  table_->setRowCount(static_cast<int>(table.rows.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const DebriefingRow& row = table.rows[static_cast<std::size_t>(r)];
+    table_->setItem(r, 0, Item(row.name, false));
+    for (int c = 0; c < row.figures.size(); ++c)
+      table_->setItem(r, c + 1, Item(row.figures[c], true));
+    if (row.emphasized) {
+      for (int c = 0; c < table_->columnCount(); ++c) {
+        QFont font = table_->item(r, c)->font();
+        font.setBold(true);
+        table_->item(r, c)->setFont(font);
+      }
+    }
+  }
+  table_->resizeColumnsToContents();
+}
+
+void ComparisonPanel::ShowChart() {
+  chart_->removeAllSeries();
+  for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+  if (!comparison_->error.empty()) return;
+  const struct {
+    const char* name;
+    const plan::ComparedRun* run;
+  } kLines[] = {
+      {"La tua partita", &comparison_->run},
+      {"Politica del tutor", &comparison_->tutor},
+      {"Piano migliore", comparison_->best ? &*comparison_->best : nullptr},
+  };
+  const double days = static_cast<double>(comparison_->run.days.back().day);
+  auto* x = new QValueAxis;
+  x->setTitleText(QStringLiteral("giorno"));
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(0, std::max(days, 1.0));
+  auto* y = new QValueAxis;
+  y->setTitleText(QStringLiteral("€"));
+  y->setLabelFormat(QStringLiteral("%.0f"));
+  chart_->addAxis(x, Qt::AlignBottom);
+  chart_->addAxis(y, Qt::AlignLeft);
+  double low = 0;
+  double high = 1;
+  for (const auto& line : kLines) {
+    if (!line.run) continue;
+    ReducedLine reduced(ReducedLine::Keep::Extremes);
+    reduced.Reset(ColumnDays(days, kChartColumns));
+    for (const DayRecord& day : line.run->days) {
+      const double euro = static_cast<double>(day.profit.count) / kCurrencyScale;
+      reduced.Add(day.day, euro);
+      low = std::min(low, euro);
+      high = std::max(high, euro);
+    }
+    auto* series = new QLineSeries;
+    series->setName(QString::fromUtf8(line.name));
+    if (auto change = reduced.TakeChange()) series->replace(change->points);
+    chart_->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  y->setRange(low, high);
+  y->applyNiceNumbers();
+}
+
+void ComparisonPanel::ShowPlan() {
+  plan_->clear();
+  const plan::Plan& plan = comparison_->best_plan;
+  QStringList headings{QStringLiteral("Giorno")};
+  for (const Site& site : kSites) headings << ToQString(site.title);
+  plan_->setColumnCount(static_cast<int>(headings.size()));
+  plan_->setHorizontalHeaderLabels(headings);
+  plan_->setRowCount(comparison_->best ? static_cast<int>(plan.size()) : 0);
+  for (int d = 0; d < plan_->rowCount(); ++d) {
+    plan_->setItem(d, 0, Item(QString::number(d + 1), true));
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      plan_->setItem(d, static_cast<int>(i) + 1,
+                     Item(OrderText(plan[static_cast<std::size_t>(d)], i), true));
+    }
+  }
+}
+
+void ComparisonPanel::SaveBestPlan() {
+  if (!comparison_ || !comparison_->best) return;
+  save_(plan::PlanFileLines(compared_cells_, comparison_->demand, comparison_->best_plan));
+}
+
+QString ComparisonPanel::StatusText() const { return status_->text(); }
+
+}  // namespace lorvane::ui

@@ -1,0 +1,80 @@
+// The part "Confronto" of the charts window: the run set beside the tutor's
+// policy and the best plan with hindsight on the same demand, in a table and
+// a chart of the three cumulative profits, and the best plan's orders day by
+// day, which can be saved as a run file. The comparison is worked out in the
+// background, its progress shown, and can be cancelled.
+#ifndef LORVANE_UI_COMPARISON_PANEL_H_
+#define LORVANE_UI_COMPARISON_PANEL_H_
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cell_store.h"
+#include "comparison_job.h"
+#include "history.h"
+#include "memory_cell_store.h"
+#include "run_comparison.h"
+
+class QChart;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace lorvane::ui {
+
+class ComparisonPanel : public QWidget {
+ public:
+  // Saves the lines of a run file, asking the user where.
+  using SaveRunLines = std::function<void(const std::vector<std::string>&)>;
+
+  // The history and the cells must outlive the panel.
+  ComparisonPanel(const RunHistory& history, const CellStore& cells, SaveRunLines save,
+                  QWidget* parent);
+
+  // "Confronta": compares the run as it stands now.
+  void Compare();
+  // Compares the run, unless the comparison shown is of it as it stands.
+  void CompareIfChanged();
+  // "Annulla": stops the search; the best plan found so far is shown.
+  void Cancel();
+  // "Salva il piano migliore…".
+  void SaveBestPlan();
+
+  bool Running() const { return job_.Running(); }
+  // The last comparison that ended; nullptr before any.
+  const plan::Comparison* comparison() const { return comparison_.get(); }
+  QString StatusText() const;
+
+ private:
+  QWidget* CreateButtons();
+  void Progressed(const plan::PlanProgress& progress);
+  void Finished(std::shared_ptr<const plan::Comparison> comparison);
+  void ShowTable();
+  void ShowChart();
+  void ShowPlan();
+  void ShowButtons();
+
+  const RunHistory& history_;
+  const CellStore& cells_;
+  MemoryCellStore compared_cells_;  // the run's cells as last compared
+  SaveRunLines save_;
+  ComparisonJob job_;
+  std::shared_ptr<const plan::Comparison> comparison_;
+  // Of the run as last compared, to tell whether it went on since.
+  uint64_t compared_generation_ = 0;
+  std::size_t compared_days_ = 0;
+  QLabel* status_;
+  QPushButton* compare_;
+  QPushButton* cancel_;
+  QPushButton* save_plan_;
+  QTableWidget* table_;
+  QChart* chart_;
+  QTableWidget* plan_;
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_COMPARISON_PANEL_H_

@@ -1,0 +1,136 @@
+#include "comparison_table.h"
+
+#include <functional>
+#include <optional>
+
+#include "chain_cells.h"
+#include "figure_text.h"
+#include "utf8_text.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+using plan::ComparedRun;
+using plan::MoneyLeft;
+
+// A row: its name, the figure of a run, and the money left in it, if any.
+struct Row {
+  QString name;
+  std::function<QString(const ComparedRun&)> figure;
+  std::optional<Currency> left;
+  bool emphasized = false;
+};
+
+QString Ratio(std::optional<double> value) {
+  return value ? QString::number(*value, 'f', 2).replace(u'.', u',') : kNoFigure;
+}
+
+void AddAccounts(const plan::Comparison& comparison, std::vector<Row>& rows) {
+  std::optional<MoneyLeft> left;
+  if (comparison.best) left = plan::MoneyLeftOverall(comparison);
+  const auto at = [&](Currency MoneyLeft::*part) -> std::optional<Currency> {
+    if (!left) return std::nullopt;
+    return (*left).*part;
+  };
+  const auto money = [](Currency RunSummary::*part) {
+    return [part](const ComparedRun& run) { return EuroText(run.figures.summary.*part); };
+  };
+  rows.push_back({QStringLiteral("Profitto"), money(&RunSummary::profit),
+                  left ? std::optional(left->total()) : std::nullopt, true});
+  rows.push_back({QStringLiteral("Ricavo"), money(&RunSummary::revenue), at(&MoneyLeft::revenue)});
+  rows.push_back({QStringLiteral("Costo di acquisto"), money(&RunSummary::purchases),
+                  at(&MoneyLeft::purchases)});
+  rows.push_back({QStringLiteral("Costo di ordinazione"), money(&RunSummary::ordering_costs),
+                  at(&MoneyLeft::ordering_costs)});
+  rows.push_back({QStringLiteral("Costo di mantenimento"), money(&RunSummary::holding_costs),
+                  at(&MoneyLeft::holding_costs)});
+}
+
+// The figures of site `i` of kSites, ending with its own result.
+void AddSite(const plan::Comparison& comparison, std::size_t i, std::vector<Row>& rows) {
+  const QString site = ToQString(kSites[i].title) + QStringLiteral(": ");
+  const bool shop = i < kShopCount;
+  if (shop) {
+    rows.push_back({site + QStringLiteral("tasso di riempimento (venduto ÷ domanda)"),
+                    [i](const ComparedRun& run) {
+                      return PercentText(run.figures.summary.shops[i].service_level);
+                    }});
+    rows.push_back(
+        {site + QStringLiteral("livello di servizio del ciclo (giorni senza esaurimento)"),
+         [i](const ComparedRun& run) { return PercentText(run.figures.cycle_service[i]); }});
+    rows.push_back({site + QStringLiteral("giorni di esaurimento"), [i](const ComparedRun& run) {
+                      return QString::number(run.figures.summary.shops[i].stockout_days);
+                    }});
+  }
+  rows.push_back({site + QStringLiteral("scorta media (pezzi)"), [i, shop](const ComparedRun& run) {
+                    const RunSummary& summary = run.figures.summary;
+                    return DecimalText(shop ? summary.shops[i].average_stock
+                                            : summary.warehouses[i - kShopCount].average_stock);
+                  }});
+  rows.push_back({site + QStringLiteral("ordini"),
+                  [i](const ComparedRun& run) { return QString::number(run.figures.orders[i]); }});
+  rows.push_back({site + QStringLiteral("effetto frusta (varianza ordini ÷ varianza domanda)"),
+                  [i](const ComparedRun& run) { return Ratio(run.figures.bullwhip[i]); }});
+  rows.push_back({site + QStringLiteral("risultato del sito"),
+                  [i](const ComparedRun& run) { return EuroText(run.sites[i].profit()); },
+                  comparison.best ? std::optional(plan::MoneyLeftBySite(comparison)[i].total())
+                                  : std::nullopt});
+}
+
+std::vector<Row> Rows(const plan::Comparison& comparison) {
+  std::vector<Row> rows;
+  AddAccounts(comparison, rows);
+  for (std::size_t i = 0; i < kSites.size(); ++i) AddSite(comparison, i, rows);
+  return rows;
+}
+
+QString Percent(double fraction) {
+  return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
+}
+
+Currency Profit(const ComparedRun& run) { return run.figures.summary.profit; }
+
+}  // namespace
+
+DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
+  DebriefingTable table{
+      {QStringLiteral("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played),
+       QStringLiteral("La tua partita"), QStringLiteral("Politica del tutor"),
+       QStringLiteral("Piano migliore"), QStringLiteral("Lasciato sul tavolo")},
+      {}};
+  for (const Row& row : Rows(comparison)) {
+    table.rows.push_back({row.name,
+                          {row.figure(comparison.run), row.figure(comparison.tutor),
+                           comparison.best ? row.figure(*comparison.best) : kNoFigure,
+                           row.left ? EuroText(*row.left) : QString()},
+                          row.emphasized});
+  }
+  return table;
+}
+
+QString ComparisonOutcomeText(const plan::Comparison& comparison) {
+  if (!comparison.error.empty()) return ToQString(comparison.error);
+  if (comparison.status == plan::PlanStatus::kCannotCompute) {
+    return QStringLiteral("Piano migliore non calcolabile: %1.").arg(ToQString(comparison.reason));
+  }
+  if (!comparison.best) return QStringLiteral("Confronto annullato.");
+  QString text = QStringLiteral("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
+  if (comparison.has_bound) {
+    text += QStringLiteral("; nessun piano può superare %1 (scarto %2)")
+                .arg(EuroText(comparison.bound), Percent(comparison.gap.value_or(0)));
+  }
+  text += comparison.proven ? QStringLiteral("; è il migliore possibile.") : QStringLiteral(".");
+  if (comparison.status == plan::PlanStatus::kCancelled)
+    text += QStringLiteral(" Ricerca interrotta: il miglior piano trovato fin lì.");
+  return text;
+}
+
+QString ComparisonHtml(const plan::Comparison& comparison) {
+  QString html = QStringLiteral("<h3>Confronto sulla stessa domanda</h3><p>%1</p>")
+                     .arg(ComparisonOutcomeText(comparison).toHtmlEscaped());
+  if (comparison.error.empty()) html += DebriefingTableHtml(ComparisonTable(comparison));
+  return html;
+}
+
+}  // namespace lorvane::ui

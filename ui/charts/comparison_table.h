@@ -1,0 +1,31 @@
+// The comparison of a run with the tutor's policy and the best plan as the
+// part "Confronto" shows it and the report prints it: one table, a row per
+// figure, a column per run and one for what the run left on the table
+// against the best plan.
+#ifndef LORVANE_UI_COMPARISON_TABLE_H_
+#define LORVANE_UI_COMPARISON_TABLE_H_
+
+#include <QString>
+
+#include "debriefing.h"
+#include "run_comparison.h"
+
+namespace lorvane::ui {
+
+// The columns: the run's, the tutor's, the best plan's and the money left.
+inline constexpr int kComparedColumns = 4;
+
+// The table of `comparison`, which holds a run and the tutor's; the best
+// plan's column and the money left hold "—" where there is no best plan.
+DebriefingTable ComparisonTable(const plan::Comparison& comparison);
+
+// What the search came to, in a sentence: the bound, the best plan's profit
+// and the gap, whether it is proven; or why there is no best plan.
+QString ComparisonOutcomeText(const plan::Comparison& comparison);
+
+// The outcome and the table as rich text, with a heading.
+QString ComparisonHtml(const plan::Comparison& comparison);
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_COMPARISON_TABLE_H_

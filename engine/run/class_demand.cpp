@@ -24,10 +24,14 @@ std::variant<Quantity, ClassDemandProblem> Horizon(const CellStore& scenario) {
 
 }  // namespace
 
+bool DrawsDemand(const CellStore& scenario) {
+  const std::string_view type = ReadText(scenario, kParameters.demand_type);
+  return type == "variabili" || type == "casuali";
+}
+
 std::variant<std::vector<ShopDemands>, ClassDemandProblem> DrawClassDemand(
     const CellStore& scenario, uint32_t seed) {
-  const std::string_view type = ReadText(scenario, kParameters.demand_type);
-  if (type != "variabili" && type != "casuali") return ClassDemandProblem::kNotRandom;
+  if (!DrawsDemand(scenario)) return ClassDemandProblem::kNotRandom;
   const auto horizon = Horizon(scenario);
   if (const auto* problem = std::get_if<ClassDemandProblem>(&horizon)) return *problem;
 

@@ -25,6 +25,10 @@ enum class ClassDemandProblem {
   kNoCeiling,  // the demand ceiling does not read as a whole number
 };
 
+// Whether the demand type of `scenario`'s scenario window draws the demand
+// ("variabili" or "casuali"): only such a demand is handed to a class.
+bool DrawsDemand(const CellStore& scenario);
+
 // The demand of days 1 to the horizon of the scenario that `scenario`'s
 // scenario window holds, drawn from `seed` (and, for "casuali", from the
 // clock day by day), or why there is none.

@@ -75,6 +75,28 @@ inline Box TriggerForBox(const std::function<void()>& trigger) {
   return seen;
 }
 
+// Once the next modal window opens, a file dialog, types `path` as the
+// file's name there and accepts it; reads the message box that follows into
+// `box`, when given. `offered` receives the file name the dialog offered,
+// `title`, when given, its title. A modal window that is no file dialog is
+// closed, `offered` then naming it.
+inline void OnNextFileDialog(const QString& path, QString& offered, Box* box = nullptr,
+                             QString* title = nullptr) {
+  OnNextModal([&offered, path, box, title](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (dialog == nullptr) {
+      offered = QStringLiteral("(no file dialog but «%1»)").arg(modal.windowTitle());
+      modal.close();
+      return;
+    }
+    if (title != nullptr) *title = dialog->windowTitle();
+    offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    if (box != nullptr) OnNextBox(*box);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
 // Runs `trigger`, which opens a file dialog, and types `path` as the file's
 // name there; reads the message box that follows into `box`, when given.
 // Returns the file name the dialog offered; `title`, when given, receives the
@@ -82,14 +104,7 @@ inline Box TriggerForBox(const std::function<void()>& trigger) {
 inline QString ChooseFile(const QString& path, const std::function<void()>& trigger,
                           Box* box = nullptr, QString* title = nullptr) {
   QString offered;
-  OnNextModal([&offered, path, box, title](QWidget& modal) {
-    auto& dialog = dynamic_cast<QFileDialog&>(modal);
-    if (title != nullptr) *title = dialog.windowTitle();
-    offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
-    if (box != nullptr) OnNextBox(*box);
-    static_cast<QDialog&>(dialog).accept();
-  });
+  OnNextFileDialog(path, offered, box, title);
   trigger();
   return offered;
 }

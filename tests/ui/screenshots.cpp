@@ -3,11 +3,11 @@
 // the scenario window open, the main window after the confirm (with its tool
 // button), with the keyboard on its next-day button, with the tip of a cell
 // shown over it, and on day 17 of an automatic run, the menu "Strumenti", the
-// guide searched for a word, the charts window after the 200 days of that run
-// with its debriefing and feedback, and with its table of figures, and again
-// after the run went on to day 20 000, each with its exports (the charts as
-// PNG and SVG pictures, the report as PDF), the scenario window in view mode
-// and the error box of a bad scenario text.
+// box "Studente", the guide searched for a word, the charts window after the
+// 200 days of that run with its debriefing and feedback, and with its table
+// of figures, and again after the run went on to day 20 000, each with its
+// exports (the charts as PNG and SVG pictures, the report as PDF), the
+// scenario window in view mode and the error box of a bad scenario text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -39,6 +40,9 @@ using lorvane::ui::NamedControl;
 using lorvane::ui::ProgramWindows;
 
 constexpr int kSettleMs = 300;
+
+// Who plays, in the pictures.
+const lorvane::Student kStudent{"Rossi Maria", "3B"};
 
 // Runs `step` once the event loop (or a modal one nested in it) has settled.
 void After(const std::function<void()>& step) { QTimer::singleShot(kSettleMs, step); }
@@ -83,7 +87,7 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
         [&charts](QIODevice& file) { return lorvane::ui::WriteChartsSvg(file, charts.charts()); });
   Write(directory, name("report_%1.pdf"), [&](QIODevice& file) {
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
-                                       charts.charts());
+                                       charts.charts(), kStudent);
   });
   charts.close();
 }
@@ -99,7 +103,7 @@ void SaveComparison(ProgramWindows& windows, const QDir& directory, const QStrin
   Save(charts, directory, QStringLiteral("confronto_%1.png").arg(day));
   Write(directory, QStringLiteral("report_%1_confronto.pdf").arg(day), [&](QIODevice& file) {
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
-                                       charts.charts(), charts.comparison().comparison());
+                                       charts.charts(), kStudent, charts.comparison().comparison());
   });
   charts.ShowPart(lorvane::ui::ChartsWindow::Part::kTrend);
   charts.close();
@@ -157,6 +161,22 @@ void SaveToolsMenu(ProgramWindows& windows, const QDir& directory,
   });
 }
 
+// Opens the box "Studente" from the menu, types a student in it, saves it
+// and cancels it, keeping nothing.
+void SaveStudentBox(ProgramWindows& windows, const QDir& directory) {
+  After([directory] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    box->findChild<QLineEdit*>(QStringLiteral("Nome"))
+        ->setText(QString::fromStdString(kStudent.name));
+    box->findChild<QLineEdit*>(QStringLiteral("Classe"))
+        ->setText(QString::fromStdString(kStudent.group));
+    Save(*box, directory, "student_box.png");
+    box->close();
+  });
+  windows.tools().EditStudent();
+}
+
 // Hovers the main window's control `name` until its tip shows, saves the
 // window with the tip drawn where it stands, and goes on with `then`.
 void SaveTip(ProgramWindows& windows, const QDir& directory, const char* name,
@@ -198,6 +218,8 @@ void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Qt's test place for the settings: the pictures show none of the user's.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: lorvane-screenshots DIRECTORY\n");
@@ -223,6 +245,7 @@ int main(int argc, char* argv[]) {
       NamedControl<QWidget>(menu.Controls(), "calcolo").setFocus(Qt::TabFocusReason);
       Save(menu, directory, "focus_main.png");
       SaveToolsMenu(windows, directory, [&] {
+        SaveStudentBox(windows, directory);
         SaveTip(windows, directory, "Pos_Ma", [&] {
           SaveGuide(windows, directory, "Mant_Ma", "mantenimento", [&] {
             SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");

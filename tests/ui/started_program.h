@@ -1,6 +1,7 @@
 // Test fixture for the program at work: its windows started offscreen, with
-// the start-up scenario confirmed and the main window active, and the ways a
-// user drives them.
+// the start-up scenario confirmed and the main window active, a student kept
+// in the settings (so that no save stops on the box "Studente"), and the ways
+// a user drives them.
 #ifndef LORVANE_TESTS_UI_STARTED_PROGRAM_H_
 #define LORVANE_TESTS_UI_STARTED_PROGRAM_H_
 
@@ -13,14 +14,19 @@
 #include <functional>
 #include <string>
 
+#include "fresh_settings.h"
 #include "modal_box.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "user_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
 
 inline constexpr int kWaitMs = 10000;
+
+// The student kept while the program runs.
+inline const Student kTestStudent{"Rossi Maria", "3B"};
 
 class StartedProgram : public ::testing::Test {
  protected:
@@ -30,6 +36,7 @@ class StartedProgram : public ::testing::Test {
   // Confirms the start-up scenario with `confirm`, given the scenario
   // window's controls.
   explicit StartedProgram(const std::function<void(const ControlMap&)>& confirm) {
+    KeepStudent(kTestStudent);
     windows_.run().Start();
     OnNextModal([this, confirm](QWidget&) { confirm(windows_.scenario_window().Controls()); });
     windows_.Show();
@@ -84,6 +91,7 @@ class StartedProgram : public ::testing::Test {
     TypeKey('A');
   }
 
+  FreshSettings settings_;  // before the windows, which may read them
   ProgramWindows windows_;
 };
 

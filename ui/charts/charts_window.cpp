@@ -19,6 +19,7 @@
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
+#include "user_settings.h"
 
 namespace lorvane::ui {
 
@@ -40,10 +41,11 @@ std::optional<Quantity> Horizon(const CellStore& cells) {
 }  // namespace
 
 ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
-                           ComparisonPanel::SaveRunLines save_plan)
+                           WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan)
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
+      who_plays_(who_plays),
       charts_(new HistoryCharts(history, this)),
       table_(new HistoryTable(history, this)),
       debriefing_(new DebriefingPanel(this)),
@@ -195,29 +197,30 @@ QString ChartsWindow::FeedbackText() const {
 }
 
 void ChartsWindow::Export(const QString& title, const QString& suffix, const QString& filter,
-                          const std::function<bool(QIODevice&)>& write) {
+                          const Student& student, const std::function<bool(QIODevice&)>& write) {
   Refresh();
   const QString path =
-      ChooseExportPath(this, title, ExportFileName(history_.Days(), suffix), filter);
+      ChooseExportPath(this, title, ExportFileName(history_.Days(), suffix, student), filter);
   if (!path.isEmpty()) WriteExportFile(this, path, write);
 }
 
 void ChartsWindow::ExportPng() {
   Export(QStringLiteral("Esporta i grafici come PNG"), QStringLiteral("png"),
-         QStringLiteral("Immagine PNG (*.png)"),
+         QStringLiteral("Immagine PNG (*.png)"), KeptStudent(),
          [this](QIODevice& file) { return WriteChartsPng(file, *charts_); });
 }
 
 void ChartsWindow::ExportSvg() {
   Export(QStringLiteral("Esporta i grafici come SVG"), QStringLiteral("svg"),
-         QStringLiteral("Disegno SVG (*.svg)"),
+         QStringLiteral("Disegno SVG (*.svg)"), KeptStudent(),
          [this](QIODevice& file) { return WriteChartsSvg(file, *charts_); });
 }
 
 void ChartsWindow::ExportPdf() {
+  const Student student = who_plays_.ForRunFile(this);
   Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
-         QStringLiteral("Documento PDF (*.pdf)"), [this](QIODevice& file) {
-           return WriteRunReport(file, cells_, history_.Days(), *charts_,
+         QStringLiteral("Documento PDF (*.pdf)"), student, [this, &student](QIODevice& file) {
+           return WriteRunReport(file, cells_, history_.Days(), *charts_, student,
                                  comparison_->comparison());
          });
 }

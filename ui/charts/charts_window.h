@@ -16,6 +16,7 @@
 #include "history.h"
 #include "history_charts.h"
 #include "history_table.h"
+#include "who_plays.h"
 
 class QLabel;
 class QTabWidget;
@@ -27,10 +28,11 @@ class ChartsWindow : public QWidget {
 
  public:
   // A window of its own over `main_window`, hidden. It listens to `history`
-  // until it is destroyed; the history and the cells must outlive it.
-  // `save_plan` saves the best plan's run file, asking where.
+  // until it is destroyed; the history, the cells and `who_plays` (who the
+  // report names) must outlive it. `save_plan` saves the best plan's run
+  // file, asking where.
   ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
-               ComparisonPanel::SaveRunLines save_plan);
+               WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan);
   ~ChartsWindow() override;
   ChartsWindow(const ChartsWindow&) = delete;
   ChartsWindow& operator=(const ChartsWindow&) = delete;
@@ -73,13 +75,15 @@ class ChartsWindow : public QWidget {
   QWidget* CreateSidePanel();
   QLabel* CreateFeedback(QWidget& panel);
   void ShowFeedback();
-  // Asks for a file of kind `suffix`, shown first with every day recorded,
-  // and writes it through `write`.
+  // Asks for a file of kind `suffix`, offered under a name that carries
+  // `student`'s, shown first with every day recorded, and writes it through
+  // `write`.
   void Export(const QString& title, const QString& suffix, const QString& filter,
-              const std::function<bool(QIODevice&)>& write);
+              const Student& student, const std::function<bool(QIODevice&)>& write);
 
   RunHistory& history_;
   const CellStore& cells_;
+  WhoPlays& who_plays_;
   HistoryCharts* charts_;
   HistoryTable* table_;
   DebriefingPanel* debriefing_;

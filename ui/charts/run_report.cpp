@@ -8,6 +8,7 @@
 #include "comparison_table.h"
 #include "debriefing.h"
 #include "feedback_text.h"
+#include "messages.h"
 #include "run_summary.h"
 #include "utf8_text.h"
 
@@ -48,23 +49,38 @@ QString ScenarioHtml(const CellStore& cells) {
       .arg(rows);
 }
 
-// The title, then the scenario and the debriefing side by side, then the
-// feedback.
-QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days,
+// "Studente: NAME   Classe: CLASS", each when known; nothing for nobody.
+QString StudentHtml(const Student& student) {
+  QStringList parts;
+  for (const auto& [heading, value] :
+       {std::pair{kStudentHeading, &student.name}, std::pair{kClassHeading, &student.group}}) {
+    if (value->empty()) continue;
+    parts << QStringLiteral("<b>%1:</b> %2")
+                 .arg(ToQString(heading), ToQString(*value).toHtmlEscaped());
+  }
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral("<p>%1</p>").arg(parts.join("&nbsp;&nbsp;&nbsp;"));
+}
+
+// The title and who played, then the scenario and the debriefing side by
+// side, then the feedback.
+QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days, const Student& student,
                    const plan::Comparison* comparison) {
   const Quantity day = days.empty() ? 0 : days.back().day;
   return QStringLiteral(
-             "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>"
-             "<table width=\"100%\"><tr><td valign=\"top\">%2</td>"
-             "<td valign=\"top\">%3</td></tr></table>%4")
-      .arg(QString::number(day), ScenarioHtml(cells), DebriefingHtml(Summarize(days)),
+             "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>%2"
+             "<table width=\"100%\"><tr><td valign=\"top\">%3</td>"
+             "<td valign=\"top\">%4</td></tr></table>%5")
+      .arg(QString::number(day), StudentHtml(student), ScenarioHtml(cells),
+           DebriefingHtml(Summarize(days)),
            FeedbackHtml(RunFeedback(cells, days, BestDaysFor(comparison, days))));
 }
 
 }  // namespace
 
 bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
-                    HistoryCharts& charts, const plan::Comparison* comparison) {
+                    HistoryCharts& charts, const Student& student,
+                    const plan::Comparison* comparison) {
   QPdfWriter pdf(&file);
   pdf.setTitle(QStringLiteral("Lorvane — Rapporto della simulazione"));
   pdf.setCreator(QStringLiteral("Lorvane"));
@@ -80,7 +96,7 @@ bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const Day
   QFont font = header.defaultFont();
   font.setPixelSize(kTextPixels);
   header.setDefaultFont(font);
-  header.setHtml(HeaderHtml(cells, days, comparison));
+  header.setHtml(HeaderHtml(cells, days, student, comparison));
   header.setTextWidth(page.width());
   header.drawContents(&painter);
 

@@ -5,10 +5,12 @@
 #include <variant>
 
 #include "action_dispatch.h"
+#include "class_demand.h"
 #include "export_file.h"
 #include "lorvane_file.h"
 #include "run_file_player.h"
 #include "script_player.h"
+#include "user_settings.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
@@ -53,6 +55,9 @@ std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
 // for editing.
 void FillScenarioOnOpening(ProgramWindows& windows, std::vector<ScriptCommand> scenario) {
   windows.host().BeforeNextEdit([&windows, scenario = std::move(scenario)] {
+    // The demand a class scenario opened before handed out ends here: this
+    // scenario hands out its own, or none.
+    if (!windows.run().given_demand().empty()) windows.run().ForgetGivenDemand();
     SilentOutput nothing;
     for (const ScriptCommand& command : scenario) PlayCommand(command, windows.run(), nothing);
   });
@@ -62,7 +67,7 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
           const std::vector<std::string>& lines) {
   const std::string saved_at =
       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")).toStdString();
-  const auto text = LorvaneFileText(kind, lines, saved_at);
+  const auto text = LorvaneFileText(kind, lines, saved_at, KeptStudent());
   if (const auto* problem = std::get_if<FileTextProblem>(&text)) {
     ShowErrorBox(
         &windows.main_window(),
@@ -75,7 +80,24 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
                   .arg(kLargestScriptMiB));
     return false;
   }
-  return WriteExportFile(&windows.main_window(), path, std::get<std::string>(text));
+  if (!WriteExportFile(&windows.main_window(), path, std::get<std::string>(text))) return false;
+  KeepRecentFile(path);
+  return true;
+}
+
+// Why a scenario's demand cannot be handed to a class, in the user's words.
+QString WhyNoClassDemand(ClassDemandProblem problem) {
+  switch (problem) {
+    case ClassDemandProblem::kNotRandom:
+      return QStringLiteral("la domanda non è «variabili» né «casuali»");
+    case ClassDemandProblem::kNoHorizon:
+      return QStringLiteral("la durata non è un numero intero maggiore di zero");
+    case ClassDemandProblem::kTooLong:
+      return QStringLiteral("la durata supera i %1 giorni").arg(kLongestClassHorizon);
+    case ClassDemandProblem::kNoCeiling:
+      return QStringLiteral("la domanda massima non è un numero intero");
+  }
+  return {};
 }
 
 }  // namespace
@@ -88,6 +110,7 @@ std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const
     ShowErrorBox(parent, Described(path, *problem));
     return std::nullopt;
   }
+  KeepRecentFile(path);
   return std::get<std::vector<ScriptCommand>>(std::move(parsed));
 }
 
@@ -118,6 +141,21 @@ void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path) {
 
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path) {
   return Save(windows, path, FileKind::kScenario, ScenarioLines(windows.cells()));
+}
+
+bool SaveClassScenarioFile(ProgramWindows& windows, const QString& path) {
+  const auto seed = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+  const auto drawn = DrawClassDemand(windows.cells(), seed);
+  if (const auto* problem = std::get_if<ClassDemandProblem>(&drawn)) {
+    ShowErrorBox(
+        &windows.main_window(),
+        QStringLiteral("Impossibile salvare lo scenario %1 con la stessa domanda per tutta "
+                       "la classe: %2.")
+            .arg(Named(path), WhyNoClassDemand(*problem)));
+    return false;
+  }
+  return Save(windows, path, FileKind::kScenario,
+              ScenarioLines(windows.cells(), std::get<std::vector<ShopDemands>>(drawn)));
 }
 
 bool SaveRunFile(ProgramWindows& windows, const QString& path) {

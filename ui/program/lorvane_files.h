@@ -15,9 +15,10 @@ class QWidget;
 
 namespace lorvane::ui {
 
-// The commands of the file at `path`, checked whole; nothing, after an error
-// box over `parent`, when it cannot be read, is larger than 64 MiB, is no text
-// or holds a line that is no command.
+// The commands of the file at `path`, checked whole, the file becoming the
+// newest of the recent files; nothing, after an error box over `parent`, when
+// it cannot be read, is larger than 64 MiB, is no text or holds a line that
+// is no command.
 std::optional<std::vector<ScriptCommand>> ReadLorvaneFile(QWidget* parent, const QString& path);
 
 // Opens the file at `path` in the windows: a scenario is typed into the
@@ -32,9 +33,15 @@ void OpenLorvaneFile(ProgramWindows& windows, const QString& path);
 void OpenLorvaneFileAtStartup(ProgramWindows& windows, const QString& path);
 
 // Saves the scenario window's texts, or the run so far, at `path`, written
-// whole or not at all. Returns whether it was saved.
+// whole or not at all, the file becoming the newest of the recent files.
+// Returns whether it was saved.
 bool SaveScenarioFile(ProgramWindows& windows, const QString& path);
 bool SaveRunFile(ProgramWindows& windows, const QString& path);
+// Saves the scenario as SaveScenarioFile does, with the demand of every day
+// of its horizon drawn once, as its demand type draws it, so that every run
+// started from the file meets the same demand. A scenario whose demand cannot
+// be drawn so gets an error box saying why, and nothing is saved.
+bool SaveClassScenarioFile(ProgramWindows& windows, const QString& path);
 // Saves `lines`, a run other than the windows' own (the best plan), at `path`.
 bool SaveRunLines(ProgramWindows& windows, const QString& path,
                   const std::vector<std::string>& lines);

@@ -2,18 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 #include <string>
 #include <string_view>
 
 #include "MenuGE.h"
+#include "action_dispatch.h"
+#include "class_demand.h"
 #include "control_help.h"
 #include "export_file.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "user_settings.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -31,6 +36,8 @@ struct Entry {
   // Its shortcut works on the scenario window too, also while it is shown
   // modally.
   bool on_scenario_window = false;
+  // A menu of its own instead of a handler, filled by this as it opens.
+  void (ProgramTools::*fill)(QMenu&) = nullptr;
 };
 
 // The menu's entries, in the order it shows them.
@@ -40,6 +47,8 @@ constexpr Entry kEntries[] = {
     {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
     {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
+    {"Studente…", "", &ProgramTools::EditStudent, false},
+    {"File recenti", "", nullptr, true, false, &ProgramTools::FillRecentFiles},
     {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
 };
 
@@ -67,9 +76,12 @@ ProgramTools::ProgramTools(ProgramWindows& windows)
       cells_(windows.cells()),
       menu_(window_, NamedControl<QToolButton>(window_.Controls(), "Strumenti")) {
   for (const Entry& entry : kEntries) {
-    QAction& action = menu_.Add(entry.text, entry.shortcut, [this, entry] {
-      if (MayAct(entry.between_runs_only)) (this->*entry.handler)();
-    });
+    QAction& action = entry.fill != nullptr ? AddFilledMenu(entry.text, entry.fill)
+                                            : menu_.Add(entry.text, entry.shortcut, [this, entry] {
+                                                if (MayAct(entry.between_runs_only)) {
+                                                  (this->*entry.handler)();
+                                                }
+                                              });
     // Shown as it is now; its shortcut stays live, the handler refusing.
     QObject::connect(&menu_.menu(), &QMenu::aboutToShow, &action, [this, &action, entry] {
       action.setEnabled(MayAct(entry.between_runs_only));
@@ -80,6 +92,13 @@ ProgramTools::ProgramTools(ProgramWindows& windows)
   }
 }
 
+QAction& ProgramTools::AddFilledMenu(std::string_view text, void (ProgramTools::*fill)(QMenu&)) {
+  QMenu& submenu = menu_.AddSubmenu(text);
+  QObject::connect(&submenu, &QMenu::aboutToShow, &submenu,
+                   [this, &submenu, fill] { (this->*fill)(submenu); });
+  return *submenu.menuAction();
+}
+
 bool ProgramTools::MayAct(bool between_runs_only) const {
   return !between_runs_only || !window_.run_progress().Running();
 }
@@ -87,7 +106,7 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 void ProgramTools::ShowCharts() {
   if (!charts_window_) {
     charts_window_ = std::make_unique<ChartsWindow>(
-        window_, history_, cells_,
+        window_, history_, cells_, who_plays_,
         [this](const std::vector<std::string>& lines) { SaveBestPlan(lines); });
     // The menu's shortcuts work there too: the guide and the exports are
     // at hand without the mouse, which alone could take the main window back.
@@ -106,23 +125,61 @@ void ProgramTools::ShowGuide() {
 }
 
 void ProgramTools::ExportCsv() {
+  const Student student = who_plays_.ForRunFile(&window_);
   const auto days = history_.Days();
   const QString path = ChooseExportPath(&window_, QStringLiteral("Esporta CSV"),
-                                        ExportFileName(days, QStringLiteral("csv")),
+                                        ExportFileName(days, QStringLiteral("csv"), student),
                                         QStringLiteral("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(&window_, path, HistoryCsv(days));
+  WriteExportFile(&window_, path, HistoryCsv(days, student));
 }
+
+void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
 
 void ProgramTools::OpenFile() {
   const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
   if (!path.isEmpty()) OpenLorvaneFile(windows_, path);
 }
 
+void ProgramTools::FillRecentFiles(QMenu& menu) {
+  menu.clear();
+  const QStringList paths = RecentFiles();
+  if (paths.isEmpty()) menu.addAction(QStringLiteral("Nessun file"))->setEnabled(false);
+  for (const QString& path : paths) {
+    QAction* entry =
+        menu.addAction(QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&")));
+    QObject::connect(entry, &QAction::triggered, &menu, [this, path] {
+      RunAction(&window_, [this, path] {
+        if (MayAct(true)) OpenRecentFile(path);
+      });
+    });
+  }
+}
+
+void ProgramTools::OpenRecentFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    ForgetRecentFile(path);
+    ShowErrorBox(&window_, QStringLiteral("Il file «%1» non c'è più: è stato tolto dai file "
+                                          "recenti.")
+                               .arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  OpenLorvaneFile(windows_, path);
+}
+
 void ProgramTools::SaveScenario() {
+  // Offered only where runs would otherwise meet different demands.
+  SaveOption class_demand{QStringLiteral("DomandaDellaClasse"),
+                          QStringLiteral("La stessa domanda per tutta la classe")};
   const QString path = ChooseExportPath(&window_, QStringLiteral("Salva scenario"),
-                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles);
-  if (!path.isEmpty()) SaveScenarioFile(windows_, path);
+                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles,
+                                        DrawsDemand(cells_) ? &class_demand : nullptr);
+  if (path.isEmpty()) return;
+  if (class_demand.chosen) {
+    SaveClassScenarioFile(windows_, path);
+  } else {
+    SaveScenarioFile(windows_, path);
+  }
 }
 
 void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
@@ -134,9 +191,10 @@ void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
 }
 
 void ProgramTools::SaveRun() {
-  const QString path =
-      ChooseExportPath(&window_, QStringLiteral("Salva partita"),
-                       ExportFileName(history_.Days(), QStringLiteral("lorvane")), kLorvaneFiles);
+  const Student student = who_plays_.ForRunFile(&window_);
+  const QString path = ChooseExportPath(
+      &window_, QStringLiteral("Salva partita"),
+      ExportFileName(history_.Days(), QStringLiteral("lorvane"), student), kLorvaneFiles);
   if (!path.isEmpty()) SaveRunFile(windows_, path);
 }
 

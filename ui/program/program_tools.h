@@ -4,13 +4,16 @@
 #ifndef LORVANE_UI_PROGRAM_TOOLS_H_
 #define LORVANE_UI_PROGRAM_TOOLS_H_
 
+#include <QString>
 #include <memory>
+#include <string_view>
 
 #include "cell_store.h"
 #include "charts_window.h"
 #include "guide_window.h"
 #include "history.h"
 #include "tools_menu.h"
+#include "who_plays.h"
 
 namespace lorvane::ui {
 
@@ -34,17 +37,29 @@ class ProgramTools {
   // opened at the topic of the control that has the keyboard, above the
   // window it was asked from.
   void ShowGuide();
+  // Asks who plays, for the files and reports of the runs played here.
+  void EditStudent();
 
   // "Esporta CSV…": the run's history as CSV, the same bytes as the runner's
-  // --csv, to a file the user chooses.
+  // --csv, to a file the user chooses; the student is asked first when none
+  // is kept, once a session, as for "Salva partita…" and the report.
   void ExportCsv();
 
   // "Apri…": a scenario or a run file, chosen by the user, opened in the
   // windows.
   void OpenFile();
 
+  // "File recenti": `menu` filled with the Lorvane files opened or saved
+  // last, newest first, each opened as "Apri…" opens it.
+  void FillRecentFiles(QMenu& menu);
+  // Opens the recent file at `path`; one that is no longer there is dropped
+  // from the recent files, with an error box naming it.
+  void OpenRecentFile(const QString& path);
+
   // "Salva scenario…" and "Salva partita…": the scenario window's texts, or
-  // the run so far, to a Lorvane file the user chooses.
+  // the run so far, to a Lorvane file the user chooses. For a demand that is
+  // drawn, the save dialog offers "La stessa domanda per tutta la classe":
+  // the scenario then hands the same demand to every run started from it.
   void SaveScenario();
   void SaveRun();
   // "Salva il piano migliore…" of the charts window: the best plan's run file,
@@ -61,12 +76,16 @@ class ProgramTools {
   // Whether an entry may act now: a file is opened or saved between
   // automatic runs, when the run is whole.
   bool MayAct(bool between_runs_only) const;
+  // Adds a menu of its own to the menu, filled by `fill` as it opens; returns
+  // the entry that opens it.
+  QAction& AddFilledMenu(std::string_view text, void (ProgramTools::*fill)(QMenu&));
 
   ProgramWindows& windows_;
   TMenuGEN& window_;
   RunHistory& history_;
   const CellStore& cells_;
   ToolsMenu menu_;
+  WhoPlays who_plays_;
   std::unique_ptr<ChartsWindow> charts_window_;
   std::unique_ptr<GuideWindow> guide_window_;
 };

@@ -31,6 +31,8 @@ QAction& ToolsMenu::Add(std::string_view text, std::string_view shortcut,
   return *action;
 }
 
+QMenu& ToolsMenu::AddSubmenu(std::string_view text) { return *menu_.addMenu(ToQString(text)); }
+
 bool ToolsMenu::IsEntryShortcut(const QKeyEvent& key) const {
   const QKeySequence typed(key.keyCombination());
   const QList<QAction*> actions = menu_.actions();

@@ -27,6 +27,10 @@ class ToolsMenu : public QObject {
   // window: a failure shows the error box.
   QAction& Add(std::string_view text, std::string_view shortcut, std::function<void()> handler);
 
+  // Adds a menu of its own at the end, under `text` (UTF-8), which the menu
+  // owns.
+  QMenu& AddSubmenu(std::string_view text);
+
   QMenu& menu() { return menu_; }
 
  protected:

@@ -1,22 +1,34 @@
 #include "export_file.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 
 #include "action_dispatch.h"
+#include "user_settings.h"
 #include "whole_file.h"
 
 namespace lorvane::ui {
 
 namespace {
 
-// Where the next file dialog opens: the folder of the last file chosen.
-QString& LastFolder() {
-  static QString folder = QDir::homePath();
-  return folder;
+// A name as a part of a file name: lower case, accents dropped, letters and
+// digits only, anything else as one hyphen between words.
+QString NamePart(const QString& name) {
+  QString part;
+  for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+    if (c.isLetterOrNumber() && c.unicode() < 128) {
+      part += c.toLower();
+    } else if (!c.isMark() && !part.isEmpty() && !part.endsWith(u'-')) {
+      part += u'-';
+    }
+  }
+  if (part.endsWith(u'-')) part.chop(1);
+  return part;
 }
 
 void ShowWriteError(QWidget* parent, const QString& path, const QString& reason) {
@@ -28,10 +40,10 @@ void ShowWriteError(QWidget* parent, const QString& path, const QString& reason)
 
 // The path chosen in the program's own file dialog, made ready by `prepare`,
 // or an empty text when the user cancels; its folder is where the next
-// dialog opens.
+// dialog opens, also in later sessions.
 QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
                    const std::function<void(QFileDialog&)>& prepare) {
-  QFileDialog dialog(parent, title, LastFolder(), filter);
+  QFileDialog dialog(parent, title, KeptFolder(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   prepare(dialog);
   // Shown and activated before its loop starts, as the message boxes are.
@@ -40,25 +52,46 @@ QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
   dialog.activateWindow();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
-  LastFolder() = QFileInfo(path).absolutePath();
+  KeepFolder(QFileInfo(path).absolutePath());
   return path;
+}
+
+// The program's own dialog lays its controls out on a grid: the check box
+// goes on a row of its own under them, `option` following it.
+void AddCheckBox(QFileDialog& dialog, SaveOption& option) {
+  auto* box = new QCheckBox(option.text, &dialog);
+  box->setObjectName(option.name);
+  QObject::connect(box, &QCheckBox::toggled, &dialog,
+                   [&option](bool ticked) { option.chosen = ticked; });
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+  }
 }
 
 }  // namespace
 
-QString ExportFileName(std::span<const DayRecord> days, const QString& suffix) {
+QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
+                       const Student& student) {
   const Quantity day = days.empty() ? 0 : days.back().day;
-  return QStringLiteral("lorvane-giorno-%1.%2").arg(day).arg(suffix);
+  const QString who = NamePart(QString::fromStdString(student.name));
+  return QStringLiteral("lorvane-%1giorno-%2.%3")
+      .arg(who.isEmpty() ? QString() : who + u'-')
+      .arg(day)
+      .arg(suffix);
 }
 
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
-                         const QString& filter) {
-  return ChosenPath(parent, title, filter, [&file_name](QFileDialog& dialog) {
+                         const QString& filter, SaveOption* option) {
+  if (option != nullptr) option->chosen = false;
+  const QString path = ChosenPath(parent, title, filter, [&](QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QFileInfo(file_name).suffix());
     dialog.selectFile(file_name);
+    if (option != nullptr) AddCheckBox(dialog, *option);
   });
+  if (option != nullptr && path.isEmpty()) option->chosen = false;
+  return path;
 }
 
 QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter) {

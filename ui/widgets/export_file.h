@@ -11,21 +11,35 @@
 #include <string_view>
 
 #include "history.h"
+#include "student.h"
 
 class QIODevice;
 class QWidget;
 
 namespace lorvane::ui {
 
-// "lorvane-giorno-D.SUFFIX", D being the last day of `days` (0 for none).
-QString ExportFileName(std::span<const DayRecord> days, const QString& suffix);
+// "lorvane-giorno-D.SUFFIX", D being the last day of `days` (0 for none);
+// with the student's name when known: "lorvane-rossi-maria-giorno-D.SUFFIX"
+// (lower case, letters and digits only, the rest as single hyphens).
+QString ExportFileName(std::span<const DayRecord> days, const QString& suffix,
+                       const Student& student = {});
+
+// A choice offered with a save: a check box under the file's name, named
+// `name` for the tests and for screen readers, unticked at first; `chosen`
+// says whether it was ticked when the file was chosen.
+struct SaveOption {
+  QString name;
+  QString text;
+  bool chosen = false;
+};
 
 // Asks where to save, in the program's own save dialog (the same on every
 // desktop) titled `title`, offering `file_name` in the folder of the last
-// export. `filter` names the kind of file ("File CSV (*.csv)"). Returns the
-// chosen path, or an empty text when the user cancels.
+// file chosen, in this session or an earlier one, and `option` when given.
+// `filter` names the kind of file ("File CSV (*.csv)"). Returns the chosen
+// path, or an empty text when the user cancels.
 QString ChooseExportPath(QWidget* parent, const QString& title, const QString& file_name,
-                         const QString& filter);
+                         const QString& filter, SaveOption* option = nullptr);
 
 // Asks which file to open, in the program's own open dialog titled `title`,
 // in the folder of the last file chosen. Returns the chosen path, or an empty

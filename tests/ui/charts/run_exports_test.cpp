@@ -42,7 +42,8 @@ class RunExportsTest : public StartedProgram {
 
 TEST_F(RunExportsTest, TheChartsBecomePngAndSvgPictures) {
   const QString png = folder_.filePath("grafici.png");
-  EXPECT_EQ(ChooseFile(png, [this] { Charts().ExportPng(); }), "lorvane-giorno-200.png");
+  EXPECT_EQ(ChooseFile(png, [this] { Charts().ExportPng(); }),
+            "lorvane-rossi-maria-giorno-200.png");
   const QImage image(png);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(2400, 1600));
@@ -53,7 +54,8 @@ TEST_F(RunExportsTest, TheChartsBecomePngAndSvgPictures) {
   EXPECT_GT(drawn, image.width() * image.height() / 16 / 50) << "more than 2% is drawn on";
 
   const QString svg = folder_.filePath("grafici.svg");
-  EXPECT_EQ(ChooseFile(svg, [this] { Charts().ExportSvg(); }), "lorvane-giorno-200.svg");
+  EXPECT_EQ(ChooseFile(svg, [this] { Charts().ExportSvg(); }),
+            "lorvane-rossi-maria-giorno-200.svg");
   QFile file(svg);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
@@ -63,7 +65,8 @@ TEST_F(RunExportsTest, TheChartsBecomePngAndSvgPictures) {
 
 TEST_F(RunExportsTest, TheReportIsOneA4PageWithTheDebriefingsFigures) {
   const QString pdf = folder_.filePath("rapporto.pdf");
-  EXPECT_EQ(ChooseFile(pdf, [this] { Charts().ExportPdf(); }), "lorvane-giorno-200.pdf");
+  EXPECT_EQ(ChooseFile(pdf, [this] { Charts().ExportPdf(); }),
+            "lorvane-rossi-maria-giorno-200.pdf");
 
   const QString info = Output("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
@@ -73,6 +76,8 @@ TEST_F(RunExportsTest, TheReportIsOneA4PageWithTheDebriefingsFigures) {
   const QString text = Output("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC);
   const RunSummary summary = Summarize(windows_.run().history().Days());
   QStringList figures = {"Rapporto della simulazione al giorno 200",
+                         "Studente: Rossi Maria",
+                         "Classe: 3B",
                          "Riepilogo dopo 200 giorni",
                          "Scorte a fine giornata",
                          "Ricavo, costi e profitto cumulati",

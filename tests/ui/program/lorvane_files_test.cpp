@@ -41,11 +41,15 @@ constexpr Window kScenario = Window::Dati;
 constexpr int kWaitMs = 10000;
 
 // A program's windows, started and with the start-up scenario confirmed by a
-// click (or, for `file`, started with the file).
-std::unique_ptr<ProgramWindows> Started(const std::function<void(ProgramWindows&)>& in_scenario) {
+// click after `in_scenario`; `before_show`, when given, prepares them before
+// they are first shown.
+std::unique_ptr<ProgramWindows> Started(
+    const std::function<void(ProgramWindows&)>& in_scenario,
+    const std::function<void(ProgramWindows&)>& before_show = {}) {
   auto windows = std::make_unique<ProgramWindows>();
   windows->run().Start();
   ProgramWindows& w = *windows;
+  if (before_show) before_show(w);
   OnNextModal([&w, &in_scenario](QWidget&) {
     in_scenario(w);
     QTest::mouseClick(&NamedControl<QPushButton>(w.scenario_window().Controls(), "conferma"),
@@ -324,6 +328,25 @@ void ExpectTheSavedRunPlaysToTheWindowsState(ProgramWindows& windows, const QStr
     SCOPED_TRACE(part);
     EXPECT_EQ(in_runner[part].toObject(), shown[part].toObject());
   }
+}
+
+TEST_F(LorvaneFilesTest, AClassScenarioNamedAtStartUpHandsOutItsDemandThere) {
+  const QString scenario = Write(Path("classe.lorvane"),
+                                 "select Dati TipoVendite 1\nset Dati durata 10\n"
+                                 "demand 1 2 3 4\ndemand 4 0 2 6\n");
+  const auto windows =
+      Started([](ProgramWindows&) {},
+              [&scenario](ProgramWindows& w) { OpenLorvaneFileAtStartup(w, scenario); });
+  for (int day = 0; day < 3; ++day) Click(*windows, "calcolo");
+  const auto days = windows->run().history().Days();
+  ASSERT_EQ(days.size(), 4u);
+  static constexpr int32_t kGiven[2][kShopCount] = {{1, 2, 3, 4}, {4, 0, 2, 6}};
+  for (std::size_t day = 1; day <= 2; ++day) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      EXPECT_EQ(days[day].shops[k].demand, kGiven[day - 1][k]) << day << " " << k;
+    }
+  }
+  ExpectTheSavedRunPlaysToTheWindowsState(*windows, Path("partita.lorvane"));
 }
 
 TEST_F(LorvaneFilesTest, ARunFileThatWouldNeverEndIsStoppedFromItsProgressBox) {

@@ -46,9 +46,14 @@ class ToolsMenuTest : public StartedProgram {
   const RunHistory& History() { return windows_.run().history(); }
 };
 
-const std::vector<std::string> kEntries = {
-    "Apri… Ctrl+O",      "Salva scenario… Ctrl+S", "Salva partita… Ctrl+Shift+S",
-    "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Guida… F1"};
+const std::vector<std::string> kEntries = {"Apri… Ctrl+O",
+                                           "Salva scenario… Ctrl+S",
+                                           "Salva partita… Ctrl+Shift+S",
+                                           "Andamento… Ctrl+G",
+                                           "Esporta CSV… Ctrl+E",
+                                           "Studente… ",
+                                           "File recenti ",
+                                           "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -125,12 +130,13 @@ TEST_F(ToolsMenuTest, ExportCsvWritesTheEnginesBytes) {
   for (int day = 0; day < 3; ++day) ClickMain("calcolo");
   QTemporaryDir folder;
   const QString path = folder.filePath("corsa.csv");
-  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }), "lorvane-giorno-3.csv");
+  EXPECT_EQ(ChooseFile(path, [this] { windows_.tools().ExportCsv(); }),
+            "lorvane-rossi-maria-giorno-3.csv");
 
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   ASSERT_EQ(History().Days().size(), 4u);
-  EXPECT_EQ(file.readAll().toStdString(), HistoryCsv(History().Days()));
+  EXPECT_EQ(file.readAll().toStdString(), HistoryCsv(History().Days(), kTestStudent));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"corsa.csv"});
 }
 
@@ -167,7 +173,7 @@ TEST_F(ToolsMenuTest, TheFileShortcutsOpenTheirDialogs) {
       {Qt::ControlModifier | Qt::Key_S, "Salva scenario", QFileDialog::AcceptSave,
        "scenario.lorvane"},
       {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, "Salva partita",
-       QFileDialog::AcceptSave, "lorvane-giorno-3.lorvane"},
+       QFileDialog::AcceptSave, "lorvane-rossi-maria-giorno-3.lorvane"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
@@ -229,10 +235,11 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
   PlayAutomaticRun();
 
   EXPECT_FALSE(dialog_opened) << "Ctrl+O during the run";
-  EXPECT_EQ(entries, (std::vector<std::string>{
-                         "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
-                         "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
-                         "Esporta CSV… Ctrl+E", "Guida… F1"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{
+                "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
+                "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
+                "Esporta CSV… Ctrl+E", "Studente… ", "(disabled) File recenti ", "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDays = 15;
+constexpr int kDays = 12;
 
 // `text` with `line` put before its line `number` (1-based).
 std::string Inserted(const std::string& text, int number, const std::string& line) {
@@ -67,7 +67,7 @@ class GradeTest : public ::testing::Test {
     WriteFile(f / "b/scenario_b.lorvane", FileText(FileKind::kScenario, b));
     WriteFile(f / "anna.lorvane", anna);
     WriteFile(f / "carlo.lorvane", RunFileText(a, Ordering("Carlo Verdi", "3A", 0), kDays));
-    WriteFile(f / "dario.lorvane", RunFileText(a, Ordering("Dario Rossi", "3A", 5), 10));
+    WriteFile(f / "dario.lorvane", RunFileText(a, Ordering("Dario Rossi", "3A", 5), 5));
     WriteFile(f / "elena.lorvane", RunFileText(a, elena, kDays));
     WriteFile(f / "b/franca.lorvane", RunFileText(b, Ordering("Franca Gialli", "3B", 3), kDays));
     WriteFile(f / "gino.lorvane",
@@ -79,7 +79,7 @@ class GradeTest : public ::testing::Test {
     // line that cannot play.
     WriteFile(f / "ritoccato.lorvane",
               Inserted(Renamed(anna, "Rita Conti"), 4, "# Profitto: 99999"));
-    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Rocco Neri"), 30, "click Calcolo"));
+    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Rocco Neri"), 20, "click Calcolo"));
     WriteFile(f / "note.txt", "appunti\n");
     WriteFile(f / "vuoto.lorvane", "");
     WriteFile(f / "binario.lorvane", std::string("\x7f"
@@ -136,7 +136,7 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
       {"note.txt", false, "non è un file Lorvane", 0},
       {"perso.lorvane", false, "non si può leggere", 0},
       {"ritoccato.lorvane", true, "", 3},
-      {"rotto.lorvane", false, "non rigiocabile: riga 30: unknown control: Calcolo", 0},
+      {"rotto.lorvane", false, "non rigiocabile: riga 20: unknown control: Calcolo", 0},
       {"scenario_a.lorvane", true, "scenario: nessuna partita", 0},
       {"sub/bruno_bis.lorvane", true, "due file dello stesso studente: conta questo", 6},
       {"vuoto.lorvane", false, "file vuoto", 0},
@@ -163,7 +163,7 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
             R"({"file":"rotto.lorvane","student":"Rocco Neri","class":"3A","kind":null,)"
             R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
-            R"("error":"non rigiocabile: riga 30: unknown control: Calcolo","tutor":null,)"
+            R"("error":"non rigiocabile: riga 20: unknown control: Calcolo","tutor":null,)"
             R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"rank":null})");
 }
 
@@ -184,7 +184,7 @@ TEST_F(GradeTest, ARunIsGradedByWhatItPlaysTo) {
             }));
   EXPECT_EQ(Graded("ritoccato.lorvane").grade->profit, grade.profit) << "its claim is ignored";
   EXPECT_EQ(Graded("ritoccato.lorvane").grade->student, (Student{"Rita Conti", "3A"}));
-  EXPECT_EQ(Graded("dario.lorvane").grade->days, 10);
+  EXPECT_EQ(Graded("dario.lorvane").grade->days, 5);
   EXPECT_EQ(Graded("dario.lorvane").grade->fingerprint, grade.fingerprint)
       << "the same demand, however far played";
   EXPECT_EQ(Graded("scenario_a.lorvane").grade->fingerprint, grade.fingerprint);
@@ -247,7 +247,7 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
   EXPECT_EQ(std::ranges::count(text, '\n'), static_cast<long>(graded_->size() + 1));
   const FileGrade& elena = *Graded("elena.lorvane").grade;
   EXPECT_NE(text.find("\r\nelena.lorvane;Elena Neri;3A;run;" + elena.fingerprint +
-                      ";15;15;sì;;sì;2;12;" + FormatMoney(elena.profit) + ";"),
+                      ";12;12;sì;;sì;2;9;" + FormatMoney(elena.profit) + ";"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;\r\n"), std::string::npos);

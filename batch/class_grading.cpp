@@ -69,10 +69,13 @@ std::string ProblemOfPlace(const Found& found, const fs::path& folder) {
   if (found.path.extension() != ".lorvane") return "non è un file Lorvane";
   std::error_code error;
   if (fs::is_symlink(found.path, error)) {
-    const fs::path target = fs::weakly_canonical(found.path, error);
-    const fs::path inside = fs::weakly_canonical(folder, error);
+    std::error_code target_error, folder_error;
+    const fs::path target = fs::weakly_canonical(found.path, target_error);
+    const fs::path inside = fs::weakly_canonical(folder, folder_error);
     const auto [end, ignored] = std::ranges::mismatch(inside, target);
-    if (error || end != inside.end()) return "collegamento fuori dalla cartella";
+    if (target_error || folder_error || end != inside.end()) {
+      return "collegamento fuori dalla cartella";
+    }
   }
   const fs::file_status status = fs::status(found.path, error);
   if (error || !fs::exists(status)) return "non si può leggere";

@@ -98,12 +98,14 @@ are read.
                of the files of one student (same name and class)
 
 Exit status:
-  0  the script was played to its end, whatever boxes it showed
+  0  the script was played to its end, whatever boxes it showed; the folder
+     was graded, whatever its files hold
   1  a fault of the runner itself, naming the line
-  2  a wrong command line; a folder to grade that is no folder; a script that cannot be read, is larger than 64 MiB
-     (a file, standard input or anything else) or has a malformed line (then
-     nothing of it is played); a CSV file that cannot be written; a best
-     plan that cannot be computed or written
+  2  a wrong command line; a folder to grade that is no folder; a script
+     that cannot be read, is larger than 64 MiB (a file, standard input or
+     anything else) or has a malformed line (then nothing of it is played); a
+     CSV file that cannot be written; a best plan that cannot be computed or
+     written
 
 See lorvane-batch(1) for the whole language and examples.
 )";

@@ -135,22 +135,25 @@ void FlagOtherScenarios(std::vector<GradedFile>& files) {
   }
 }
 
-// Runs that name the same student (a name, and the same class): all are
-// flagged, and only the last by path counts in the ranking.
+// Runs that name the same student (a name, and the same class), whether they
+// play or not: all are flagged, and one counts in the ranking, the last by
+// path of those that play (the last, when none does).
 void FlagSameStudent(std::vector<GradedFile>& files) {
   std::map<std::pair<std::string, std::string>, std::vector<GradedFile*>> by_student;
   for (GradedFile& graded : files) {
-    if (!graded.grade || graded.grade->kind != FileKind::kRun) continue;
+    if (!graded.grade || graded.grade->kind == FileKind::kScenario) continue;
     const Student& student = graded.grade->student;
     if (!student.name.empty()) by_student[{student.name, student.group}].push_back(&graded);
   }
   for (auto& [student, same] : by_student) {
     if (same.size() < 2) continue;
+    const auto playing = std::ranges::find_if(
+        same.rbegin(), same.rend(), [](const GradedFile* run) { return IsPlayedRun(*run); });
+    const GradedFile* counted = playing == same.rend() ? same.back() : *playing;
     for (GradedFile* graded : same) {
-      const bool counted = graded == same.back();
       AddError(*graded, std::string(kSameStudent) +
-                            (counted ? ": conta questo" : ": conta " + same.back()->file));
-      if (!counted) graded->ranked = false;
+                            (graded == counted ? ": conta questo" : ": conta " + counted->file));
+      if (graded != counted) graded->ranked = false;
     }
   }
 }

@@ -94,8 +94,8 @@ are read.
   rank         by profit among the runs of one fingerprint with a shared
                demand, 1 the most, ties sharing a rank; null for a file that
                does not play, a run of a scenario that the folder does not
-               hold (when it holds scenarios), and all but the last by path
-               of the files of one student (same name and class)
+               hold (when it holds scenarios), and all files of one student
+               (same name and class) but the last by path of those that play
 
 Exit status:
   0  the script was played to its end, whatever boxes it showed; the folder

@@ -76,10 +76,10 @@ class GradeTest : public ::testing::Test {
     WriteFile(f / "bruno.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 0), kDays));
     WriteFile(f / "sub/bruno_bis.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 5), kDays));
     // Anna's run, edited by hand: another name and a claim in a comment; a
-    // line that cannot play.
+    // line that cannot play, in a second file of Carlo's, the last by path.
     WriteFile(f / "ritoccato.lorvane",
               Inserted(Renamed(anna, "Rita Conti"), 4, "# Profitto: 99999"));
-    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Rocco Neri"), 20, "click Calcolo"));
+    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Carlo Verdi"), 20, "click Calcolo"));
     WriteFile(f / "note.txt", "appunti\n");
     WriteFile(f / "vuoto.lorvane", "");
     WriteFile(f / "binario.lorvane", std::string("\x7f"
@@ -126,7 +126,7 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
       {"b/scenario_b.lorvane", true, "scenario: nessuna partita", 0},
       {"binario.lorvane", false, "non è un file di testo", 0},
       {"bruno.lorvane", true, "due file dello stesso studente: conta sub/bruno_bis.lorvane", 0},
-      {"carlo.lorvane", true, "", 3},
+      {"carlo.lorvane", true, "due file dello stesso studente: conta questo", 3},
       {"dario.lorvane", true, "", 2},
       {"elena.lorvane", true, "", 1},
       {"fuori.lorvane", false, "collegamento fuori dalla cartella", 0},
@@ -136,7 +136,10 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
       {"note.txt", false, "non è un file Lorvane", 0},
       {"perso.lorvane", false, "non si può leggere", 0},
       {"ritoccato.lorvane", true, "", 3},
-      {"rotto.lorvane", false, "non rigiocabile: riga 20: unknown control: Calcolo", 0},
+      {"rotto.lorvane", false,
+       "non rigiocabile: riga 20: unknown control: Calcolo; "
+       "due file dello stesso studente: conta carlo.lorvane",
+       0},
       {"scenario_a.lorvane", true, "scenario: nessuna partita", 0},
       {"sub/bruno_bis.lorvane", true, "due file dello stesso studente: conta questo", 6},
       {"vuoto.lorvane", false, "file vuoto", 0},
@@ -161,9 +164,10 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
             R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
             R"("stockout_days":null,"gap":null,"rank":null})");
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
-            R"({"file":"rotto.lorvane","student":"Rocco Neri","class":"3A","kind":null,)"
+            R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
             R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
-            R"("error":"non rigiocabile: riga 20: unknown control: Calcolo","tutor":null,)"
+            R"("error":"non rigiocabile: riga 20: unknown control: Calcolo; )"
+            R"(due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
             R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"rank":null})");
 }
 

@@ -1,11 +1,13 @@
 #include "command_line.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "batch_host.h"
+#include "class_grading.h"
 #include "history_csv.h"
 #include "lorvane_file.h"
 #include "plan_file.h"
@@ -19,6 +21,7 @@ namespace lorvane::batch {
 namespace {
 
 constexpr std::string_view kHelp = R"(Usage: lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]
+       lorvane-batch --grade FOLDER [--csv FILE]
        lorvane-batch --help | --version
 Plays a Lorvane run without windows, from SCRIPT (standard input when no file
 is named), and prints what the windows would show, one JSON line each: a state
@@ -33,6 +36,11 @@ Options:
               once the script has run to its end, write the best plan with
               hindsight for the run's days as a run file: the scenario, the
               demand the run met and the plan's orders day by day
+  --grade FOLDER
+              grade every file of FOLDER and its sub-folders, in the order
+              of their paths, one JSON line each (see Grading below); with
+              --csv, write the class table to FILE as CSV; nothing is ever
+              written beside the files
   --help      print this help and exit
   --version   print the version and exit
 
@@ -62,13 +70,42 @@ does nothing. The whole script is checked before any of it is played.
                             (the search is limited by its work, not by time:
                             the same script prints the same figures)
 
+Grading: each line has the keys file (relative to FOLDER), student, class
+(as the file's comments name them), kind (run or scenario), fingerprint,
+days (played), horizon, replays, error (what is wrong, in Italian, or null),
+tutor {"unlocked","suggested_days","automatic_days"}, profit (exact),
+fill_rate (units sold / demand, all shops), stockout_days (days on which a
+shop sold out), gap and rank. A file is played to its end and judged by what
+it plays to, never by what it claims; only .lorvane files of at most 1 MiB
+are read.
+  fingerprint  FNV-1a 64-bit (16 hex digits) of the scenario lines the file
+               ends with and, when the demand is shared (the file gives the
+               demand of every day it played), of the demand it gives
+  tutor        unlocked: the tutor flag is on at the end; suggested_days: the
+               distinct days on which a suggestion was asked (a click on
+               suggerimento, or S typed on calcolo with the flag on);
+               automatic_days: the days played by auto N lines, a click on
+               Automatico or A typed on calcolo; counted for the run the
+               file ends with (Nuova starts them again)
+  gap          (best - profit) / |best|, best the profit of the best plan with
+               hindsight over as many days of the same demand, worked out
+               once per fingerprint and number of days, from the most
+               profitable of those runs; null without a shared demand
+  rank         by profit among the runs of one fingerprint with a shared
+               demand, 1 the most, ties sharing a rank; null for a file that
+               does not play, a run of a scenario that the folder does not
+               hold (when it holds scenarios), and all files of one student
+               (same name and class) but the last by path of those that play
+
 Exit status:
-  0  the script was played to its end, whatever boxes it showed
+  0  the script was played to its end, whatever boxes it showed; the folder
+     was graded, whatever its files hold
   1  a fault of the runner itself, naming the line
-  2  a wrong command line; a script that cannot be read, is larger than 64 MiB
-     (a file, standard input or anything else) or has a malformed line (then
-     nothing of it is played); a CSV file that cannot be written; a best
-     plan that cannot be computed or written
+  2  a wrong command line; a folder to grade that is no folder; a script
+     that cannot be read, is larger than 64 MiB (a file, standard input or
+     anything else) or has a malformed line (then nothing of it is played); a
+     CSV file that cannot be written; a best plan that cannot be computed or
+     written
 
 See lorvane-batch(1) for the whole language and examples.
 )";
@@ -80,6 +117,7 @@ struct Request {
   std::optional<std::string> csv;        // where to write the history
   std::optional<std::string> best_plan;  // where to write the best plan
   std::optional<std::string> script;     // else standard input
+  std::optional<std::string> grade;      // the folder to grade
 };
 
 // The request, or what is wrong with the command line.
@@ -91,9 +129,12 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
       request.help = true;
     } else if (arg == "--version") {
       request.version = true;
-    } else if (arg == "--csv" || arg == "--best-plan") {
-      std::optional<std::string>& file = arg == "--csv" ? request.csv : request.best_plan;
-      if (i + 1 == args.size()) return arg + " needs a FILE";
+    } else if (arg == "--csv" || arg == "--best-plan" || arg == "--grade") {
+      std::optional<std::string>& file = arg == "--csv"         ? request.csv
+                                         : arg == "--best-plan" ? request.best_plan
+                                                                : request.grade;
+      if (i + 1 == args.size())
+        return arg + (arg == "--grade" ? " needs a FOLDER" : " needs a FILE");
       if (file) return arg + " is given twice";
       file = args[++i];
     } else if (arg.starts_with("-")) {
@@ -109,6 +150,8 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
   if ((request.help || request.version) && args.size() != 2) {
     return std::string(request.help ? "--help" : "--version") + " takes nothing else";
   }
+  if (request.grade && request.script) return "--grade takes no SCRIPT";
+  if (request.grade && request.best_plan) return "--grade takes no --best-plan";
   return request;
 }
 
@@ -175,6 +218,20 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   return 0;
 }
 
+// Grades the folder the request names, a JSON line per file, and writes the
+// class table it asks for.
+int Grade(const Request& request, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(*request.grade, error)) {
+    err << "lorvane-batch: " << *request.grade << " is no folder\n";
+    return kMalformedScript;
+  }
+  const std::vector<GradedFile> files = GradeFolder(*request.grade, BestPlans::kComputed);
+  for (const GradedFile& graded : files) out << GradedFileJson(graded) << "\n";
+  if (request.csv && !Write(*request.csv, ClassTableCsv(files), err)) return kMalformedScript;
+  return 0;
+}
+
 }  // namespace
 
 int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ostream& out,
@@ -193,7 +250,7 @@ int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ost
     out << "lorvane-batch " << kVersion << "\n";
     return 0;
   }
-  return Play(request, in, out, err);
+  return request.grade ? Grade(request, out, err) : Play(request, in, out, err);
 }
 
 }  // namespace lorvane::batch

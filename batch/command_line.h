@@ -12,12 +12,15 @@ namespace lorvane::batch {
 // lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]: plays SCRIPT, or
 // `in` when no file is named, on `out`, with messages on `err`; once the
 // script has run to its end, --csv writes the run's history to FILE as CSV
-// and --best-plan the best plan with hindsight as a run file. --help and
+// and --best-plan the best plan with hindsight as a run file.
+// lorvane-batch --grade FOLDER [--csv FILE]: grades the files of FOLDER, a
+// JSON line each on `out`, and writes the class table to FILE. --help and
 // --version print the usage or the version on `out` instead, with status 0.
-// A wrong command line, a script that cannot be read (missing, a directory,
-// unreadable), a CSV file that cannot be written or a best plan that cannot be
-// computed or written gives exit status 2 and
-// one line on `err`; otherwise the status of RunScript.
+// A wrong command line, a folder to grade that is no folder, a script that
+// cannot be read (missing, a directory, unreadable), a CSV file that cannot
+// be written or a best plan that cannot be computed or written gives exit
+// status 2 and one line on `err`; otherwise the status of RunScript, or 0
+// once a folder is graded.
 int RunCommandLine(std::span<const char* const> args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 

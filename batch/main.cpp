@@ -1,5 +1,6 @@
 // lorvane-batch [--csv FILE] [SCRIPT]: plays a run from a script (standard
-// input when no file is given) and prints what the windows would show.
+// input when no file is given) and prints what the windows would show; with
+// --grade FOLDER, grades a class's saved files instead.
 #include <iostream>
 #include <span>
 

@@ -357,10 +357,27 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
     EXPECT_TRUE(
         outcome.out.starts_with("Usage: lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]\n"))
         << outcome.out;
-    for (const char* part : {"--csv FILE", "--best-plan FILE", "benchmark", "--help", "--version",
-                             "set WINDOW NAME TEXT", "select WINDOW NAME INDEX", "click CONTROL",
-                             "key CONTROL CHAR", "seed N", "clock N", "clocks N...", "auto N",
-                             "dump", "history", "Exit status:\n  0 ", "\n  1 ", "\n  2 "}) {
+    for (const char* part : {"--csv FILE",
+                             "--best-plan FILE",
+                             "--grade FOLDER",
+                             "Grading:",
+                             "fingerprint",
+                             "benchmark",
+                             "--help",
+                             "--version",
+                             "set WINDOW NAME TEXT",
+                             "select WINDOW NAME INDEX",
+                             "click CONTROL",
+                             "key CONTROL CHAR",
+                             "seed N",
+                             "clock N",
+                             "clocks N...",
+                             "auto N",
+                             "dump",
+                             "history",
+                             "Exit status:\n  0 ",
+                             "\n  1 ",
+                             "\n  2 "}) {
       EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
     }
   }

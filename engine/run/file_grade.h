@@ -1,0 +1,63 @@
+// The grade of one saved file of a class: what it holds (a run or a
+// scenario), who it names, whether it plays again, and the figures of the run
+// it plays to. A file is judged by what it plays to, never by what its
+// comments claim: only the student's name comes from them.
+#ifndef LORVANE_ENGINE_FILE_GRADE_H_
+#define LORVANE_ENGINE_FILE_GRADE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "currency.h"
+#include "lorvane_file.h"
+#include "numbers.h"
+#include "simulation.h"
+#include "student.h"
+
+namespace lorvane {
+
+// How the run used the tutor. Unlocked: the tutor flag is on at the end.
+// Suggested days: the distinct days (the day about to be played) on which a
+// suggestion was asked, by a click on suggerimento or the suggestion letter
+// on calcolo with the flag on. Automatic days: the days played by automatic
+// passes, by a click on Automatico or by the automatic letter on calcolo with
+// the flag on. The counts cover the run the file ends with: a new run
+// (Nuova) starts them again.
+struct TutorUse {
+  bool unlocked = false;
+  int suggested_days = 0;
+  int automatic_days = 0;
+};
+
+struct FileGrade {
+  Student student;               // as the file's comments name it
+  std::optional<FileKind> kind;  // none when the file does not parse
+  // False when the file does not play: then `error` says why and nothing
+  // below it counts.
+  bool replays = false;
+  std::string error;  // in Italian; empty when none
+  // FNV-1a 64-bit, 16 hex digits, of the scenario lines of the scenario
+  // window as the file leaves it, with the demand it gives for the days to
+  // come when that is shared (see ScenarioLines).
+  std::string fingerprint;
+  // The file gives the demand of every day it played: runs of it met the
+  // same demand and can be compared.
+  bool shared_demand = false;
+  int days = 0;                     // days played
+  std::optional<Quantity> horizon;  // when durata reads as a whole number
+  TutorUse tutor;
+  Currency profit;
+  std::optional<double> fill_rate;  // units sold ÷ demand over all shops
+  int stockout_days = 0;            // days on which at least one shop sold out
+};
+
+// Plays the Lorvane file `text` on `run`, a run just built that nothing has
+// touched, and grades it. Never raises: a file that cannot be played comes
+// back with `replays` false and the reason in `error`. Afterwards `run` is the
+// run the file played to, for a closer look (the best plan of its demand).
+FileGrade GradeFile(std::string_view text, Simulation& run);
+
+}  // namespace lorvane
+
+#endif  // LORVANE_ENGINE_FILE_GRADE_H_

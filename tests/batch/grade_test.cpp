@@ -1,0 +1,289 @@
+// Grading a folder of a class's files: a folder built here with good runs of
+// two scenarios and bad files of every kind, graded whole; its JSON lines,
+// ranks and flags, and its class table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "class_folder.h"
+#include "class_grading.h"
+#include "command_line.h"
+#include "script_runner.h"
+#include "whole_file.h"
+
+namespace lorvane::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDays = 12;
+
+// `text` with `line` put before its line `number` (1-based).
+std::string Inserted(const std::string& text, int number, const std::string& line) {
+  std::size_t at = 0;
+  for (int n = 1; n < number; ++n) at = text.find('\n', at) + 1;
+  return text.substr(0, at) + line + "\n" + text.substr(at);
+}
+
+// Anna's run file naming `name` instead.
+std::string Renamed(std::string text, const std::string& name) {
+  return text.replace(text.find("Anna Bianchi"), 12, name);
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    names.push_back(entry.path().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// A class folder: runs of scenario A (one with the tutor, two alike, two of
+// one student), a run of scenario B in a sub-folder, a run of a scenario the
+// folder does not hold, a run with no demand handed out, and bad files of
+// every kind. Graded once for all the tests, without the best plans, which
+// only the command line's test works out.
+class GradeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path base = fs::temp_directory_path() / ("lorvane-grade-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    folder_ = new fs::path(base / "classe");
+    const fs::path& f = *folder_;
+    const auto a = ClassScenarioLines(11, kDays);
+    const auto b = ClassScenarioLines(22, kDays);
+    const std::string anna = RunFileText(a, Ordering("Anna Bianchi", "3A", 0), kDays);
+    StudentPlay elena = Ordering("Elena Neri", "3A", 0);
+    elena.unlock = true;
+    elena.suggest_on = {1, 1, 2};
+    elena.automatic_from = 4;
+    WriteFile(f / "scenario_a.lorvane", FileText(FileKind::kScenario, a));
+    WriteFile(f / "b/scenario_b.lorvane", FileText(FileKind::kScenario, b));
+    WriteFile(f / "anna.lorvane", anna);
+    WriteFile(f / "carlo.lorvane", RunFileText(a, Ordering("Carlo Verdi", "3A", 0), kDays));
+    WriteFile(f / "dario.lorvane", RunFileText(a, Ordering("Dario Rossi", "3A", 5), 5));
+    WriteFile(f / "elena.lorvane", RunFileText(a, elena, kDays));
+    WriteFile(f / "b/franca.lorvane", RunFileText(b, Ordering("Franca Gialli", "3B", 3), kDays));
+    WriteFile(f / "gino.lorvane",
+              RunFileText(ClassScenarioLines(33, kDays), Ordering("Gino Blu", "3A", 0), kDays));
+    WriteFile(f / "libera.lorvane", RunFileText({}, Ordering("Lia Rosa", "3A", 0), kDays));
+    WriteFile(f / "bruno.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 0), kDays));
+    WriteFile(f / "sub/bruno_bis.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 5), kDays));
+    // Anna's run, edited by hand: another name and a claim in a comment; a
+    // line that cannot play, in a second file of Carlo's, the last by path.
+    WriteFile(f / "ritoccato.lorvane",
+              Inserted(Renamed(anna, "Rita Conti"), 4, "# Profitto: 99999"));
+    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Carlo Verdi"), 20, "click Calcolo"));
+    WriteFile(f / "note.txt", "appunti\n");
+    WriteFile(f / "vuoto.lorvane", "");
+    WriteFile(f / "binario.lorvane", std::string("\x7f"
+                                                 "ELF\x02\x01\x00\xff\xfe",
+                                                 9));
+    WriteFile(f / "grande.lorvane", std::string(kLargestGradedBytes + 1, '#'));
+    WriteFile(base / "altrove.lorvane", anna);
+    fs::create_symlink(base / "altrove.lorvane", f / "fuori.lorvane");
+    fs::create_symlink(f / "manca", f / "perso.lorvane");
+    before_ = new std::vector<std::string>(Listing(base));
+    graded_ = new std::vector<GradedFile>(GradeFolder(f, BestPlans::kSkipped));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(folder_->parent_path());
+    delete folder_;
+    delete before_;
+    delete graded_;
+  }
+
+  static const GradedFile& Graded(const std::string& file) {
+    const auto found = std::ranges::find(*graded_, file, &GradedFile::file);
+    if (found == graded_->end()) throw std::out_of_range(file);
+    return *found;
+  }
+
+  static fs::path* folder_;
+  static std::vector<std::string>* before_;
+  static std::vector<GradedFile>* graded_;
+};
+
+fs::path* GradeTest::folder_ = nullptr;
+std::vector<std::string>* GradeTest::before_ = nullptr;
+std::vector<GradedFile>* GradeTest::graded_ = nullptr;
+
+TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
+  static const struct {
+    const char* file;
+    bool replays;
+    const char* error;
+    int rank;  // 0: none
+  } kFiles[] = {
+      {"anna.lorvane", true, "", 3},
+      {"b/franca.lorvane", true, "", 1},
+      {"b/scenario_b.lorvane", true, "scenario: nessuna partita", 0},
+      {"binario.lorvane", false, "non è un file di testo", 0},
+      {"bruno.lorvane", true, "due file dello stesso studente: conta sub/bruno_bis.lorvane", 0},
+      {"carlo.lorvane", true, "due file dello stesso studente: conta questo", 3},
+      {"dario.lorvane", true, "", 2},
+      {"elena.lorvane", true, "", 1},
+      {"fuori.lorvane", false, "collegamento fuori dalla cartella", 0},
+      {"gino.lorvane", true, "partita di un altro scenario", 0},
+      {"grande.lorvane", false, "più grande di 1 MiB", 0},
+      {"libera.lorvane", true, "partita di un altro scenario", 0},
+      {"note.txt", false, "non è un file Lorvane", 0},
+      {"perso.lorvane", false, "non si può leggere", 0},
+      {"ritoccato.lorvane", true, "", 3},
+      {"rotto.lorvane", false,
+       "non rigiocabile: riga 20: unknown control: Calcolo; "
+       "due file dello stesso studente: conta carlo.lorvane",
+       0},
+      {"scenario_a.lorvane", true, "scenario: nessuna partita", 0},
+      {"sub/bruno_bis.lorvane", true, "due file dello stesso studente: conta questo", 6},
+      {"vuoto.lorvane", false, "file vuoto", 0},
+  };
+  ASSERT_EQ(graded_->size(), std::size(kFiles));
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    const auto& c = kFiles[i];
+    SCOPED_TRACE(c.file);
+    const GradedFile& graded = (*graded_)[i];
+    EXPECT_EQ(graded.file, c.file);
+    EXPECT_EQ(graded.grade && graded.grade->replays, c.replays);
+    EXPECT_EQ(graded.error, c.error);
+    EXPECT_EQ(graded.rank.value_or(0), c.rank);
+  }
+  EXPECT_EQ(Listing(folder_->parent_path()), *before_) << "nothing is written beside the files";
+}
+
+TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
+  EXPECT_EQ(GradedFileJson(Graded("vuoto.lorvane")),
+            R"({"file":"vuoto.lorvane","student":null,"class":null,"kind":null,)"
+            R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
+            R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
+            R"("stockout_days":null,"gap":null,"rank":null})");
+  EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
+            R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
+            R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
+            R"("error":"non rigiocabile: riga 20: unknown control: Calcolo; )"
+            R"(due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
+            R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"rank":null})");
+}
+
+TEST_F(GradeTest, ARunIsGradedByWhatItPlaysTo) {
+  // The runner plays Anna's file to the same history.
+  std::ostringstream out, err;
+  BatchHost host(out);
+  ScriptRunner runner(out, host);
+  const FileBytes anna = ReadWholeFile(*folder_ / "anna.lorvane", kLargestGradedBytes);
+  ASSERT_EQ(runner.Run(std::get<std::string>(anna), err), 0) << err.str();
+  const auto days = runner.run().history().Days();
+  const FileGrade& grade = *Graded("anna.lorvane").grade;
+  EXPECT_EQ(grade.days, kDays);
+  EXPECT_EQ(grade.horizon, kDays);
+  EXPECT_EQ(grade.profit, days.back().profit);
+  EXPECT_EQ(grade.stockout_days, std::ranges::count_if(days.subspan(1), [](const DayRecord& day) {
+              return std::ranges::any_of(day.shops, &ShopDay::ran_out);
+            }));
+  EXPECT_EQ(Graded("ritoccato.lorvane").grade->profit, grade.profit) << "its claim is ignored";
+  EXPECT_EQ(Graded("ritoccato.lorvane").grade->student, (Student{"Rita Conti", "3A"}));
+  EXPECT_EQ(Graded("dario.lorvane").grade->days, 5);
+  EXPECT_EQ(Graded("dario.lorvane").grade->fingerprint, grade.fingerprint)
+      << "the same demand, however far played";
+  EXPECT_EQ(Graded("scenario_a.lorvane").grade->fingerprint, grade.fingerprint);
+  EXPECT_NE(Graded("b/franca.lorvane").grade->fingerprint, grade.fingerprint);
+}
+
+TEST_F(GradeTest, TheTutorsUseIsCountedFromTheActions) {
+  const TutorUse elena = Graded("elena.lorvane").grade->tutor;
+  EXPECT_TRUE(elena.unlocked);
+  EXPECT_EQ(elena.suggested_days, 2) << "days 1 (twice) and 2";
+  EXPECT_EQ(elena.automatic_days, kDays - 3) << "from day 4 on";
+  const TutorUse anna = Graded("anna.lorvane").grade->tutor;
+  EXPECT_FALSE(anna.unlocked);
+  EXPECT_EQ(anna.suggested_days + anna.automatic_days, 0);
+  EXPECT_EQ(Graded("elena.lorvane").rank, 1) << "the tutor's run beats doing nothing";
+  EXPECT_FALSE(Graded("libera.lorvane").grade->shared_demand);
+}
+
+TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
+  const fs::path csv = folder_->parent_path() / "classe.csv";
+  const std::string folder = folder_->string(), table = csv.string();
+  const std::vector<const char*> args = {"lorvane-batch", "--grade", folder.c_str(), "--csv",
+                                         table.c_str()};
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommandLine(args, in, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  // The lines of the grading, now with the gaps to the best plans.
+  std::vector<GradedFile> files = *graded_;
+  std::istringstream lines(out.str());
+  std::string line;
+  for (GradedFile& graded : files) {
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::size_t at = line.find(R"("gap":)") + 6;
+    if (line.compare(at, 4, "null") != 0) graded.gap = std::stod(line.substr(at));
+    EXPECT_EQ(line, GradedFileJson(graded));
+  }
+  EXPECT_FALSE(std::getline(lines, line));
+  const auto gap = [&](const std::string& file) {
+    return std::ranges::find(files, file, &GradedFile::file)->gap.value_or(-1);
+  };
+  for (const char* file : {"anna.lorvane", "elena.lorvane", "dario.lorvane", "b/franca.lorvane"}) {
+    SCOPED_TRACE(file);
+    EXPECT_GE(gap(file), 0) << "the best plan is never worse than the best run";
+    EXPECT_LT(gap(file), 1);
+  }
+  EXPECT_LT(gap("elena.lorvane"), gap("anna.lorvane"));
+  EXPECT_EQ(gap("carlo.lorvane"), gap("anna.lorvane"));
+  EXPECT_EQ(gap("libera.lorvane"), -1) << "no demand handed out";
+  EXPECT_EQ(gap("scenario_a.lorvane"), -1);
+
+  const std::string text = std::get<std::string>(ReadWholeFile(csv, kLargestGradedBytes));
+  EXPECT_EQ(text, ClassTableCsv(files));
+  EXPECT_TRUE(text.starts_with(
+      "\xEF\xBB\xBF"
+      "File;Studente;Classe;Tipo;Impronta;Giorni;Orizzonte;Rigiocabile;Errore;Tutor sbloccato;"
+      "Giorni con suggerimento;Giorni automatici;Profitto (€);Tasso di servizio (%);"
+      "Giorni di rottura di stock;Scarto dal piano migliore (%);Posizione\r\n"))
+      << text;
+  EXPECT_EQ(std::ranges::count(text, '\n'), static_cast<long>(graded_->size() + 1));
+  const FileGrade& elena = *Graded("elena.lorvane").grade;
+  EXPECT_NE(text.find("\r\nelena.lorvane;Elena Neri;3A;run;" + elena.fingerprint +
+                      ";12;12;sì;;sì;2;9;" + FormatMoney(elena.profit) + ";"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;\r\n"), std::string::npos);
+  fs::remove(csv);
+}
+
+TEST(GradeCommandLineTest, WrongCommandLinesGradeNothing) {
+  static const struct {
+    std::vector<const char*> args;
+    const char* message;
+  } kCases[] = {
+      {{"lorvane-batch", "--grade"}, "--grade needs a FOLDER"},
+      {{"lorvane-batch", "--grade", ".", "run.lorvane"}, "--grade takes no SCRIPT"},
+      {{"lorvane-batch", "--grade", ".", "--best-plan", "p"}, "--grade takes no --best-plan"},
+      {{"lorvane-batch", "--grade", ".", "--grade", "."}, "--grade is given twice"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.message);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine(c.args, in, out, err), kMalformedScript);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "lorvane-batch: " + std::string(c.message) + " (see lorvane-batch --help)\n");
+  }
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine(std::vector<const char*>{"lorvane-batch", "--grade", "/nowhere/at/all"},
+                           in, out, err),
+            kMalformedScript);
+  EXPECT_EQ(err.str(), "lorvane-batch: /nowhere/at/all is no folder\n");
+}
+
+}  // namespace
+}  // namespace lorvane::batch

@@ -161,8 +161,22 @@ void OrderRules(const FeedbackInput& in, std::vector<Finding>& findings) {
   }
 }
 
+SupplyFigures SupplyOf(std::span<const DayRecord> played, std::size_t site) {
+  SupplyFigures supply;
+  for (const DayRecord& day : played) {
+    if (day.sites[site].dispatched <= 0) continue;
+    ++supply.orders;
+    supply.units += day.sites[site].dispatched;
+  }
+  if (supply.orders > 0) {
+    supply.days_between = static_cast<double>(played.size()) / supply.orders;
+    supply.average_order = static_cast<double>(supply.units) / supply.orders;
+  }
+  return supply;
+}
+
 // Against a second plan of the same days: what it made more, found at the
-// site where the run left the most of it.
+// site where the run left the most of it, with how each supplied it.
 void BestPlanRule(const FeedbackInput& in, std::vector<Finding>& findings) {
   if (in.compared.size() != in.played.size()) return;
   const Currency more = in.compared.back().profit - in.played.back().profit;
@@ -177,7 +191,8 @@ void BestPlanRule(const FeedbackInput& in, std::vector<Finding>& findings) {
     }
   }
   findings.push_back({FeedbackRule::BestPlanGap, most, std::nullopt, more,
-                      BestPlanFigures{MoneyLeftOn(run[most], compared[most])}});
+                      BestPlanFigures{MoneyLeftOn(run[most], compared[most]),
+                                      SupplyOf(in.played, most), SupplyOf(in.compared, most)}});
 }
 
 using Rule = void (*)(const FeedbackInput&, std::vector<Finding>&);

@@ -57,8 +57,20 @@ struct OrderFigures {
   int64_t economic_orders = 0;
 };
 
+// How often and how much a site was supplied over the days played.
+struct SupplyFigures {
+  int orders = 0;  // days on which an order left for it
+  int64_t units = 0;
+  // The days played over the orders, and the units an order; nothing
+  // without orders.
+  std::optional<double> days_between;
+  std::optional<double> average_order;
+};
+
 struct BestPlanFigures {
-  MoneyLeft at_site;  // what the run left at the finding's site, by category
+  MoneyLeft at_site;   // what the run left at the finding's site, by category
+  SupplyFigures run;   // the site's supply in the run
+  SupplyFigures best;  // and in the second plan
 };
 
 struct Finding {

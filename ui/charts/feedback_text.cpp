@@ -1,6 +1,7 @@
 #include "feedback_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -88,12 +89,20 @@ QString LargestPart(const MoneyLeft& left) {
   return QStringLiteral("%1 %2").arg(EuroText(most.first), QString::fromUtf8(most.second));
 }
 
+// "ogni 12,5 giorni con circa 220 pezzi", or "mai".
+QString Supply(const SupplyFigures& supply) {
+  if (!supply.days_between) return QStringLiteral("mai");
+  return QStringLiteral("ogni %1 giorni con circa %2 pezzi")
+      .arg(DecimalText(supply.days_between), Whole(std::llround(*supply.average_order)));
+}
+
 QString BestPlanSentence(const Finding& finding, const BestPlanFigures& figures) {
   return QStringLiteral(
              "Con il senno di poi, sulla stessa domanda il piano migliore guadagna %1 in più; "
-             "la differenza maggiore è a %2 (%3), soprattutto %4.")
-      .arg(EuroText(finding.money), ToQString(kSites[finding.site].title),
-           EuroText(figures.at_site.total()), LargestPart(figures.at_site));
+             "la differenza maggiore è nel %2 (%3), soprattutto %4: il piano migliore lo "
+             "riforniva %5, tu %6.")
+      .arg(EuroText(finding.money), SiteName(finding.site), EuroText(figures.at_site.total()),
+           LargestPart(figures.at_site), Supply(figures.best), Supply(figures.run));
 }
 
 QString Sentence(const Finding& finding) {

@@ -124,7 +124,17 @@ TEST(RunComparisonTest, TheThreeRunsMeetTheSameDemandInTheirOrder) {
   const auto by_site = MoneyLeftBySite(comparison);
   const auto most = std::ranges::max_element(
       by_site, {}, [](const MoneyLeft& left) { return left.total().count; });
-  EXPECT_EQ(feedback.front().site, static_cast<std::size_t>(most - by_site.begin()));
+  const std::size_t site = static_cast<std::size_t>(most - by_site.begin());
+  EXPECT_EQ(feedback.front().site, site);
+  const auto& figures = std::get<BestPlanFigures>(feedback.front().figures);
+  EXPECT_EQ(figures.at_site.total(), most->total());
+  EXPECT_EQ(figures.best.orders, comparison.best->figures.orders[site]);
+  EXPECT_EQ(figures.run.orders, comparison.run.figures.orders[site]);
+  // Against itself a run left nothing: the rule is silent.
+  for (const Finding& finding : FindFeedback(
+           comparison.run.days, *ReadScenarioPrices(student.cells()), comparison.run.days)) {
+    EXPECT_NE(finding.rule, FeedbackRule::BestPlanGap);
+  }
   EXPECT_EQ(ReplayPlan(student.cells(), comparison.demand, comparison.best_plan),
             comparison.best->days);
 

@@ -59,6 +59,12 @@ TEST(FeedbackSentencesTest, EachRuleIsWordedWithItsFigures) {
        "Hai rifornito il Magazzino A dalla Fabbrica con 2 ordini di 600,0 pezzi in media, uno ogni "
        "100,0 giorni; con la quantità economica di 218 pezzi l'ordine sarebbe partito ogni 36,3 "
        "giorni: la merce in più è costata circa 1.200,00 € di mantenimento."},
+      {{FeedbackRule::BestPlanGap, kA, std::nullopt, Euro(4388183),
+        BestPlanFigures{{Euro(0), Euro(0), Euro(-1500), Euro(505000)}, {}, {16, 3520, 12.5, 220}}},
+       "Con il senno di poi, sulla stessa domanda il piano migliore guadagna 43.881,83 € in "
+       "più; la differenza maggiore è nel Magazzino A (5.035,00 €), soprattutto 5.050,00 € in "
+       "costo di mantenimento: il piano migliore lo riforniva ogni 12,5 giorni con circa 220 "
+       "pezzi, tu mai."},
   };
   std::vector<Finding> all;
   QStringList expected;

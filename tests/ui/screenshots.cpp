@@ -92,8 +92,9 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
   charts.close();
 }
 
-// The part "Confronto" once the comparison of the run so far has ended, and
-// the report with it on its second page.
+// The part "Confronto" once the comparison of the run so far has ended, the
+// report with it on its second page, and the debriefing with the feedback it
+// brings.
 void SaveComparison(ProgramWindows& windows, const QDir& directory, const QString& day) {
   windows.tools().ShowCharts();
   lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
@@ -105,7 +106,13 @@ void SaveComparison(ProgramWindows& windows, const QDir& directory, const QStrin
     return lorvane::ui::WriteRunReport(file, windows.cells(), windows.run().history().Days(),
                                        charts.charts(), kStudent, charts.comparison().comparison());
   });
+  // The debriefing's feedback, now weighing the run against the best plan.
   charts.ShowPart(lorvane::ui::ChartsWindow::Part::kTrend);
+  Settle();
+  if (auto* debriefing = charts.findChild<QWidget*>(QStringLiteral("Riepilogo"))) {
+    Save(*debriefing->parentWidget(), directory,
+         QStringLiteral("debriefing_%1_confronto.png").arg(day));
+  }
   charts.close();
 }
 

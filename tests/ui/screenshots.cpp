@@ -73,7 +73,7 @@ void SaveCharts(ProgramWindows& windows, const QDir& directory, const QString& d
   lorvane::ui::ChartsWindow& charts = *windows.tools().charts_window();
   const auto name = [&day](const char* pattern) { return QString::fromUtf8(pattern).arg(day); };
   Save(charts, directory, name("charts_%1.png"));
-  if (auto* tabs = charts.findChild<QTabWidget*>()) {
+  if (auto* tabs = charts.findChild<QTabWidget*>(QStringLiteral("Schede"))) {
     tabs->setCurrentIndex(1);
     Save(charts, directory, name("charts_table_%1.png"));
     tabs->setCurrentIndex(0);

@@ -144,10 +144,12 @@ void ComparisonPanel::Compare() {
 }
 
 void ComparisonPanel::CompareIfChanged() {
-  const bool same = (comparison_ || job_.Running()) &&
-                    compared_generation_ == history_.generation() &&
-                    compared_days_ == history_.Days().size();
-  if (!same) Compare();
+  const bool same =
+      compared_generation_ == history_.generation() && compared_days_ == history_.Days().size();
+  // A search stopped before its end is taken up again.
+  const bool done =
+      job_.Running() || (comparison_ && comparison_->status != plan::PlanStatus::kCancelled);
+  if (!same || !done) Compare();
 }
 
 void ComparisonPanel::Cancel() {
@@ -209,8 +211,11 @@ void ComparisonPanel::ShowTable() {
 }
 
 void ComparisonPanel::ShowChart() {
-  chart_->removeAllSeries();
-  for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+  chart_->removeAllSeries();  // deletes them
+  for (QAbstractAxis* axis : chart_->axes()) {
+    chart_->removeAxis(axis);  // gives it back, undeleted
+    delete axis;
+  }
   if (!comparison_->error.empty()) return;
   const struct {
     const char* name;

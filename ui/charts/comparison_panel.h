@@ -36,7 +36,8 @@ class ComparisonPanel : public QWidget {
 
   // "Confronta": compares the run as it stands now.
   void Compare();
-  // Compares the run, unless the comparison shown is of it as it stands.
+  // Compares the run, unless the comparison shown, or under way, is of it as
+  // it stands and was not stopped.
   void CompareIfChanged();
   // "Annulla": stops the search; the best plan found so far is shown.
   void Cancel();

@@ -97,6 +97,12 @@ TEST_F(ComparisonWindowTest, TheSearchStopsFromItsButtonOrWhenTheWindowCloses) {
     ASSERT_NE(panel.comparison(), nullptr);
     EXPECT_EQ(panel.comparison()->status, plan::PlanStatus::kCancelled);
     EXPECT_EQ(panel.comparison()->tutor.days.size(), windows_.run().history().Days().size());
+    // Shown again, the search stopped is taken up again.
+    window.ShowAndRaise();
+    window.ShowPart(ChartsWindow::Part::kComparison);
+    EXPECT_TRUE(panel.Running());
+    Button(panel, QStringLiteral("Annulla")).click();
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.Running(); }, kComparisonMs));
   }
 }
 

@@ -17,7 +17,9 @@ void AddDay(const DayRecord& day, const ScenarioPrices& prices,
       site.revenue = AddSalesAmount(site.revenue, day.shops[i].sold, prices.sale_price);
       site.purchases = AddSalesAmount(site.purchases, day.shops[i].sold, prices.unit_cost);
     }
-    if (at.dispatched > 0) {
+    // An order to a warehouse with nothing in stock sends nothing and costs
+    // nothing: a shipment left only if something is on its way.
+    if (at.dispatched > 0 && at.in_transit > 0) {
       site.ordering_costs = site.ordering_costs +
                             prices.Into(i, static_cast<std::size_t>(at.warehouse)).shipment_cost;
     }

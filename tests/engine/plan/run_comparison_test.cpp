@@ -45,6 +45,10 @@ Currency Profit(const ComparedRun& run) { return run.days.back().profit; }
 TEST(SiteAccountsTest, TheSitesAddUpToTheRunsAccountsToTheCent) {
   for (uint32_t seed : {3u, 8u}) {
     TestRun test;
+    // Warehouse B starts empty: shop 2's orders from it send nothing and cost
+    // nothing until the factory has supplied it.
+    WriteQuantity(test.cells(), WarehouseSite(1).initial_stock, 0);
+    SelectItem(test.cells(), kShops[1].source, 1);
     PlayStudent(test, 60, 60, seed);
     const std::span<const DayRecord> days = test.run().history().Days();
     const auto sites = AccountsBySite(days, *ReadScenarioPrices(test.cells()));

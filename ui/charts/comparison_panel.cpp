@@ -48,10 +48,6 @@ QTableWidgetItem* Item(const QString& text, bool right) {
 
 Currency Euros(double euro) { return Currency{std::llround(euro * kCurrencyScale)}; }
 
-QString Percent(double fraction) {
-  return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
-}
-
 // A shop's order in the plan: "12 da A"; nothing for none.
 QString OrderText(const plan::DayOrders& day, std::size_t i) {
   if (day.orders[i] <= 0) return {};
@@ -163,7 +159,7 @@ void ComparisonPanel::Progressed(const plan::PlanProgress& progress) {
                      .arg(EuroText(Euros(progress.bound)));
   if (progress.best) {
     text += QStringLiteral("; il migliore finora: %1 (scarto %2)")
-                .arg(EuroText(Euros(*progress.best)), Percent(progress.gap));
+                .arg(EuroText(Euros(*progress.best)), GapText(progress.gap));
   }
   status_->setText(text + QStringLiteral("…"));
 }

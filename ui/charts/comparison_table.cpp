@@ -84,13 +84,13 @@ std::vector<Row> Rows(const plan::Comparison& comparison) {
   return rows;
 }
 
-QString Percent(double fraction) {
-  return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
-}
-
 Currency Profit(const ComparedRun& run) { return run.figures.summary.profit; }
 
 }  // namespace
+
+QString GapText(double fraction) {
+  return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
+}
 
 DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
   DebriefingTable table{
@@ -117,7 +117,7 @@ QString ComparisonOutcomeText(const plan::Comparison& comparison) {
   QString text = QStringLiteral("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
   if (comparison.has_bound) {
     text += QStringLiteral("; nessun piano può superare %1 (scarto %2)")
-                .arg(EuroText(comparison.bound), Percent(comparison.gap.value_or(0)));
+                .arg(EuroText(comparison.bound), GapText(comparison.gap.value_or(0)));
   }
   text += comparison.proven ? QStringLiteral("; è il migliore possibile.") : QStringLiteral(".");
   if (comparison.status == plan::PlanStatus::kCancelled)

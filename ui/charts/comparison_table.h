@@ -29,6 +29,10 @@ QString ComparisonOutcomeText(const plan::Comparison& comparison);
 std::span<const DayRecord> BestDaysFor(const plan::Comparison* comparison,
                                        std::span<const DayRecord> days);
 
+// A gap, a fraction of the bound, as a percentage with two decimals:
+// 0.0106 is "1,06 %".
+QString GapText(double fraction);
+
 // The outcome and the table as rich text, with a heading.
 QString ComparisonHtml(const plan::Comparison& comparison);
 

@@ -134,27 +134,31 @@ std::vector<std::vector<int>> ByWindows(const PlanModel& model, int days, int wi
   return windows;
 }
 
-// The best of the starts and of relax and fix, completed.
+// The best of the starts and of relax and fix, completed: the starts first,
+// which are quick, so that a plan is there early; `improved` hears of each
+// better one.
 CbcOutcome BestStart(const PlanModel& model, int days,
                      std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
-                     const std::atomic<bool>& cancel) {
+                     const std::function<void(double)>& improved, const std::atomic<bool>& cancel) {
   const LinearProgram& program = model.program();
-  std::vector<ColumnValues> candidates;
+  CbcOutcome best;
+  const auto consider = [&](const ColumnValues& binaries) {
+    CbcOutcome completed = Complete(program, binaries, work, cancel);
+    if (completed.solution && (!best.solution || completed.cost < best.cost)) {
+      best = std::move(completed);
+      improved(best.cost);
+    }
+  };
   for (std::span<const DayRecord> start : starts) {
     const std::vector<double> chosen = model.BinariesOf(start);
-    ColumnValues& binaries = candidates.emplace_back();
+    ColumnValues binaries;
     for (std::size_t i = 0; i < chosen.size(); ++i)
       binaries.emplace_back(model.Binaries()[i], chosen[i]);
+    consider(binaries);
   }
   if (std::optional<ColumnValues> fixed =
           RelaxAndFix(program, ByWindows(model, days, std::max(work.fix_days, 1)), cancel)) {
-    candidates.push_back(std::move(*fixed));
-  }
-  CbcOutcome best;
-  for (const ColumnValues& binaries : candidates) {
-    CbcOutcome completed = Complete(program, binaries, work, cancel);
-    if (completed.solution && (!best.solution || completed.cost < best.cost))
-      best = std::move(completed);
+    consider(*fixed);
   }
   return best;
 }
@@ -180,6 +184,18 @@ void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
       improved(incumbent.cost);
     }
   }
+}
+
+// The least cost of the bound's program: CBC's search when the work asks
+// for it (cuts tighten the bound), else its relaxation alone.
+double LowestCost(const LinearProgram& program, const PlanWork& work, double tolerance_euro,
+                  const CbcProgress& progress, const std::atomic<bool>& cancel) {
+  if (!work.bound_search) {
+    if (const std::optional<double> lowest = RelaxationBound(program)) return *lowest;
+  }
+  return RunCbc(program, {}, {work.bound_nodes, tolerance_euro, work.bound_search}, progress,
+                cancel)
+      .bound;
 }
 
 Currency CountsAbove(double euro) {
@@ -211,10 +227,10 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     }
     progress(now);
   };
-  const CbcOutcome relaxed = RunCbc(
-      bounded.program(), {}, {work.bound_nodes, tolerance_euro, work.bound_search},
-      [&](double lowest, std::optional<double>) {
-        bound = -lowest + tolerance_euro;
+  const double lowest = LowestCost(
+      bounded.program(), work, tolerance_euro,
+      [&](double lowest_so_far, std::optional<double>) {
+        bound = -lowest_so_far + tolerance_euro;
         tell(std::nullopt);
       },
       cancel);
@@ -222,12 +238,12 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     best.status = PlanStatus::kCancelled;  // perhaps before the relaxation was solved
     return best;
   }
-  best.bound = CountsAbove(-relaxed.bound) + best.tolerance;
+  best.bound = CountsAbove(-lowest) + best.tolerance;
   best.bounded = true;
   bound = Euro(best.bound);
   tell(std::nullopt);
-  CbcOutcome outcome = BestStart(model, static_cast<int>(demand.size()), starts, work, cancel);
-  if (outcome.solution) tell(outcome.cost);
+  CbcOutcome outcome =
+      BestStart(model, static_cast<int>(demand.size()), starts, work, tell, cancel);
   if (work.improve_days > 0) {
     Improve(model, static_cast<int>(demand.size()), work, tolerance_euro, outcome, tell, cancel);
   }

@@ -5,10 +5,13 @@
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
 #include <coin/CbcSolver.hpp>
+#include <coin/ClpSimplex.hpp>
 #include <coin/CoinPackedMatrix.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 #include <string>
 #include <utility>
+
+#include "dual_bound.h"
 
 namespace lorvane::plan {
 
@@ -131,6 +134,23 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
     outcome.cost = model.getObjValue();
   }
   return outcome;
+}
+
+std::optional<double> RelaxationBound(const LinearProgram& program) {
+  OsiClpSolverInterface solver;
+  Load(program, solver);
+  ClpSimplex& relaxation = *solver.getModelPtr();
+  relaxation.setLogLevel(0);
+  relaxation.barrier(false);
+  if (relaxation.status() == 1) return std::nullopt;  // no solution
+  if (std::optional<double> bound = DualBound(
+          program, {relaxation.getRowPrice(), static_cast<std::size_t>(program.rows())})) {
+    return bound;
+  }
+  // Prices no bound comes from: the vertex, with its own prices.
+  relaxation.dual();
+  if (!relaxation.isProvenOptimal()) return std::nullopt;
+  return DualBound(program, {relaxation.getRowPrice(), static_cast<std::size_t>(program.rows())});
 }
 
 std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,

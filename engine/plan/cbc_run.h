@@ -42,6 +42,12 @@ using ColumnValues = std::vector<std::pair<int, double>>;
 CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const CbcWork& work,
                   const CbcProgress& progress, const std::atomic<bool>& cancel);
 
+// The least cost of `program`'s linear relaxation, or a little less: the
+// relaxation solved by an interior point, without the costly way back to a
+// vertex, its prices made a true bound by DualBound. None when the relaxation
+// has no solution.
+std::optional<double> RelaxationBound(const LinearProgram& program);
+
 // Sets the binaries of `program` in its linear relaxation, group after group
 // with the groups after it still relaxed (relax and fix): while some binary
 // of the group is fractional, the earliest (in the order of the columns) is

@@ -93,6 +93,10 @@ double PlanModel::TotalDemand(int first, int last) const {
 // it carries at most the demand left from the first day it can be sold.
 void PlanModel::AddColumns() {
   const double margin = Euro(scenario_.sale_price) - Euro(scenario_.unit_cost);
+  // No site can hold more than every unit that entered the chain so far: a
+  // limit the rows imply, given to the stocks so that every column has one.
+  double entered = 0;
+  for (Quantity stock : scenario_.initial_stocks) entered += stock;
   for (int t = 1; t <= days_; ++t) {
     Day& day = day_[t];
     for (std::size_t w = 0; w < kWarehouseCount; ++w) {
@@ -102,6 +106,7 @@ void PlanModel::AddColumns() {
       if (arrival > days_ || cap < 1) continue;
       day.factory[w] = AddShipment(t, Euro(scenario_.factory_links[w].shipment_cost), cap,
                                    holding_[WarehouseSiteIndex(w)] * (travel - 1));
+      entered += cap;
     }
     for (std::size_t k = 0; k < kShopCount; ++k) {
       for (std::size_t w = 0; w < kWarehouseCount; ++w) {
@@ -115,7 +120,7 @@ void PlanModel::AddColumns() {
       day.sales[k] = Column(0, demand_[t - 1][k], -margin, false);
     }
     for (std::size_t i = 0; i < kSites.size(); ++i)
-      day.stock[i] = Column(0, kInfinity, holding_[i], false);
+      day.stock[i] = Column(0, entered, holding_[i], false);
   }
 }
 
@@ -315,7 +320,7 @@ std::vector<LinearTerms> PlanModel::Label(const std::vector<double>& demand,
     program_.AddRow(labelled, 0, 0);
   }
   // The pooled units not yet sold at the end of each day: never below 0,
-  // and none at the end.
+  // none at the end, so never more than the demand still to come.
   int unsold = -1;
   for (int t = 1; t <= days_; ++t) {
     LinearTerms change = pooled[t];
@@ -325,7 +330,7 @@ std::vector<LinearTerms> PlanModel::Label(const std::vector<double>& demand,
       change.push_back({late, -1});
     }
     if (change.empty() && unsold < 0) continue;
-    const int now = Column(0, t == days_ ? 0 : kInfinity, 0, false);
+    const int now = Column(0, demand_after[t + 1], 0, false);
     LinearTerms balance = {{now, 1}};
     if (unsold >= 0) balance.push_back({unsold, -1});
     Append(balance, change, -1);

@@ -5,10 +5,11 @@
 // the search had reached after 1, 10 and 60 seconds.
 // Usage: plan_bench [DAYS,... [DEMAND,... [NODES,... [IMPROVE_DAYS]]]]
 //   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
-//   NODES: work limits in branch-and-bound nodes (default 0,200,1000). With
-//   0 the bound is the linear relaxation and the plan comes from relax and
-//   fix alone; with more, CBC searches that many nodes for the bound, with
-//   its cuts, and as many for the plan from the best start. IMPROVE_DAYS:
+//   NODES: work limits in branch-and-bound nodes (default -1: the work the
+//   comparison does for the horizon, ComparisonWork). With 0 the bound is the
+//   linear relaxation and the plan comes from relax and fix alone; with more,
+//   CBC searches that many nodes for the bound, with its cuts, and as many
+//   for the plan from the best start. IMPROVE_DAYS:
 //   the window of fix and optimise (default 0: none).
 #include <algorithm>
 #include <atomic>
@@ -26,6 +27,7 @@
 #include "memory_cell_store.h"
 #include "plan_replay.h"
 #include "plan_scenario.h"
+#include "run_comparison.h"
 
 namespace lorvane::plan {
 namespace {
@@ -66,10 +68,12 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
   std::printf("%d days, %s: tutor %.2f\n", days, kind.c_str(), Euro(tutor.back().profit));
   const std::span<const DayRecord> start(tutor);
   for (int64_t nodes : node_limits) {
-    PlanWork work;
-    work.nodes = nodes;
-    work.bound_search = nodes > 0;
-    work.bound_nodes = nodes;
+    PlanWork work = ComparisonWork(static_cast<std::size_t>(days));
+    if (nodes >= 0) {
+      work.nodes = nodes;
+      work.bound_search = nodes > 0;
+      work.bound_nodes = nodes;
+    }
     work.improve_days = improve_days;
     const auto began = std::chrono::steady_clock::now();
     double first_bound_at = -1;
@@ -91,9 +95,9 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
         static_cast<long long>(nodes), bound, first_bound_at, replayed, Euro(best.profit),
         100 * (bound - replayed) / bound, best.proven ? "proven" : "not proven", took);
     std::printf(
-        "plan_bench days=%d demand=%s nodes=%lld bound=%.2f best=%.2f gap_pct=%.4f "
-        "proven=%d seconds=%.2f\n",
-        days, kind.c_str(), static_cast<long long>(nodes), bound, replayed,
+        "plan_bench days=%d demand=%s nodes=%lld first_bound_s=%.2f bound=%.2f best=%.2f "
+        "gap_pct=%.4f proven=%d seconds=%.2f\n",
+        days, kind.c_str(), static_cast<long long>(nodes), first_bound_at, bound, replayed,
         100 * (bound - replayed) / bound, best.proven ? 1 : 0, took);
     std::printf("plan_bench days=%d demand=%s nodes=%lld gap_pct_at:", days, kind.c_str(),
                 static_cast<long long>(nodes));
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> days = Split(argc > 1 ? argv[1] : "30,200,365");
   const std::vector<std::string> kinds = Split(argc > 2 ? argv[2] : "fisse,variabili");
   std::vector<int64_t> nodes;
-  for (const std::string& limit : Split(argc > 3 ? argv[3] : "0,200,1000")) {
+  for (const std::string& limit : Split(argc > 3 ? argv[3] : "-1")) {
     nodes.push_back(std::stoll(limit));
   }
   const int improve_days = argc > 4 ? std::stoi(argv[4]) : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cbc_run.h"
+#include "lot_sizing_plan.h"
 #include "messages.h"
 
 namespace lorvane::plan {
@@ -134,34 +135,39 @@ std::vector<std::vector<int>> ByWindows(const PlanModel& model, int days, int wi
   return windows;
 }
 
-// The best of the starts and of relax and fix, completed: the starts first,
-// which are quick, so that a plan is there early; `improved` hears of each
-// better one.
-CbcOutcome BestStart(const PlanModel& model, int days,
-                     std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
-                     const std::function<void(double)>& improved, const std::atomic<bool>& cancel) {
-  const LinearProgram& program = model.program();
-  CbcOutcome best;
-  const auto consider = [&](const ColumnValues& binaries) {
-    CbcOutcome completed = Complete(program, binaries, work, cancel);
-    if (completed.solution && (!best.solution || completed.cost < best.cost)) {
-      best = std::move(completed);
-      improved(best.cost);
-    }
-  };
-  for (std::span<const DayRecord> start : starts) {
-    const std::vector<double> chosen = model.BinariesOf(start);
+// The best plan found so far, among the plans completed from chosen
+// shipments; `improved` hears of each better one.
+class Incumbent {
+ public:
+  Incumbent(const PlanModel& model, const PlanWork& work,
+            const std::function<void(double)>& improved, const std::atomic<bool>& cancel)
+      : model_(model), work_(work), improved_(improved), cancel_(cancel) {}
+
+  // Completes the binaries set (in the order of the model's Binaries()).
+  void Consider(const std::vector<double>& chosen) {
     ColumnValues binaries;
     for (std::size_t i = 0; i < chosen.size(); ++i)
-      binaries.emplace_back(model.Binaries()[i], chosen[i]);
-    consider(binaries);
+      binaries.emplace_back(model_.Binaries()[i], chosen[i]);
+    Consider(binaries);
   }
-  if (std::optional<ColumnValues> fixed =
-          RelaxAndFix(program, ByWindows(model, days, std::max(work.fix_days, 1)), cancel)) {
-    consider(*fixed);
+
+  void Consider(const ColumnValues& binaries) {
+    CbcOutcome completed = Complete(model_.program(), binaries, work_, cancel_);
+    if (completed.solution && (!best_.solution || completed.cost < best_.cost)) {
+      best_ = std::move(completed);
+      improved_(best_.cost);
+    }
   }
-  return best;
-}
+
+  CbcOutcome& best() { return best_; }
+
+ private:
+  const PlanModel& model_;
+  const PlanWork& work_;
+  const std::function<void(double)>& improved_;
+  const std::atomic<bool>& cancel_;
+  CbcOutcome best_;
+};
 
 void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
              CbcOutcome& incumbent, const std::function<void(double)>& improved,
@@ -213,25 +219,41 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     best.reason = *reason;
     return best;
   }
-  const PlanModel bounded(scenario, demand, Program::kBound, work.windows);
   const PlanModel model(scenario, demand, Program::kPlan, work.windows);
   best.tolerance = model.RoundingTolerance();
   const double tolerance_euro = Euro(best.tolerance);
-  double bound = 0;
+  std::optional<double> bound;  // none until the first is known
   const auto tell = [&](std::optional<double> cost) {
-    if (!progress) return;
-    PlanProgress now{bound, std::nullopt, 1};
+    if (!progress || !bound) return;
+    PlanProgress now{*bound, std::nullopt, 1};
     if (cost) {
       now.best = -*cost;
-      now.gap = (bound - *now.best) / std::max(std::abs(bound), 1.0);
+      now.gap = (*bound - *now.best) / std::max(std::abs(*bound), 1.0);
     }
     progress(now);
   };
+  const std::function<void(double)> improved = [&](double cost) { tell(cost); };
+  Incumbent incumbent(model, work, improved, cancel);
+  const auto tell_best = [&] {
+    tell(incumbent.best().solution ? std::optional(incumbent.best().cost) : std::nullopt);
+  };
+  // Soon a first bound and a first plan, then the tight bound.
+  std::optional<Currency> quick_bound;
+  if (!work.bound_search && work.quick_windows) {
+    const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows);
+    if (const std::optional<double> lowest = RelaxationBound(quick.program())) {
+      quick_bound = CountsAbove(-*lowest) + best.tolerance;
+      bound = Euro(*quick_bound);
+      tell(std::nullopt);
+    }
+  }
+  if (!cancel) incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
+  const PlanModel bounded(scenario, demand, Program::kBound, work.windows);
   const double lowest = LowestCost(
       bounded.program(), work, tolerance_euro,
       [&](double lowest_so_far, std::optional<double>) {
         bound = -lowest_so_far + tolerance_euro;
-        tell(std::nullopt);
+        tell_best();
       },
       cancel);
   if (cancel) {
@@ -239,13 +261,19 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     return best;
   }
   best.bound = CountsAbove(-lowest) + best.tolerance;
+  if (quick_bound) best.bound = std::min(best.bound, *quick_bound);
   best.bounded = true;
   bound = Euro(best.bound);
-  tell(std::nullopt);
-  CbcOutcome outcome =
-      BestStart(model, static_cast<int>(demand.size()), starts, work, tell, cancel);
+  tell_best();
+  for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
+  const int days = static_cast<int>(demand.size());
+  if (std::optional<ColumnValues> fixed = RelaxAndFix(
+          model.program(), ByWindows(model, days, std::max(work.fix_days, 1)), cancel)) {
+    incumbent.Consider(*fixed);
+  }
+  CbcOutcome& outcome = incumbent.best();
   if (work.improve_days > 0) {
-    Improve(model, static_cast<int>(demand.size()), work, tolerance_euro, outcome, tell, cancel);
+    Improve(model, days, work, tolerance_euro, outcome, improved, cancel);
   }
   if (work.nodes > 0 && !cancel) {
     const ColumnValues start =

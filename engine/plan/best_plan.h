@@ -33,7 +33,12 @@ struct PlanWork {
   int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0
   int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;
-  ModelWindows windows;
+  // Wide windows: a tight bound, and a relaxation that guides relax and fix
+  // well; the search (bound_search, nodes) is quicker with narrower ones.
+  ModelWindows windows{10, 40};
+  // Without bound_search: a first bound from the program with these
+  // windows, smaller and quicker to solve, before the tight one.
+  std::optional<ModelWindows> quick_windows = ModelWindows{10, 20};
 };
 
 // How the search goes, in euro: the bound, the profit of the best plan found

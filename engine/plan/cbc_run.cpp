@@ -5,6 +5,7 @@
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
 #include <coin/CbcSolver.hpp>
+#include <coin/ClpPresolve.hpp>
 #include <coin/ClpSimplex.hpp>
 #include <coin/CoinPackedMatrix.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
@@ -141,16 +142,31 @@ std::optional<double> RelaxationBound(const LinearProgram& program) {
   Load(program, solver);
   ClpSimplex& relaxation = *solver.getModelPtr();
   relaxation.setLogLevel(0);
-  relaxation.barrier(false);
-  if (relaxation.status() == 1) return std::nullopt;  // no solution
-  if (std::optional<double> bound = DualBound(
-          program, {relaxation.getRowPrice(), static_cast<std::size_t>(program.rows())})) {
-    return bound;
+  const auto prices = [&] {
+    return DualBound(program, {relaxation.getRowPrice(), static_cast<std::size_t>(program.rows())});
+  };
+  // The vertex, with its own prices: where the interior point cannot help.
+  const auto at_vertex = [&]() -> std::optional<double> {
+    relaxation.dual();
+    return relaxation.isProvenOptimal() ? prices() : std::nullopt;
+  };
+  // The interior point on the program presolved (smaller, and quicker), its
+  // prices carried back to every row.
+  ClpPresolve presolve;
+  ClpSimplex* presolved = presolve.presolvedModel(relaxation, 1e-8);
+  if (presolved == nullptr) return std::nullopt;  // no solution
+  if (presolved->numberRows() == 0) {
+    delete presolved;
+    return at_vertex();
   }
-  // Prices no bound comes from: the vertex, with its own prices.
-  relaxation.dual();
-  if (!relaxation.isProvenOptimal()) return std::nullopt;
-  return DualBound(program, {relaxation.getRowPrice(), static_cast<std::size_t>(program.rows())});
+  presolved->setLogLevel(0);
+  presolved->barrier(false);
+  const bool solved = presolved->status() != 1;
+  presolve.postsolve(true);
+  delete presolved;
+  if (!solved) return std::nullopt;
+  if (std::optional<double> bound = prices()) return bound;
+  return at_vertex();
 }
 
 std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,

@@ -378,11 +378,7 @@ std::vector<double> PlanModel::BinariesOf(std::span<const DayRecord> history) co
     }
     return true;
   };
-  const auto choose = [&](int whether) {
-    if (whether < 0) return;
-    const auto at = std::lower_bound(binaries_.begin(), binaries_.end(), whether);
-    chosen[at - binaries_.begin()] = 1;
-  };
+  const auto choose = [&](int whether) { Choose(whether, chosen); };
   for (int t = 1; t <= played; ++t) {
     for (std::size_t i = 0; i < kSites.size(); ++i) {
       const SiteDay& site = history[t].sites[i];
@@ -398,6 +394,28 @@ std::vector<double> PlanModel::BinariesOf(std::span<const DayRecord> history) co
     }
   }
   return chosen;
+}
+
+std::vector<double> PlanModel::BinariesOf(const Plan& plan) const {
+  std::vector<double> chosen(binaries_.size(), 0);
+  const int days = std::min(days_, static_cast<int>(plan.size()));
+  for (int t = 1; t <= days; ++t) {
+    const DayOrders& orders = plan[t - 1];
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      const auto w = static_cast<std::size_t>(orders.sources[k]);
+      if (orders.orders[k] > 0 && w < kWarehouseCount) Choose(day_[t].shop[k][w].whether, chosen);
+    }
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      if (orders.orders[WarehouseSiteIndex(w)] > 0) Choose(day_[t].factory[w].whether, chosen);
+    }
+  }
+  return chosen;
+}
+
+void PlanModel::Choose(int whether, std::vector<double>& chosen) const {
+  if (whether < 0) return;
+  const auto at = std::lower_bound(binaries_.begin(), binaries_.end(), whether);
+  chosen[at - binaries_.begin()] = 1;
 }
 
 // Unit-days held at a site over the whole run: on hand and on the way.

@@ -76,6 +76,8 @@ class PlanModel {
   // run (`history`, day 0 first) that arrive by the last day and are not
   // replaced on their way.
   std::vector<double> BinariesOf(std::span<const DayRecord> history) const;
+  // The same for a plan whose shipments to a site never overlap on their way.
+  std::vector<double> BinariesOf(const Plan& plan) const;
 
   // The profit of an integral solution, exactly, to the nearest count:
   // holding linear in the units held, as the program counts it.
@@ -91,6 +93,10 @@ class PlanModel {
     int whether = -1;
     int units = -1;
   };
+  // Sets `whether`'s place in `chosen` (in the order of Binaries()), if the
+  // program has the column.
+  void Choose(int whether, std::vector<double>& chosen) const;
+
   // Columns of one day; -1 where the program has none.
   struct Day {
     std::array<Shipment, kWarehouseCount> factory{};

@@ -70,6 +70,7 @@ PlanWork ComparisonWork(std::size_t days) {
     work.bound_search = true;
     work.bound_nodes = 200;
     work.nodes = 200;
+    work.windows = ModelWindows{};
   }
   return work;
 }

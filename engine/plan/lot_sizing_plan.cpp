@@ -1,0 +1,141 @@
+#include "lot_sizing_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "lot_sizing.h"
+
+namespace lorvane::plan {
+
+namespace {
+
+double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
+
+// What is left of `demand` once `stock` has met the first of it.
+std::vector<double> AfterStock(std::vector<double> demand, double stock) {
+  for (double& day : demand) {
+    const double met = std::min(day, stock);
+    day -= met;
+    stock -= met;
+  }
+  return demand;
+}
+
+SupplyLink LinkOf(const PlanLink& link) {
+  return {static_cast<int>(link.travel_days), Euro(link.shipment_cost)};
+}
+
+// A shop's order as sized: when it arrives, from which warehouse, how much.
+struct ShopOrder {
+  std::size_t shop = 0;
+  Arrival arrival;
+  int earliest = 0;  // the first day it may leave: its shop's previous order is in by then
+};
+
+class Sizing {
+ public:
+  Sizing(const PlanScenario& scenario, const Demand& demand)
+      : scenario_(scenario), demand_(demand), plan_(demand.size()) {}
+
+  Plan Made() {
+    std::vector<ShopOrder> orders = ShopOrders();
+    UseWarehouseStocks(orders);
+    std::array<std::vector<double>, kWarehouseCount> dispatched;
+    dispatched.fill(std::vector<double>(demand_.size(), 0));
+    for (const ShopOrder& order : orders) {
+      const int day = OrderDay(order);
+      plan_[day].orders[order.shop] = Whole(order.arrival.units);
+      plan_[day].sources[order.shop] = order.arrival.link;
+      dispatched[order.arrival.link][day] += order.arrival.units;
+    }
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) OrderFromFactory(w, dispatched[w]);
+    return std::move(plan_);
+  }
+
+ private:
+  static Quantity Whole(double units) { return static_cast<Quantity>(std::llround(units)); }
+
+  double Holding(std::size_t site) const {
+    return Euro(scenario_.holding_rates[site]) * Euro(scenario_.unit_cost) /
+           static_cast<double>(scenario_.days_per_year);
+  }
+  // A unit a shop takes early leaves its warehouse's stock as early: what
+  // holding it at the shop adds is the difference between their rates.
+  double ShopHolding(std::size_t k) const {
+    const double warehouse = std::min(Holding(kShopCount), Holding(kShopCount + 1));
+    return std::max(Holding(k) - warehouse, 0.0);
+  }
+  double Margin() const { return Euro(scenario_.sale_price) - Euro(scenario_.unit_cost); }
+
+  int OrderDay(const ShopOrder& order) const {
+    return order.arrival.day -
+           static_cast<int>(scenario_.shop_links[order.shop][order.arrival.link].travel_days) + 1;
+  }
+
+  // Every shop sized alone, in the order they leave.
+  std::vector<ShopOrder> ShopOrders() const {
+    std::vector<ShopOrder> orders;
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      std::vector<double> wanted(demand_.size());
+      for (std::size_t t = 0; t < demand_.size(); ++t)
+        wanted[t] = static_cast<double>(demand_[t][k]);
+      std::vector<SupplyLink> links;
+      for (const PlanLink& link : scenario_.shop_links[k]) links.push_back(LinkOf(link));
+      const std::vector<double> left =
+          AfterStock(std::move(wanted), static_cast<double>(scenario_.initial_stocks[k]));
+      int earliest = 0;
+      for (const Arrival& arrival : PlanArrivals(left, links, {ShopHolding(k), Margin()})) {
+        orders.push_back({k, arrival, earliest});
+        earliest = arrival.day;
+      }
+    }
+    std::stable_sort(orders.begin(), orders.end(),
+                     [this](const auto& a, const auto& b) { return OrderDay(a) < OrderDay(b); });
+    return orders;
+  }
+
+  // The warehouses' initial stocks are there from the first day, before any
+  // factory order can arrive: each early order goes to a warehouse that still
+  // has enough of its own, the one sized first if it can, so that neither
+  // stock is left unused while the other runs out.
+  void UseWarehouseStocks(std::vector<ShopOrder>& orders) const {
+    std::array<double, kWarehouseCount> left{};
+    for (std::size_t w = 0; w < kWarehouseCount; ++w)
+      left[w] = static_cast<double>(scenario_.initial_stocks[kShopCount + w]);
+    for (ShopOrder& order : orders) {
+      const int sized = order.arrival.link;
+      for (int w : {sized, 1 - sized}) {
+        ShopOrder from = order;
+        from.arrival.link = w;
+        if (left[w] < order.arrival.units || OrderDay(from) < order.earliest) continue;
+        left[w] -= order.arrival.units;
+        order = from;
+        break;
+      }
+    }
+  }
+
+  void OrderFromFactory(std::size_t w, const std::vector<double>& dispatched) {
+    const std::size_t site = kShopCount + w;
+    const SupplyLink link = LinkOf(scenario_.factory_links[w]);
+    const std::vector<double> left =
+        AfterStock(dispatched, static_cast<double>(scenario_.initial_stocks[site]));
+    for (const Arrival& arrival :
+         PlanArrivals(left, std::span(&link, 1), {Holding(site), Margin()})) {
+      plan_[arrival.day - link.travel_days + 1].orders[site] = Whole(arrival.units);
+    }
+  }
+
+  const PlanScenario& scenario_;
+  const Demand& demand_;
+  Plan plan_;
+};
+
+}  // namespace
+
+Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand) {
+  return Sizing(scenario, demand).Made();
+}
+
+}  // namespace lorvane::plan

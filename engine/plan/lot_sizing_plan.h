@@ -1,0 +1,18 @@
+// A good plan quickly, for the best plan's search to start from: each shop
+// sized alone (its warehouse, its order days) by PlanArrivals on the demand
+// its initial stock leaves, then each warehouse sized alone on the orders the
+// shops send it. The links between the sites (stock a warehouse lacks, the
+// holding one site's lots cause another) are left to the search.
+#ifndef LORVANE_ENGINE_PLAN_LOT_SIZING_PLAN_H_
+#define LORVANE_ENGINE_PLAN_LOT_SIZING_PLAN_H_
+
+#include "plan.h"
+#include "plan_scenario.h"
+
+namespace lorvane::plan {
+
+Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_LOT_SIZING_PLAN_H_

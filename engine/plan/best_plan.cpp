@@ -208,6 +208,17 @@ Currency CountsAbove(double euro) {
   return Currency{static_cast<int64_t>(std::ceil(euro * kCurrencyScale - 1e-6))};
 }
 
+// Without CBC's search for the bound, a first one from the program with the
+// quick windows.
+std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& demand,
+                                   const PlanWork& work, Currency tolerance) {
+  if (work.bound_search || !work.quick_windows) return std::nullopt;
+  const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows);
+  const std::optional<double> lowest = RelaxationBound(quick.program());
+  if (!lowest) return std::nullopt;
+  return CountsAbove(-*lowest) + tolerance;
+}
+
 }  // namespace
 
 BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
@@ -238,16 +249,9 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     tell(incumbent.best().solution ? std::optional(incumbent.best().cost) : std::nullopt);
   };
   // Soon a first bound and a first plan, then the tight bound.
-  std::optional<Currency> quick_bound;
-  if (!work.bound_search && work.quick_windows) {
-    const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows);
-    if (const std::optional<double> lowest = RelaxationBound(quick.program())) {
-      quick_bound = CountsAbove(-*lowest) + best.tolerance;
-      bound = Euro(*quick_bound);
-      tell(std::nullopt);
-    }
-  }
-  if (!cancel) incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
+  const std::optional<Currency> quick_bound = QuickBound(scenario, demand, work, best.tolerance);
+  if (quick_bound) bound = Euro(*quick_bound);
+  incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
   const PlanModel bounded(scenario, demand, Program::kBound, work.windows);
   const double lowest = LowestCost(
       bounded.program(), work, tolerance_euro,

@@ -14,6 +14,8 @@ namespace {
 
 // The longest horizon on which CBC's own searches pay off.
 constexpr std::size_t kLongestSearchedHorizon = 60;
+// The longest horizon on which the wide windows (the tight bound) pay off.
+constexpr std::size_t kLongestWideHorizon = 365;
 
 ComparedRun Compared(std::vector<DayRecord> days, const ScenarioPrices& prices) {
   ComparedRun run;
@@ -71,6 +73,9 @@ PlanWork ComparisonWork(std::size_t days) {
     work.bound_nodes = 200;
     work.nodes = 200;
     work.windows = ModelWindows{};
+  } else if (days > kLongestWideHorizon) {
+    work.windows = ModelWindows{};
+    work.quick_windows.reset();
   }
   return work;
 }

@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
-# are missing, then configures and builds in build/ (and, for the tests, in
-# build-sanitize/; for scripts/fuzz, in build-fuzz/; for scripts/package, in
-# build-package/). Sourced, not run.
+# are missing, then configures and builds in build/ (which scripts/package
+# shares; and, for the tests, in build-sanitize/; for scripts/fuzz, in
+# build-fuzz/). Sourced, not run.
 
 LORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 LORVANE_BUILD="$LORVANE_ROOT/build"
@@ -44,13 +44,21 @@ lorvane_build_in() {
   cmake --build "$build" -j "$(nproc)"
 }
 
+# The program as Debian builds it (its hardening flags, -O2, no debug
+# information), tests included: the package is made from this same build, so
+# that the CI builds it once.
 lorvane_build() {
-  lorvane_build_in "$LORVANE_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+  lorvane_build_in "$LORVANE_BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@"
 }
 
-# Everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer;
+# line tables are all the debug information their reports need.
 lorvane_build_sanitized() {
-  lorvane_build_in "$LORVANE_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_SANITIZE=ON
+  lorvane_build_in "$LORVANE_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 }
 
 # The engine and the tests of its runs, with ThreadSanitizer: runs played on

@@ -243,9 +243,10 @@ void SaveClassWindow(ProgramWindows& windows, const QDir& directory,
                                    "Galli Irene",  "Lombardi Paolo", "Moretti Giulia"};
   for (int i = 0; i < static_cast<int>(std::size(kStudents)); ++i) {
     testing::StudentPlay play = testing::Ordering(kStudents[i], "3B", 2 + 2 * i);
-    if (i == 3) {
+    // Some let the tutor play from a day on.
+    if (i % 2 == 1) {
       play.unlock = true;
-      play.automatic_from = 10;
+      play.automatic_from = 4 + 8 * i;
     }
     testing::WriteFile(path / (std::string(kStudents[i]).substr(0, 4) + ".lorvane"),
                        testing::RunFileText(scenario, play, i == 5 ? kDays / 2 : kDays));

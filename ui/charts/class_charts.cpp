@@ -28,6 +28,7 @@ constexpr QRgb kBestColour = 0x2E9E2E;
 constexpr qreal kRunWidth = 1.2;
 constexpr qreal kReferenceWidth = 2.5;
 constexpr int kMostBins = 10;
+constexpr int kLeastHeight = 360;
 
 double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
 
@@ -65,15 +66,14 @@ QLineSeries* AddLine(QChart& chart, const QString& name, const std::vector<Curre
   return line;
 }
 
-QValueAxis* AddAxis(QChart& chart, Qt::Alignment side, const QString& title, double low,
-                    double high) {
+void AddAxis(QChart& chart, Qt::Alignment side, const QString& title, double low, double high) {
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
   axis->setRange(low, high > low ? high : low + 1);
   axis->applyNiceNumbers();
+  axis->setLabelFormat(QStringLiteral("%.0f"));
   chart.addAxis(axis, side);
   for (QAbstractSeries* series : chart.series()) series->attachAxis(axis);
-  return axis;
 }
 
 // Whole euros with the thousands dot.
@@ -106,6 +106,8 @@ ClassCharts::ClassCharts(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(profits_, 3);
   layout->addWidget(spread_, 2);
+  // Room for the axes' labels and the legend under the plots.
+  setMinimumHeight(kLeastHeight);
 }
 
 void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
@@ -192,9 +194,7 @@ void ClassCharts::ShowSpread(const std::vector<double>& profits) {
   axis->setLabelsAngle(-45);
   chart.addAxis(axis, Qt::AlignBottom);
   series->attachAxis(axis);
-  QValueAxis* runs = AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Partite"), 0,
-                             *std::ranges::max_element(bins_));
-  runs->setLabelFormat(QStringLiteral("%d"));
+  AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Partite"), 0, *std::ranges::max_element(bins_));
 }
 
 QStringList ClassCharts::LineNames() const {

@@ -15,19 +15,19 @@ constexpr const char* kHeadings[] = {
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "File"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Studente"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Classe"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tipo"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Errore"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Posizione"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Profitto"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Scarto dal piano migliore"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tasso di servizio"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni di rottura di stock"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Orizzonte"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Rigiocabile"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Errore"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tutor sbloccato"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni con suggerimento"),
     QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni automatici"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Profitto"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tasso di servizio"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni di rottura di stock"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Scarto dal piano migliore"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Posizione"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tipo"),
+    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Rigiocabile"),
 };
 static_assert(std::size(kHeadings) == ClassTable::kColumnCount);
 
@@ -35,6 +35,21 @@ QString YesNo(bool flag) { return flag ? ClassTable::tr("sì") : ClassTable::tr(
 
 QString KindText(FileKind kind) {
   return kind == FileKind::kRun ? ClassTable::tr("partita") : ClassTable::tr("scenario");
+}
+
+// What is wrong with the file, in the window's words: a line that is no
+// command is quoted as it stands, then what the folder adds (two files of one
+// student…) follows as the grading wrote it.
+QString ErrorText(const plan::GradedFile& graded) {
+  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
+  if (grade == nullptr || !grade->script_problem || grade->script_problem->not_text) {
+    return ToQString(graded.error);
+  }
+  const ScriptProblem& problem = *grade->script_problem;
+  return ClassTable::tr("non rigiocabile: la riga %1 non è un comando («%2»)")
+             .arg(problem.line)
+             .arg(ToQString(problem.line_text)) +
+         ToQString(std::string_view(graded.error).substr(grade->error.size()));
 }
 
 // What sorts after every value of a column.
@@ -89,7 +104,7 @@ QString ClassTable::Text(int row, Column column) const {
     case kReplays:
       return YesNo(played);
     case kError:
-      return ToQString(graded.error);
+      return ErrorText(graded);
     case kTutorUnlocked:
       return run ? YesNo(grade->tutor.unlocked) : QString();
     case kSuggestedDays:

@@ -17,23 +17,24 @@ class ClassTable : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // The figures that rank a run first, so that they show without scrolling.
   enum Column {
     kFile,
     kStudent,
     kClass,
-    kKind,
+    kError,
+    kRank,
+    kProfit,
+    kGap,
+    kFillRate,
+    kStockoutDays,
     kDays,
     kHorizon,
-    kReplays,
-    kError,
     kTutorUnlocked,
     kSuggestedDays,
     kAutomaticDays,
-    kProfit,
-    kFillRate,
-    kStockoutDays,
-    kGap,
-    kRank,
+    kKind,
+    kReplays,
     kColumnCount
   };
   // What a column sorts by: numbers as numbers; a file without the figure

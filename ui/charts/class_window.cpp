@@ -39,6 +39,9 @@ class ClassOrder : public QSortFilterProxyModel {
   }
 };
 
+constexpr int kTableHeight = 300;
+constexpr int kChartsHeight = 420;
+
 }  // namespace
 
 ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
@@ -79,8 +82,7 @@ ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(view_);
   split->addWidget(charts_);
-  split->setStretchFactor(0, 1);
-  split->setStretchFactor(1, 1);
+  split->setSizes({kTableHeight, kChartsHeight});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateProgressRow());
   layout->addWidget(groups_);

@@ -90,8 +90,8 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
        {"note.txt", "non è un file Lorvane"},
        {"perso.lorvane", "non si può leggere"},
        {"rotto.lorvane",
-        "non rigiocabile: riga 20: unknown control: Calcolo; due file dello stesso studente: "
-        "conta carlo.lorvane"},
+        "non rigiocabile: la riga 20 non è un comando («click Calcolo»); due file dello stesso "
+        "studente: conta carlo.lorvane"},
        {"vuoto.lorvane", "file vuoto"}},
   };
   const QStringList kNames = {"Scenario A", "Scenario B", "Scenario C", "Scenario D", "Altri file"};

@@ -27,7 +27,7 @@ constexpr ClassTable::Column kColumns[] = {
 
 // The charts' picture, in pixels of a normal screen; drawn at twice as many
 // so that it stays sharp in print.
-constexpr QSize kChartsSize{1000, 380};
+constexpr QSize kChartsSize{1000, 440};
 constexpr int kChartsScale = 2;
 
 // The rows of `group`, the ranked first by rank, then the rest, each by path.
@@ -43,7 +43,8 @@ std::vector<int> RowsOf(const ClassTable& table, int group) {
 }
 
 QString TableHtml(const ClassTable& table, const std::vector<int>& rows) {
-  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\"><tr>");
+  QString html =
+      QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\"><tr>");
   for (const ClassTable::Column column : kColumns) {
     html += QStringLiteral("<th>%1</th>")
                 .arg(table.headerData(column, Qt::Horizontal, Qt::DisplayRole)

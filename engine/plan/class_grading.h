@@ -42,7 +42,7 @@ struct ScenarioGroup {
   MemoryCellStore scenario;
   // For a demand handed to the class, the profits day by day (day 0 first) of
   // the tutor's policy and of the best plan over the days of its longest
-  // ranked run; empty when not worked out.
+  // run; empty when not worked out.
   std::vector<Currency> tutor_profits;
   std::vector<Currency> best_profits;
 };

@@ -8,6 +8,8 @@
 
 #include "batch_host.h"
 #include "class_grading.h"
+#include "class_table_csv.h"
+#include "graded_file_json.h"
 #include "history_csv.h"
 #include "lorvane_file.h"
 #include "plan_file.h"
@@ -226,9 +228,12 @@ int Grade(const Request& request, std::ostream& out, std::ostream& err) {
     err << "lorvane-batch: " << *request.grade << " is no folder\n";
     return kMalformedScript;
   }
-  const std::vector<GradedFile> files = GradeFolder(*request.grade, BestPlans::kComputed);
-  for (const GradedFile& graded : files) out << GradedFileJson(graded) << "\n";
-  if (request.csv && !Write(*request.csv, ClassTableCsv(files), err)) return kMalformedScript;
+  const std::vector<plan::GradedFile> files =
+      plan::GradeFolder(*request.grade, plan::BestPlans::kComputed).files;
+  for (const plan::GradedFile& graded : files) out << GradedFileJson(graded) << "\n";
+  if (request.csv && !Write(*request.csv, plan::ClassTableCsv(files), err)) {
+    return kMalformedScript;
+  }
   return 0;
 }
 

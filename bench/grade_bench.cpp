@@ -14,6 +14,8 @@
 namespace lorvane::batch {
 namespace {
 
+using namespace lorvane::testing;
+
 constexpr int kRuns = 100;
 constexpr int kDays = 365;
 
@@ -45,7 +47,7 @@ class ClassFolder {
 void BM_GradeClass100x365(benchmark::State& state) {
   static const ClassFolder folder;
   for (auto _ : state) {
-    const auto graded = GradeFolder(folder.path(), BestPlans::kSkipped);
+    const auto graded = plan::GradeFolder(folder.path(), plan::BestPlans::kSkipped).files;
     if (graded.size() != kRuns || !graded.front().rank || graded.back().grade->days != kDays) {
       state.SkipWithError("not graded");
     }

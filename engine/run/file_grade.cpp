@@ -128,6 +128,7 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
   grade.student = StudentNamedIn(text);
   auto parsed = ParseScript(text);
   if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
+    grade.script_problem = *problem;
     grade.error = problem->not_text ? "non è un file di testo"
                                     : "non rigiocabile: riga " + std::to_string(problem->line) +
                                           ": " + problem->message;

@@ -12,6 +12,7 @@
 #include "currency.h"
 #include "lorvane_file.h"
 #include "numbers.h"
+#include "script.h"
 #include "simulation.h"
 #include "student.h"
 
@@ -36,7 +37,11 @@ struct FileGrade {
   // False when the file does not play: then `error` says why and nothing
   // below it counts.
   bool replays = false;
-  std::string error;  // in Italian; empty when none
+  // In Italian, with the runner's words for a line that is no command;
+  // empty when none.
+  std::string error;
+  // The line that is no command, when that is why the file does not play.
+  std::optional<ScriptProblem> script_problem;
   // FNV-1a 64-bit, 16 hex digits, of the scenario lines of the scenario
   // window as the file leaves it, with the demand it gives for the days to
   // come when that is shared (see ScenarioLines).

@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "class_folder.h"
 #include "class_grading.h"
+#include "class_table_csv.h"
 #include "command_line.h"
+#include "graded_file_json.h"
 #include "script_runner.h"
 #include "whole_file.h"
 
@@ -21,19 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDays = 12;
+using plan::BestPlans;
+using plan::ClassTableCsv;
+using plan::GradedFile;
+using plan::kLargestGradedBytes;
+using testing::kClassFolderDays;
+using testing::StudentPlay;
 
-// `text` with `line` put before its line `number` (1-based).
-std::string Inserted(const std::string& text, int number, const std::string& line) {
-  std::size_t at = 0;
-  for (int n = 1; n < number; ++n) at = text.find('\n', at) + 1;
-  return text.substr(0, at) + line + "\n" + text.substr(at);
-}
-
-// Anna's run file naming `name` instead.
-std::string Renamed(std::string text, const std::string& name) {
-  return text.replace(text.find("Anna Bianchi"), 12, name);
-}
+constexpr int kDays = kClassFolderDays;
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -44,59 +43,23 @@ std::vector<std::string> Listing(const fs::path& folder) {
   return names;
 }
 
-// A class folder: runs of scenario A (one with the tutor, two alike, two of
-// one student), a run of scenario B in a sub-folder, a run of a scenario the
-// folder does not hold, a run with no demand handed out, and bad files of
-// every kind. Graded once for all the tests, without the best plans, which
+// The class folder, graded once for all the tests, without the best plans, which
 // only the command line's test works out.
 class GradeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const fs::path base = fs::temp_directory_path() / ("lorvane-grade-" + std::to_string(getpid()));
     fs::remove_all(base);
-    folder_ = new fs::path(base / "classe");
-    const fs::path& f = *folder_;
-    const auto a = ClassScenarioLines(11, kDays);
-    const auto b = ClassScenarioLines(22, kDays);
-    const std::string anna = RunFileText(a, Ordering("Anna Bianchi", "3A", 0), kDays);
-    StudentPlay elena = Ordering("Elena Neri", "3A", 0);
-    elena.unlock = true;
-    elena.suggest_on = {1, 1, 2};
-    elena.automatic_from = 4;
-    WriteFile(f / "scenario_a.lorvane", FileText(FileKind::kScenario, a));
-    WriteFile(f / "b/scenario_b.lorvane", FileText(FileKind::kScenario, b));
-    WriteFile(f / "anna.lorvane", anna);
-    WriteFile(f / "carlo.lorvane", RunFileText(a, Ordering("Carlo Verdi", "3A", 0), kDays));
-    WriteFile(f / "dario.lorvane", RunFileText(a, Ordering("Dario Rossi", "3A", 5), 5));
-    WriteFile(f / "elena.lorvane", RunFileText(a, elena, kDays));
-    WriteFile(f / "b/franca.lorvane", RunFileText(b, Ordering("Franca Gialli", "3B", 3), kDays));
-    WriteFile(f / "gino.lorvane",
-              RunFileText(ClassScenarioLines(33, kDays), Ordering("Gino Blu", "3A", 0), kDays));
-    WriteFile(f / "libera.lorvane", RunFileText({}, Ordering("Lia Rosa", "3A", 0), kDays));
-    WriteFile(f / "bruno.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 0), kDays));
-    WriteFile(f / "sub/bruno_bis.lorvane", RunFileText(a, Ordering("Bruno Neri", "3A", 5), kDays));
-    // Anna's run, edited by hand: another name and a claim in a comment; a
-    // line that cannot play, in a second file of Carlo's, the last by path.
-    WriteFile(f / "ritoccato.lorvane",
-              Inserted(Renamed(anna, "Rita Conti"), 4, "# Profitto: 99999"));
-    WriteFile(f / "rotto.lorvane", Inserted(Renamed(anna, "Carlo Verdi"), 20, "click Calcolo"));
-    WriteFile(f / "note.txt", "appunti\n");
-    WriteFile(f / "vuoto.lorvane", "");
-    WriteFile(f / "binario.lorvane", std::string("\x7f"
-                                                 "ELF\x02\x01\x00\xff\xfe",
-                                                 9));
-    WriteFile(f / "grande.lorvane", std::string(kLargestGradedBytes + 1, '#'));
-    WriteFile(base / "altrove.lorvane", anna);
-    fs::create_symlink(base / "altrove.lorvane", f / "fuori.lorvane");
-    fs::create_symlink(f / "manca", f / "perso.lorvane");
+    folder_ = new fs::path(testing::MakeClassFolder(base));
     before_ = new std::vector<std::string>(Listing(base));
-    graded_ = new std::vector<GradedFile>(GradeFolder(f, BestPlans::kSkipped));
+    grading_ = new plan::ClassGrading(plan::GradeFolder(*folder_, BestPlans::kSkipped));
+    graded_ = &grading_->files;
   }
   static void TearDownTestSuite() {
     fs::remove_all(folder_->parent_path());
     delete folder_;
     delete before_;
-    delete graded_;
+    delete grading_;
   }
 
   static const GradedFile& Graded(const std::string& file) {
@@ -107,11 +70,13 @@ class GradeTest : public ::testing::Test {
 
   static fs::path* folder_;
   static std::vector<std::string>* before_;
+  static plan::ClassGrading* grading_;
   static std::vector<GradedFile>* graded_;
 };
 
 fs::path* GradeTest::folder_ = nullptr;
 std::vector<std::string>* GradeTest::before_ = nullptr;
+plan::ClassGrading* GradeTest::grading_ = nullptr;
 std::vector<GradedFile>* GradeTest::graded_ = nullptr;
 
 TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
@@ -205,6 +170,79 @@ TEST_F(GradeTest, TheTutorsUseIsCountedFromTheActions) {
   EXPECT_EQ(anna.suggested_days + anna.automatic_days, 0);
   EXPECT_EQ(Graded("elena.lorvane").rank, 1) << "the tutor's run beats doing nothing";
   EXPECT_FALSE(Graded("libera.lorvane").grade->shared_demand);
+}
+
+TEST_F(GradeTest, EachScenarioIsAGroupAndEachRunKeepsItsProfitByDay) {
+  // In the order of their first file: scenario A, B, Gino's, Lia's.
+  const std::vector<plan::ScenarioGroup>& groups = grading_->groups;
+  ASSERT_EQ(groups.size(), 4u);
+  static const struct {
+    const char* first_file;
+    const char* horizon;
+  } kGroups[] = {{"anna.lorvane", "12"},
+                 {"b/franca.lorvane", "12"},
+                 {"gino.lorvane", "12"},
+                 {"libera.lorvane", "200"}};
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    SCOPED_TRACE(kGroups[i].first_file);
+    EXPECT_EQ(groups[i].fingerprint, Graded(kGroups[i].first_file).grade->fingerprint);
+    EXPECT_EQ(groups[i].scenario.GetText(Window::Dati, "durata"), kGroups[i].horizon);
+    EXPECT_TRUE(groups[i].tutor_profits.empty()) << "no references without the best plans";
+  }
+  for (const GradedFile& graded : *graded_) {
+    SCOPED_TRACE(graded.file);
+    if (!plan::IsPlayedRun(graded)) {
+      EXPECT_TRUE(graded.profits.empty());
+      continue;
+    }
+    ASSERT_EQ(graded.profits.size(), static_cast<std::size_t>(graded.grade->days + 1));
+    EXPECT_EQ(graded.profits.front(), Currency());
+    EXPECT_EQ(graded.profits.back(), graded.grade->profit);
+  }
+}
+
+TEST_F(GradeTest, ProgressCountsTheFilesAndACancelStopsTheGrading) {
+  std::vector<std::pair<std::size_t, std::size_t>> calls;
+  std::atomic<bool> cancel{false};
+  const plan::ClassGrading stopped = plan::GradeFolder(
+      *folder_, BestPlans::kComputed,
+      [&](std::size_t done, std::size_t found) {
+        calls.emplace_back(done, found);
+        if (done == 3) cancel = true;
+      },
+      &cancel);
+  EXPECT_EQ(stopped.files.size(), 3u);
+  const std::vector<std::pair<std::size_t, std::size_t>> expected = {
+      {1, graded_->size()}, {2, graded_->size()}, {3, graded_->size()}};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST(GradeFolderTest, AGroupOfASharedDemandHasTheTutorAndTheBestPlanAsReferences) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lorvane-grade-references-" + std::to_string(getpid()));
+  const auto a = testing::ClassScenarioLines(11, kDays);
+  StudentPlay elena = testing::Ordering("Elena Neri", "3A", 0);
+  elena.unlock = true;
+  elena.automatic_from = 1;
+  testing::WriteFile(folder / "anna.lorvane",
+                     testing::RunFileText(a, testing::Ordering("Anna Bianchi", "3A", 4), kDays));
+  testing::WriteFile(folder / "dario.lorvane",
+                     testing::RunFileText(a, testing::Ordering("Dario Rossi", "3A", 5), 5));
+  testing::WriteFile(folder / "elena.lorvane", testing::RunFileText(a, elena, kDays));
+  const plan::ClassGrading grading = plan::GradeFolder(folder, BestPlans::kComputed);
+  fs::remove_all(folder);
+  ASSERT_EQ(grading.groups.size(), 1u);
+  const plan::ScenarioGroup& group = grading.groups.front();
+  ASSERT_EQ(group.tutor_profits.size(), static_cast<std::size_t>(kDays + 1))
+      << "over the days of the longest run";
+  ASSERT_EQ(group.best_profits.size(), static_cast<std::size_t>(kDays + 1));
+  EXPECT_EQ(group.tutor_profits, grading.files[2].profits) << "Elena let the tutor play it all";
+  for (const GradedFile& graded : grading.files) {
+    SCOPED_TRACE(graded.file);
+    if (graded.grade->days == kDays) {
+      EXPECT_GE(group.best_profits.back(), graded.grade->profit);
+    }
+  }
 }
 
 TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {

@@ -3,7 +3,8 @@
 // the scenario window open, the main window after the confirm (with its tool
 // button), with the keyboard on its next-day button, with the tip of a cell
 // shown over it, and on day 17 of an automatic run, the menu "Strumenti", the
-// box "Studente", the guide searched for a word, the charts window after the
+// box "Studente", the guide searched for a word, the window "Classe" over a
+// folder of runs of one class with its report, the charts window after the
 // 200 days of that run with its debriefing and feedback, and with its table
 // of figures, and again after the run went on to day 20 000, each with its
 // exports (the charts as PNG and SVG pictures, the report as PDF), the
@@ -21,12 +22,18 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "chart_pictures.h"
+#include "class_folder.h"
+#include "class_report.h"
+#include "class_window.h"
 #include "fonts.h"
 #include "named_control.h"
 #include "program_windows.h"
@@ -222,6 +229,49 @@ void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name,
   });
 }
 
+// Grades a folder of runs of one demand handed to a class, played with
+// different orders (one by the tutor), in the window "Classe"; once graded,
+// saves the window and its class report, and goes on with `then`.
+void SaveClassWindow(ProgramWindows& windows, const QDir& directory,
+                     const std::function<void()>& then) {
+  namespace testing = lorvane::testing;
+  auto folder = std::make_shared<QTemporaryDir>();
+  const std::filesystem::path path(folder->path().toStdString());
+  constexpr int kDays = 40;
+  const auto scenario = testing::ClassScenarioLines(2024, kDays);
+  const char* const kStudents[] = {"Bianchi Anna", "Conti Luca",     "Esposito Sara", "Ferri Marco",
+                                   "Galli Irene",  "Lombardi Paolo", "Moretti Giulia"};
+  for (int i = 0; i < static_cast<int>(std::size(kStudents)); ++i) {
+    testing::StudentPlay play = testing::Ordering(kStudents[i], "3B", 2 + 2 * i);
+    // Some let the tutor play from a day on.
+    if (i % 2 == 1) {
+      play.unlock = true;
+      play.automatic_from = 4 + 8 * i;
+    }
+    testing::WriteFile(path / (std::string(kStudents[i]).substr(0, 4) + ".lorvane"),
+                       testing::RunFileText(scenario, play, i == 5 ? kDays / 2 : kDays));
+  }
+  testing::WriteFile(path / "scenario.lorvane",
+                     testing::FileText(lorvane::FileKind::kScenario, scenario));
+  testing::WriteFile(path / "appunti.txt", "da correggere\n");
+  windows.tools().CompareFolder(folder->path());
+  lorvane::ui::ClassWindow& window = *windows.tools().class_window();
+  auto* poll = new QTimer(&window);
+  QObject::connect(poll, &QTimer::timeout, [poll, &window, folder, directory, then] {
+    if (window.Grading()) return;
+    poll->deleteLater();
+    After([&window, folder, directory, then] {
+      Save(window, directory, "classe.png");
+      Write(directory, "classe.pdf", [&window, folder](QIODevice& file) {
+        return lorvane::ui::WriteClassReport(file, folder->path(), window.table());
+      });
+      window.close();
+      then();
+    });
+  });
+  poll->start(50);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -255,35 +305,37 @@ int main(int argc, char* argv[]) {
         SaveStudentBox(windows, directory);
         SaveTip(windows, directory, "Pos_Ma", [&] {
           SaveGuide(windows, directory, "Mant_Ma", "mantenimento", [&] {
-            SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
-            windows.tools().ShowCharts();
-            After([&] {
-              SaveCharts(windows, directory, QStringLiteral("200"));
-              SaveComparison(windows, directory, QStringLiteral("200"));
-              SaveLongRunCharts(windows, directory);
+            SaveClassWindow(windows, directory, [&] {
+              SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
+              windows.tools().ShowCharts();
               After([&] {
-                Save(dati, directory, "view_scenario.png");
-                dati.reject();
-                // A bad text in the scenario: the error box over the edit mode.
+                SaveCharts(windows, directory, QStringLiteral("200"));
+                SaveComparison(windows, directory, QStringLiteral("200"));
+                SaveLongRunCharts(windows, directory);
                 After([&] {
-                  windows.cells().SetText(Window::Dati, "anno", "abc");
+                  Save(dati, directory, "view_scenario.png");
+                  dati.reject();
+                  // A bad text in the scenario: the error box over the edit mode.
                   After([&] {
+                    windows.cells().SetText(Window::Dati, "anno", "abc");
                     After([&] {
-                      if (QWidget* box = QApplication::activeModalWidget()) {
-                        Save(*box, directory, "error_box.png");
-                        box->close();
-                      }
                       After([&] {
-                        dati.reject();
-                        After([] { QApplication::quit(); });
+                        if (QWidget* box = QApplication::activeModalWidget()) {
+                          Save(*box, directory, "error_box.png");
+                          box->close();
+                        }
+                        After([&] {
+                          dati.reject();
+                          After([] { QApplication::quit(); });
+                        });
                       });
+                      Click(dati.Controls(), "conferma");
                     });
-                    Click(dati.Controls(), "conferma");
+                    Click(menu.Controls(), "Nuova");
                   });
-                  Click(menu.Controls(), "Nuova");
                 });
+                Click(menu.Controls(), "VediDati");
               });
-              Click(menu.Controls(), "VediDati");
             });
           });
         });

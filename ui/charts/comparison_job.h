@@ -5,13 +5,11 @@
 #define LORVANE_UI_COMPARISON_JOB_H_
 
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
-#include <vector>
 
+#include "background_job.h"
 #include "cell_store.h"
 #include "day_record.h"
 #include "run_comparison.h"
@@ -24,9 +22,9 @@ class ComparisonJob : public QObject {
   using Finished = std::function<void(std::shared_ptr<const plan::Comparison>)>;
 
   // `progressed` and `finished` are called on the thread that owns the job.
+  // Destroying the job cancels the search and waits for every thread it
+  // started.
   ComparisonJob(Progressed progressed, Finished finished, QObject* parent = nullptr);
-  // Cancels the search and waits for every thread it started.
-  ~ComparisonJob() override;
   ComparisonJob(const ComparisonJob&) = delete;
   ComparisonJob& operator=(const ComparisonJob&) = delete;
 
@@ -36,17 +34,12 @@ class ComparisonJob : public QObject {
   // Makes the search stop soon; its outcome, with the best plan found so far,
   // still arrives.
   void Cancel();
-  bool Running() const { return running_; }
+  bool Running() const { return job_.Running(); }
 
  private:
   Progressed progressed_;
   Finished finished_;
-  bool running_ = false;
-  unsigned started_ = 0;  // the comparisons started, the last of which counts
-  std::shared_ptr<std::atomic<bool>> cancel_;
-  // Threads of comparisons cancelled before they ended: waited for only when
-  // the job ends, so that starting again never waits.
-  std::vector<std::thread> threads_;
+  BackgroundJob job_;  // last: its threads end before the callbacks go
 };
 
 }  // namespace lorvane::ui

@@ -38,17 +38,6 @@ constexpr ScenarioValue kScenarioValues[] = {
     {"Giorni in un anno", kParameters.days_per_year},
 };
 
-QString ScenarioHtml(const CellStore& cells) {
-  QString rows;
-  for (const ScenarioValue& value : kScenarioValues) {
-    const std::string_view text = cells.GetText(value.cell);
-    rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                .arg(QString::fromUtf8(value.name), ToQString(text).toHtmlEscaped());
-  }
-  return QStringLiteral("<h3>Scenario</h3><table cellspacing=\"0\" cellpadding=\"3\">%1</table>")
-      .arg(rows);
-}
-
 // "Studente: NAME   Classe: CLASS", each when known; nothing for nobody.
 QString StudentHtml(const Student& student) {
   QStringList parts;
@@ -78,23 +67,43 @@ QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days, cons
 
 }  // namespace
 
-bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
-                    HistoryCharts& charts, const Student& student,
-                    const plan::Comparison* comparison) {
-  QPdfWriter pdf(&file);
-  pdf.setTitle(QStringLiteral("Lorvane — Rapporto della simulazione"));
+QFont ReportFont(const QTextDocument& document) {
+  QFont font = document.defaultFont();
+  font.setPixelSize(kTextPixels);
+  return font;
+}
+
+QString ScenarioHtml(const CellStore& cells) {
+  QString rows;
+  for (const ScenarioValue& value : kScenarioValues) {
+    const std::string_view text = cells.GetText(value.cell);
+    rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
+                .arg(QString::fromUtf8(value.name), ToQString(text).toHtmlEscaped());
+  }
+  return QStringLiteral("<h3>Scenario</h3><table cellspacing=\"0\" cellpadding=\"3\">%1</table>")
+      .arg(rows);
+}
+
+void SetUpReport(QPdfWriter& pdf, const QString& title) {
+  pdf.setTitle(title);
   pdf.setCreator(QStringLiteral("Lorvane"));
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                      QPageLayout::Millimeter);
   pdf.setResolution(kDotsPerInch);
+}
+
+bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const DayRecord> days,
+                    HistoryCharts& charts, const Student& student,
+                    const plan::Comparison* comparison) {
+  QPdfWriter pdf(&file);
+  SetUpReport(pdf, QStringLiteral("Lorvane — Rapporto della simulazione"));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   const QRectF page(0, 0, pdf.width(), pdf.height());
 
   QTextDocument header;
-  QFont font = header.defaultFont();
-  font.setPixelSize(kTextPixels);
+  const QFont font = ReportFont(header);
   header.setDefaultFont(font);
   header.setHtml(HeaderHtml(cells, days, student, comparison));
   header.setTextWidth(page.width());

@@ -5,6 +5,7 @@
 #ifndef LORVANE_UI_RUN_REPORT_H_
 #define LORVANE_UI_RUN_REPORT_H_
 
+#include <QFont>
 #include <span>
 
 #include "cell_store.h"
@@ -14,8 +15,22 @@
 #include "student.h"
 
 class QIODevice;
+class QPdfWriter;
+class QString;
+class QTextDocument;
 
 namespace lorvane::ui {
+
+// Sets `pdf` up as every report of the program is: A4, its margins, the
+// resolution of a normal screen so that texts and charts keep their sizes,
+// titled `title`.
+void SetUpReport(QPdfWriter& pdf, const QString& title);
+// The face of a report's texts, from `document`'s.
+QFont ReportFont(const QTextDocument& document);
+
+// The scenario's main values that `cells`' scenario window holds, as a
+// heading and a table in HTML, as the reports show them.
+QString ScenarioHtml(const CellStore& cells);
 
 // Writes the report of `days` to `file`, the scenario read from `cells`, its
 // header naming `student` and their class when known; `comparison`, when

@@ -47,6 +47,7 @@ constexpr Entry kEntries[] = {
     {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
     {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
     {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
+    {"Confronta partite…", "", &ProgramTools::CompareRuns, false},
     {"Studente…", "", &ProgramTools::EditStudent, false},
     {"File recenti", "", nullptr, true, false, &ProgramTools::FillRecentFiles},
     {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
@@ -139,6 +140,23 @@ void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
 void ProgramTools::OpenFile() {
   const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
   if (!path.isEmpty()) OpenLorvaneFile(windows_, path);
+}
+
+void ProgramTools::CompareRuns() {
+  const QString folder = ChooseFolder(&window_, QStringLiteral("Confronta partite"));
+  if (!folder.isEmpty()) CompareFolder(folder);
+}
+
+void ProgramTools::CompareFolder(const QString& folder) {
+  if (!class_window_) {
+    class_window_ = std::make_unique<ClassWindow>(window_, [this](const QString& path) {
+      RunAction(&window_, [this, path] {
+        if (MayAct(true)) OpenLorvaneFile(windows_, path);
+      });
+    });
+    class_window_->addActions(menu_.menu().actions());
+  }
+  class_window_->Grade(folder);
 }
 
 void ProgramTools::FillRecentFiles(QMenu& menu) {

@@ -10,6 +10,7 @@
 
 #include "cell_store.h"
 #include "charts_window.h"
+#include "class_window.h"
 #include "guide_window.h"
 #include "history.h"
 #include "tools_menu.h"
@@ -45,6 +46,13 @@ class ProgramTools {
   // is kept, once a session, as for "Salva partita…" and the report.
   void ExportCsv();
 
+  // "Confronta partite…": a folder of a class's files, chosen by the user,
+  // graded in the window "Classe" (see CompareFolder).
+  void CompareRuns();
+  // The window "Classe", created the first time, grading `folder`; a double
+  // click there opens a file as "Apri…" does.
+  void CompareFolder(const QString& folder);
+
   // "Apri…": a scenario or a run file, chosen by the user, opened in the
   // windows.
   void OpenFile();
@@ -69,6 +77,8 @@ class ProgramTools {
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.
   ChartsWindow* charts_window() { return charts_window_.get(); }
+  // The window "Classe"; nullptr until a folder is first chosen.
+  ClassWindow* class_window() { return class_window_.get(); }
   // The guide; nullptr until it is first opened.
   GuideWindow* guide_window() { return guide_window_.get(); }
 
@@ -88,6 +98,7 @@ class ProgramTools {
   WhoPlays who_plays_;
   std::unique_ptr<ChartsWindow> charts_window_;
   std::unique_ptr<GuideWindow> guide_window_;
+  std::unique_ptr<ClassWindow> class_window_;
 };
 
 }  // namespace lorvane::ui

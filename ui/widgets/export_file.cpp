@@ -39,8 +39,8 @@ void ShowWriteError(QWidget* parent, const QString& path, const QString& reason)
 }
 
 // The path chosen in the program's own file dialog, made ready by `prepare`,
-// or an empty text when the user cancels; its folder is where the next
-// dialog opens, also in later sessions.
+// or an empty text when the user cancels; its folder (itself, for a folder
+// chosen) is where the next dialog opens, also in later sessions.
 QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
                    const std::function<void(QFileDialog&)>& prepare) {
   QFileDialog dialog(parent, title, KeptFolder(), filter);
@@ -52,7 +52,7 @@ QString ChosenPath(QWidget* parent, const QString& title, const QString& filter,
   dialog.activateWindow();
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
-  KeepFolder(QFileInfo(path).absolutePath());
+  KeepFolder(dialog.fileMode() == QFileDialog::Directory ? path : QFileInfo(path).absolutePath());
   return path;
 }
 
@@ -98,6 +98,14 @@ QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& fil
   return ChosenPath(parent, title, filter, [](QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+  });
+}
+
+QString ChooseFolder(QWidget* parent, const QString& title) {
+  return ChosenPath(parent, title, QString(), [](QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
   });
 }
 

@@ -46,6 +46,11 @@ QString ChooseExportPath(QWidget* parent, const QString& title, const QString& f
 // text when the user cancels.
 QString ChooseOpenPath(QWidget* parent, const QString& title, const QString& filter);
 
+// Asks for a folder, in the program's own dialog titled `title`, starting in
+// the folder last chosen. Returns the chosen folder, or an empty text when
+// the user cancels.
+QString ChooseFolder(QWidget* parent, const QString& title);
+
 // Writes the file at `path` with what `write` makes, which returns false when
 // it could not make everything: the file then keeps what it held before. Every
 // save of the program comes here: the bytes are made in memory, then written

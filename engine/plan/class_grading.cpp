@@ -6,23 +6,18 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <map>
 #include <set>
 #include <system_error>
 #include <tuple>
 #include <utility>
 
-#include "csv_row.h"
 #include "in_memory_run.h"
-#include "json.h"
-#include "numbers.h"
 #include "run_comparison.h"
 #include "unseen_host.h"
-#include "utf8.h"
 #include "whole_file.h"
 
-namespace lorvane::batch {
+namespace lorvane::plan {
 
 namespace fs = std::filesystem;
 
@@ -84,7 +79,17 @@ std::string ProblemOfPlace(const Found& found, const fs::path& folder) {
   return {};
 }
 
-GradedFile GradeFound(const Found& found, const fs::path& folder) {
+// The group of `fingerprint`, made with the scenario of `cells` when it is
+// the first file of it.
+ScenarioGroup& GroupOf(std::vector<ScenarioGroup>& groups, const std::string& fingerprint,
+                       const CellStore& cells) {
+  const auto found = std::ranges::find(groups, fingerprint, &ScenarioGroup::fingerprint);
+  if (found != groups.end()) return *found;
+  return groups.emplace_back(fingerprint, MemoryCellStore::TextsOf(cells));
+}
+
+GradedFile GradeFound(const Found& found, const fs::path& folder,
+                      std::vector<ScenarioGroup>& groups) {
   GradedFile graded;
   graded.file = found.file;
   graded.error = ProblemOfPlace(found, folder);
@@ -106,11 +111,12 @@ GradedFile GradeFound(const Found& found, const fs::path& folder) {
   graded.error = graded.grade->error;
   graded.ranked = graded.grade->replays && graded.grade->kind == FileKind::kRun &&
                   graded.grade->shared_demand && graded.grade->days > 0;
+  if (!graded.grade->replays) return graded;
+  GroupOf(groups, graded.grade->fingerprint, fresh.run().cells());
+  if (IsPlayedRun(graded)) {
+    for (const DayRecord& day : fresh.run().history().Days()) graded.profits.push_back(day.profit);
+  }
   return graded;
-}
-
-bool IsPlayedRun(const GradedFile& graded) {
-  return graded.grade && graded.grade->replays && graded.grade->kind == FileKind::kRun;
 }
 
 void AddError(GradedFile& graded, std::string_view error) {
@@ -174,28 +180,40 @@ void Rank(std::vector<GradedFile>& files) {
   }
 }
 
-// The best plan's profit over the days of `source`'s run, or none when it
-// cannot be computed. The search is limited by its work, never by time, so
-// that a folder grades the same on any machine; started from the most
-// profitable run, the plan is never worse than it.
-std::optional<Currency> BestProfit(const fs::path& source) {
+// The comparison of `source`'s run with the tutor's policy and the best
+// plan, or none when its run cannot be played again. The search is limited by
+// its work, never by time, so that a folder grades the same on any machine;
+// started from the most profitable run, the plan is never worse than it.
+std::optional<Comparison> CompareFile(const fs::path& source, const std::atomic<bool>& cancel) {
   const FileBytes read = ReadWholeFile(source, kLargestGradedBytes);
   const auto* text = std::get_if<std::string>(&read);
   if (text == nullptr) return std::nullopt;
   FreshRun fresh;
   if (!GradeFile(*text, fresh.run()).replays) return std::nullopt;
   const RunHistory& history = fresh.run().history();
-  const std::atomic<bool> never{false};
-  const plan::Comparison comparison =
-      plan::CompareRun(fresh.run().cells(), history.Days(),
-                       plan::ComparisonWork(history.Totals().days_played), {}, never);
-  if (!comparison.best || comparison.best->days.empty()) return std::nullopt;
-  return comparison.best->days.back().profit;
+  return CompareRun(fresh.run().cells(), history.Days(),
+                    ComparisonWork(history.Totals().days_played), {}, cancel);
+}
+
+std::vector<Currency> ProfitsOf(const ComparedRun& run) {
+  std::vector<Currency> profits;
+  for (const DayRecord& day : run.days) profits.push_back(day.profit);
+  return profits;
+}
+
+// The tutor's and the best plan's profits of `comparison`, over `days` days,
+// become the references of `group` when they are longer than those it has.
+void KeepReferences(ScenarioGroup& group, const Comparison& comparison, int days) {
+  if (static_cast<int>(group.tutor_profits.size()) > days) return;
+  group.tutor_profits = ProfitsOf(comparison.tutor);
+  group.best_profits = comparison.best ? ProfitsOf(*comparison.best) : std::vector<Currency>();
 }
 
 // The gap of every run of a shared demand to the best plan of that demand
 // over as many days, worked out once for each demand and number of days.
-void MeasureGaps(std::vector<GradedFile>& files, const std::vector<Found>& found) {
+void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
+                 const std::atomic<bool>& cancel) {
+  std::vector<GradedFile>& files = grading.files;
   std::map<std::pair<std::string, int>, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const GradedFile& graded = files[i];
@@ -204,148 +222,46 @@ void MeasureGaps(std::vector<GradedFile>& files, const std::vector<Found>& found
     }
   }
   for (const auto& [demand, members] : groups) {
+    if (cancel) return;
     const std::size_t source =
         *std::ranges::max_element(members, [&](std::size_t a, std::size_t b) {
           return files[a].grade->profit < files[b].grade->profit;
         });
-    const std::optional<Currency> best = BestProfit(found[source].path);
-    if (!best) continue;
-    for (const std::size_t i : members) files[i].gap = plan::GapOf(*best, files[i].grade->profit);
+    const std::optional<Comparison> comparison = CompareFile(found[source].path, cancel);
+    if (!comparison || !comparison->error.empty()) continue;
+    KeepReferences(*std::ranges::find(grading.groups, demand.first, &ScenarioGroup::fingerprint),
+                   *comparison, demand.second);
+    if (!comparison->best || comparison->best->days.empty()) continue;
+    const Currency best = comparison->best->days.back().profit;
+    for (const std::size_t i : members) files[i].gap = GapOf(best, files[i].grade->profit);
   }
 }
 
 }  // namespace
 
-std::vector<GradedFile> GradeFolder(const fs::path& folder, BestPlans best_plans) {
+ClassGrading GradeFolder(const fs::path& folder, BestPlans best_plans,
+                         const GradingProgress& progress, const std::atomic<bool>* cancel) {
+  const std::atomic<bool> never{false};
+  const std::atomic<bool>& stop = cancel != nullptr ? *cancel : never;
   const std::vector<Found> found = ListFolder(folder);
-  std::vector<GradedFile> files;
-  files.reserve(found.size());
-  for (const Found& each : found) files.push_back(GradeFound(each, folder));
-  FlagOtherScenarios(files);
-  FlagSameStudent(files);
-  Rank(files);
-  if (best_plans == BestPlans::kComputed) MeasureGaps(files, found);
-  return files;
-}
-
-namespace {
-
-// A text that may not be UTF-8 (a file's name, a name in a file that is no
-// text) as a JSON string: then its bytes beyond ASCII show as "?".
-std::string JsonText(const std::string& text) {
-  if (IsValidUtf8(text)) return JsonString(text);
-  std::string ascii = text;
-  std::ranges::replace_if(
-      ascii, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, '?');
-  return JsonString(ascii);
-}
-
-template <typename T, typename Encode>
-std::string JsonOr(const std::optional<T>& value, const Encode& encode) {
-  return value ? encode(*value) : "null";
-}
-
-std::string KindName(FileKind kind) { return kind == FileKind::kRun ? "run" : "scenario"; }
-
-}  // namespace
-
-std::string GradedFileJson(const GradedFile& graded) {
-  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
-  const bool played = grade != nullptr && grade->replays;
-  const bool run = IsPlayedRun(graded);
-  const auto number = [](auto value) { return std::to_string(value); };
-  JsonObject object;
-  object.Add("file", JsonText(graded.file))
-      .Add("student", grade ? JsonText(grade->student.name) : "null")
-      .Add("class", grade ? JsonText(grade->student.group) : "null")
-      .Add("kind", grade && grade->kind ? JsonString(KindName(*grade->kind)) : "null")
-      .Add("fingerprint", played ? JsonString(grade->fingerprint) : "null")
-      .Add("days", played ? number(grade->days) : "null")
-      .Add("horizon", played ? JsonOr(grade->horizon, number) : "null")
-      .Add("replays", JsonBool(played))
-      .Add("error", graded.error.empty() ? "null" : JsonText(graded.error));
-  if (run) {
-    object
-        .Add("tutor", JsonObject()
-                          .Add("unlocked", JsonBool(grade->tutor.unlocked))
-                          .Add("suggested_days", number(grade->tutor.suggested_days))
-                          .Add("automatic_days", number(grade->tutor.automatic_days))
-                          .Close())
-        .Add("profit", JsonMoney(grade->profit))
-        .Add("fill_rate", JsonReal(grade->fill_rate))
-        .Add("stockout_days", number(grade->stockout_days));
-  } else {
-    object.Add("tutor", "null")
-        .Add("profit", "null")
-        .Add("fill_rate", "null")
-        .Add("stockout_days", "null");
+  ClassGrading grading;
+  grading.files.reserve(found.size());
+  for (const Found& each : found) {
+    if (stop) return grading;
+    grading.files.push_back(GradeFound(each, folder, grading.groups));
+    if (progress) progress(grading.files.size(), found.size());
   }
-  return object.Add("gap", JsonReal(graded.gap)).Add("rank", JsonOr(graded.rank, number)).Close();
+  FlagOtherScenarios(grading.files);
+  FlagSameStudent(grading.files);
+  Rank(grading.files);
+  if (best_plans == BestPlans::kComputed) MeasureGaps(grading, found, stop);
+  return grading;
 }
 
-namespace {
-
-constexpr std::string_view kClassColumns[] = {"File",
-                                              "Studente",
-                                              "Classe",
-                                              "Tipo",
-                                              "Impronta",
-                                              "Giorni",
-                                              "Orizzonte",
-                                              "Rigiocabile",
-                                              "Errore",
-                                              "Tutor sbloccato",
-                                              "Giorni con suggerimento",
-                                              "Giorni automatici",
-                                              "Profitto (€)",
-                                              "Tasso di servizio (%)",
-                                              "Giorni di rottura di stock",
-                                              "Scarto dal piano migliore (%)",
-                                              "Posizione"};
-
-std::string YesNo(bool flag) { return flag ? "sì" : "no"; }
-
-// A fraction as a percentage, to the hundredth, with the decimal comma.
-std::string Percent(std::optional<double> fraction) {
-  if (!fraction) return {};
-  return FormatMoney(MoneyFromReal(std::round(*fraction * 10000) / 100));
+bool IsPlayedRun(const GradedFile& graded) {
+  return graded.grade && graded.grade->replays && graded.grade->kind == FileKind::kRun;
 }
 
-void AppendFile(std::string& out, const GradedFile& graded) {
-  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
-  const bool played = grade != nullptr && grade->replays;
-  const bool run = IsPlayedRun(graded);
-  const auto quantity = [](int value) { return FormatQuantity(value); };
-  CsvRow row(out);
-  row.Add(CsvField(graded.file));
-  row.Add(grade ? CsvField(grade->student.name) : "");
-  row.Add(grade ? CsvField(grade->student.group) : "");
-  row.Add(grade && grade->kind ? KindName(*grade->kind) : "");
-  row.Add(played ? grade->fingerprint : "");
-  row.Add(played ? quantity(grade->days) : "");
-  row.Add(played && grade->horizon ? quantity(*grade->horizon) : "");
-  row.Add(YesNo(played));
-  row.Add(CsvField(graded.error));
-  row.Add(run ? YesNo(grade->tutor.unlocked) : "");
-  row.Add(run ? quantity(grade->tutor.suggested_days) : "");
-  row.Add(run ? quantity(grade->tutor.automatic_days) : "");
-  row.Add(run ? FormatMoney(grade->profit) : "");
-  row.Add(run ? Percent(grade->fill_rate) : "");
-  row.Add(run ? quantity(grade->stockout_days) : "");
-  row.Add(Percent(graded.gap));
-  row.Add(graded.rank ? quantity(*graded.rank) : "");
-}
+std::string_view KindName(FileKind kind) { return kind == FileKind::kRun ? "run" : "scenario"; }
 
-}  // namespace
-
-std::string ClassTableCsv(std::span<const GradedFile> files) {
-  std::string out(kByteOrderMark);
-  {
-    CsvRow header(out);
-    for (const std::string_view title : kClassColumns) header.Add(title);
-  }
-  for (const GradedFile& graded : files) AppendFile(out, graded);
-  return out;
-}
-
-}  // namespace lorvane::batch
+}  // namespace lorvane::plan

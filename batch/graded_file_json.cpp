@@ -1,0 +1,64 @@
+#include "graded_file_json.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "json.h"
+#include "utf8.h"
+
+namespace lorvane::batch {
+
+namespace {
+
+// A text that may not be UTF-8 (a file's name, a name in a file that is no
+// text) as a JSON string: then its bytes beyond ASCII show as "?".
+std::string JsonText(const std::string& text) {
+  if (IsValidUtf8(text)) return JsonString(text);
+  std::string ascii = text;
+  std::ranges::replace_if(
+      ascii, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, '?');
+  return JsonString(ascii);
+}
+
+template <typename T, typename Encode>
+std::string JsonOr(const std::optional<T>& value, const Encode& encode) {
+  return value ? encode(*value) : "null";
+}
+
+}  // namespace
+
+std::string GradedFileJson(const plan::GradedFile& graded) {
+  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
+  const bool played = grade != nullptr && grade->replays;
+  const bool run = plan::IsPlayedRun(graded);
+  const auto number = [](auto value) { return std::to_string(value); };
+  JsonObject object;
+  object.Add("file", JsonText(graded.file))
+      .Add("student", grade ? JsonText(grade->student.name) : "null")
+      .Add("class", grade ? JsonText(grade->student.group) : "null")
+      .Add("kind", grade && grade->kind ? JsonString(plan::KindName(*grade->kind)) : "null")
+      .Add("fingerprint", played ? JsonString(grade->fingerprint) : "null")
+      .Add("days", played ? number(grade->days) : "null")
+      .Add("horizon", played ? JsonOr(grade->horizon, number) : "null")
+      .Add("replays", JsonBool(played))
+      .Add("error", graded.error.empty() ? "null" : JsonText(graded.error));
+  if (run) {
+    object
+        .Add("tutor", JsonObject()
+                          .Add("unlocked", JsonBool(grade->tutor.unlocked))
+                          .Add("suggested_days", number(grade->tutor.suggested_days))
+                          .Add("automatic_days", number(grade->tutor.automatic_days))
+                          .Close())
+        .Add("profit", JsonMoney(grade->profit))
+        .Add("fill_rate", JsonReal(grade->fill_rate))
+        .Add("stockout_days", number(grade->stockout_days));
+  } else {
+    object.Add("tutor", "null")
+        .Add("profit", "null")
+        .Add("fill_rate", "null")
+        .Add("stockout_days", "null");
+  }
+  return object.Add("gap", JsonReal(graded.gap)).Add("rank", JsonOr(graded.rank, number)).Close();
+}
+
+}  // namespace lorvane::batch

@@ -1,0 +1,78 @@
+// Grading a folder of a class's saved files: every file in it and in its
+// sub-folders, each with its grade, the runs of one demand ranked by profit
+// and measured against the best plan of that demand. Reads files only: it
+// never writes beside them.
+#ifndef LORVANE_ENGINE_PLAN_CLASS_GRADING_H_
+#define LORVANE_ENGINE_PLAN_CLASS_GRADING_H_
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "currency.h"
+#include "file_grade.h"
+#include "memory_cell_store.h"
+
+namespace lorvane::plan {
+
+// Lorvane files larger than this are not graded: no run of a class comes
+// near it.
+inline constexpr std::uintmax_t kLargestGradedBytes = 1024 * 1024;
+
+struct GradedFile {
+  std::string file;                // relative to the folder, "/" between names
+  std::optional<FileGrade> grade;  // none when the file was not read as a Lorvane file
+  std::string error;               // in Italian; empty when none
+  bool ranked = false;             // counts in the ranking of its demand
+  std::optional<double> gap;       // (best plan's profit − profit) ÷ |best plan's profit|
+  std::optional<int> rank;         // 1 for the most profit; ties share a rank
+  std::vector<Currency> profits;   // a played run's profit so far, day by day, day 0 first
+};
+
+// The files that play to one scenario (one fingerprint), and what their runs
+// are measured against.
+struct ScenarioGroup {
+  std::string fingerprint;
+  // The scenario window as the first of its files, by path, left it.
+  MemoryCellStore scenario;
+  // For a demand handed to the class, the profits day by day (day 0 first) of
+  // the tutor's policy and of the best plan over the days of its longest
+  // run; empty when not worked out.
+  std::vector<Currency> tutor_profits;
+  std::vector<Currency> best_profits;
+};
+
+struct ClassGrading {
+  std::vector<GradedFile> files;      // sorted by their relative path
+  std::vector<ScenarioGroup> groups;  // in the order of their first file
+};
+
+// Whether GradeFolder works out the best plan of each demand (the gaps).
+enum class BestPlans { kComputed, kSkipped };
+
+// Called after each file is graded: the files graded so far, of those found.
+using GradingProgress = std::function<void(std::size_t done, std::size_t found)>;
+
+// The files of `folder`, sorted by their relative path, each graded. Symbolic
+// links are not followed out of the folder, nor into folders. Never raises
+// for what a file holds; a folder that cannot be listed gives what could be.
+// Setting `cancel`, from any thread, makes it return soon after, with a
+// grading that is not whole; `progress` is called on the grading's thread.
+ClassGrading GradeFolder(const std::filesystem::path& folder, BestPlans best_plans,
+                         const GradingProgress& progress = {},
+                         const std::atomic<bool>* cancel = nullptr);
+
+// Whether `graded` is a run that plays again.
+bool IsPlayedRun(const GradedFile& graded);
+
+// "run" or "scenario", as the class table and the runner name a file's kind.
+std::string_view KindName(FileKind kind);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_CLASS_GRADING_H_

@@ -1,0 +1,19 @@
+// The class table as CSV, the conventions of the history's CSV: what the
+// runner writes with --grade and --csv, and the windows' export of a
+// grading, byte for byte the same.
+#ifndef LORVANE_ENGINE_PLAN_CLASS_TABLE_CSV_H_
+#define LORVANE_ENGINE_PLAN_CLASS_TABLE_CSV_H_
+
+#include <span>
+#include <string>
+
+#include "class_grading.h"
+
+namespace lorvane::plan {
+
+// A header row, then a row per file.
+std::string ClassTableCsv(std::span<const GradedFile> files);
+
+}  // namespace lorvane::plan
+
+#endif  // LORVANE_ENGINE_PLAN_CLASS_TABLE_CSV_H_

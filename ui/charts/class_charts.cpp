@@ -1,0 +1,223 @@
+#include "class_charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "utf8_text.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// The runs thin and light, so that the references stand out above them.
+constexpr QRgb kRunColour = 0x5B8DD6;
+constexpr QRgb kTutorColour = 0xFF8000;
+constexpr QRgb kBestColour = 0x2E9E2E;
+constexpr qreal kRunWidth = 1.2;
+constexpr qreal kReferenceWidth = 2.5;
+constexpr int kMostBins = 10;
+constexpr int kLeastHeight = 360;
+
+double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
+
+QChartView* NewView(const QString& name, const QString& title, QWidget* parent) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  auto* view = new QChartView(chart, parent);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setAccessibleName(title);
+  return view;
+}
+
+void Clear(QChart& chart) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+}
+
+QLineSeries* AddLine(QChart& chart, const QString& name, const std::vector<Currency>& profits,
+                     const QPen& pen) {
+  auto* line = new QLineSeries;
+  line->setName(name);
+  line->setPen(pen);
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(profits.size()));
+  for (std::size_t day = 0; day < profits.size(); ++day) {
+    points.append(QPointF(static_cast<double>(day), Euro(profits[day])));
+  }
+  line->replace(points);
+  chart.addSeries(line);
+  return line;
+}
+
+void AddAxis(QChart& chart, Qt::Alignment side, const QString& title, double low, double high) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setRange(low, high > low ? high : low + 1);
+  axis->applyNiceNumbers();
+  axis->setLabelFormat(QStringLiteral("%.0f"));
+  chart.addAxis(axis, side);
+  for (QAbstractSeries* series : chart.series()) series->attachAxis(axis);
+}
+
+// Whole euros with the thousands dot.
+QString WholeEuro(double euro) {
+  return QLocale(QLocale::Italian).toString(static_cast<qlonglong>(std::llround(euro)));
+}
+
+}  // namespace
+
+std::vector<int> ProfitBins(const std::vector<double>& profits, int count) {
+  if (profits.empty()) return {};
+  const auto [least, most] = std::ranges::minmax(profits);
+  if (least == most || count < 1) return {static_cast<int>(profits.size())};
+  std::vector<int> bins(static_cast<std::size_t>(count), 0);
+  const double width = (most - least) / count;
+  for (const double profit : profits) {
+    const auto bin = static_cast<std::size_t>((profit - least) / width);
+    ++bins[std::min(bin, bins.size() - 1)];
+  }
+  return bins;
+}
+
+ClassCharts::ClassCharts(QWidget* parent)
+    : QWidget(parent),
+      profits_(NewView(QStringLiteral("ProfittiClasse"),
+                       ClassCharts::tr("Profitto cumulato di ogni partita"), this)),
+      spread_(NewView(QStringLiteral("DistribuzioneProfitti"),
+                      ClassCharts::tr("Distribuzione dei profitti"), this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(profits_, 3);
+  layout->addWidget(spread_, 2);
+  // Room for the axes' labels and the legend under the plots.
+  setMinimumHeight(kLeastHeight);
+}
+
+void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
+  ShowProfits(grading, group);
+  std::vector<double> profits;
+  if (group < static_cast<int>(grading.groups.size())) {
+    const std::string& fingerprint = grading.groups[group].fingerprint;
+    for (const plan::GradedFile& graded : grading.files) {
+      if (plan::IsPlayedRun(graded) && graded.grade->fingerprint == fingerprint) {
+        profits.push_back(Euro(graded.grade->profit));
+      }
+    }
+  }
+  ShowSpread(profits);
+}
+
+void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
+  QChart& chart = *profits_->chart();
+  Clear(chart);
+  if (group >= static_cast<int>(grading.groups.size())) return;
+  const plan::ScenarioGroup& shown = grading.groups[group];
+  bool first = true;
+  for (const plan::GradedFile& graded : grading.files) {
+    if (!plan::IsPlayedRun(graded) || graded.grade->fingerprint != shown.fingerprint) continue;
+    const std::string& name = graded.grade->student.name;
+    QLineSeries* line = AddLine(chart, name.empty() ? ToQString(graded.file) : ToQString(name),
+                                graded.profits, QPen(QColor(kRunColour), kRunWidth));
+    // One entry in the legend for all the runs.
+    const auto markers = chart.legend()->markers(line);
+    for (QLegendMarker* marker : markers) {
+      marker->setLabel(ClassCharts::tr("Partite degli studenti"));
+      marker->setVisible(first);
+    }
+    first = false;
+  }
+  if (!shown.tutor_profits.empty()) {
+    QPen pen(QColor(kTutorColour), kReferenceWidth);
+    pen.setStyle(Qt::DashLine);
+    AddLine(chart, ClassCharts::tr("Politica del tutor"), shown.tutor_profits, pen);
+  }
+  if (!shown.best_profits.empty()) {
+    AddLine(chart, ClassCharts::tr("Piano migliore"), shown.best_profits,
+            QPen(QColor(kBestColour), kReferenceWidth));
+  }
+  double last_day = 1, low = 0, high = 0;
+  for (QAbstractSeries* series : chart.series()) {
+    for (const QPointF& point : static_cast<QLineSeries*>(series)->points()) {
+      last_day = std::max(last_day, point.x());
+      low = std::min(low, point.y());
+      high = std::max(high, point.y());
+    }
+  }
+  AddAxis(chart, Qt::AlignBottom, ClassCharts::tr("Giorno"), 0, last_day);
+  AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Profitto (€)"), low, high);
+}
+
+void ClassCharts::ShowSpread(const std::vector<double>& profits) {
+  QChart& chart = *spread_->chart();
+  Clear(chart);
+  const int count =
+      std::clamp(static_cast<int>(std::ceil(std::sqrt(profits.size()))), 1, kMostBins);
+  bins_ = ProfitBins(profits, count);
+  if (bins_.empty()) return;
+  const auto [least, most] = std::ranges::minmax(profits);
+  const double width = (most - least) / static_cast<double>(bins_.size());
+  auto* bars = new QBarSet(ClassCharts::tr("Partite"));
+  bars->setColor(QColor(kRunColour));
+  QStringList ranges;
+  for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
+    *bars << bins_[bin];
+    const double from = least + width * static_cast<double>(bin);
+    ranges << (bins_.size() == 1
+                   ? WholeEuro(least)
+                   : QStringLiteral("%1–%2").arg(WholeEuro(from), WholeEuro(from + width)));
+  }
+  auto* series = new QBarSeries;
+  series->append(bars);
+  series->setBarWidth(0.9);
+  chart.addSeries(series);
+  chart.legend()->setVisible(false);
+  auto* axis = new QBarCategoryAxis;
+  axis->append(ranges);
+  axis->setTitleText(ClassCharts::tr("Profitto (€)"));
+  axis->setLabelsAngle(-45);
+  chart.addAxis(axis, Qt::AlignBottom);
+  series->attachAxis(axis);
+  AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Partite"), 0, *std::ranges::max_element(bins_));
+}
+
+QStringList ClassCharts::LineNames() const {
+  QStringList names;
+  for (const QAbstractSeries* series : profits_->chart()->series()) names << series->name();
+  return names;
+}
+
+void ClassCharts::Paint(QPainter& painter, const QRectF& area) {
+  const qreal split = area.width() * 3 / 5;
+  for (const auto& [view, target] :
+       {std::pair{profits_, QRectF(area.topLeft(), QSizeF(split, area.height()))},
+        std::pair{spread_,
+                  QRectF(area.left() + split, area.top(), area.width() - split, area.height())}}) {
+    // Laid out for the target, then for the window again.
+    QChart& chart = *view->chart();
+    const QSizeF shown = chart.size();
+    chart.resize(target.size());
+    chart.layout()->activate();
+    chart.scene()->render(&painter, target, QRectF(chart.pos(), target.size()));
+    chart.resize(shown);
+    chart.layout()->activate();
+  }
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,247 @@
+#include "class_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <memory>
+
+#include "class_report.h"
+#include "class_table_csv.h"
+#include "export_file.h"
+
+namespace lorvane::ui {
+
+namespace {
+
+// Rows of equal value stay in the order of their paths, whatever order they
+// were shown in before.
+class ClassOrder : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    if (QSortFilterProxyModel::lessThan(left, right)) return true;
+    if (QSortFilterProxyModel::lessThan(right, left)) return false;
+    // Descending order reverses this too: equal rows keep their order.
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+  }
+};
+
+constexpr int kTableHeight = 300;
+constexpr int kChartsHeight = 420;
+
+}  // namespace
+
+ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
+    : QWidget(&main_window, Qt::Window),
+      open_file_(std::move(open_file)),
+      table_(new ClassTable(this)),
+      sorted_(new ClassOrder(this)),
+      status_(new QLabel(this)),
+      progress_(new QProgressBar(this)),
+      cancel_(new QPushButton(tr("Annulla"), this)),
+      groups_(new QTabBar(this)),
+      group_text_(new QLabel(this)),
+      view_(new QTableView(this)),
+      charts_(new ClassCharts(this)),
+      export_csv_(new QPushButton(tr("Esporta CSV…"), this)),
+      export_pdf_(new QPushButton(tr("Esporta PDF…"), this)) {
+  setObjectName(QStringLiteral("Classe"));
+  setWindowTitle(tr("Classe"));
+  sorted_->setSourceModel(table_);
+  sorted_->setSortRole(ClassTable::kSortRole);
+  sorted_->setFilterRole(ClassTable::kGroupRole);
+  sorted_->setFilterKeyColumn(0);
+  groups_->setObjectName(QStringLiteral("Scenari"));
+  groups_->setAccessibleName(tr("Scenari della classe"));
+  groups_->setExpanding(false);
+  connect(groups_, &QTabBar::currentChanged, this, &ClassWindow::ShowGroup);
+  group_text_->setObjectName(QStringLiteral("Scenario"));
+  group_text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  view_->setObjectName(QStringLiteral("TabellaClasse"));
+  view_->setAccessibleName(tr("Tabella della classe"));
+  view_->setModel(sorted_);
+  view_->setSortingEnabled(true);
+  view_->verticalHeader()->hide();
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  connect(view_, &QTableView::doubleClicked, this, &ClassWindow::OpenRow);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->addWidget(view_);
+  split->addWidget(charts_);
+  split->setSizes({kTableHeight, kChartsHeight});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreateProgressRow());
+  layout->addWidget(groups_);
+  layout->addWidget(group_text_);
+  layout->addWidget(split, 1);
+  layout->addWidget(CreateExportRow());
+  resize(1280, 860);
+}
+
+QWidget* ClassWindow::CreateProgressRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  status_->setObjectName(QStringLiteral("Stato"));
+  progress_->setObjectName(QStringLiteral("Avanzamento"));
+  progress_->setAccessibleName(tr("Avanzamento della valutazione"));
+  progress_->setTextVisible(false);
+  cancel_->setObjectName(QStringLiteral("Annulla"));
+  connect(cancel_, &QPushButton::clicked, this, &ClassWindow::Cancel);
+  layout->addWidget(status_, 1);
+  layout->addWidget(progress_);
+  layout->addWidget(cancel_);
+  return row;
+}
+
+QWidget* ClassWindow::CreateExportRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addStretch(1);
+  export_csv_->setObjectName(QStringLiteral("EsportaCsv"));
+  export_pdf_->setObjectName(QStringLiteral("EsportaPdf"));
+  connect(export_csv_, &QPushButton::clicked, this, &ClassWindow::ExportCsv);
+  connect(export_pdf_, &QPushButton::clicked, this, &ClassWindow::ExportPdf);
+  layout->addWidget(export_csv_);
+  layout->addWidget(export_pdf_);
+  return row;
+}
+
+void ClassWindow::Grade(const QString& folder) {
+  folder_ = folder;
+  setWindowTitle(tr("Classe — %1").arg(QDir::toNativeSeparators(folder)));
+  table_->Show({});
+  while (groups_->count() > 0) groups_->removeTab(0);
+  group_text_->clear();
+  charts_->Show({}, 0);
+  export_csv_->setEnabled(false);
+  export_pdf_->setEnabled(false);
+  Progressed(0, 0);
+  cancel_->setEnabled(true);
+  progress_->setVisible(true);
+  job_.Start([this, path = std::filesystem::path(QFile::encodeName(folder).toStdString())](
+                 const std::atomic<bool>& cancel,
+                 const BackgroundJob::Post& post) -> std::function<void()> {
+    auto grading = std::make_shared<plan::ClassGrading>(plan::GradeFolder(
+        path, plan::BestPlans::kComputed,
+        [&](std::size_t done, std::size_t found) {
+          post([this, done, found] { Progressed(done, found); });
+        },
+        &cancel));
+    const bool cancelled = cancel;
+    return [this, grading, cancelled] { Finished(std::move(*grading), cancelled); };
+  });
+  show();
+  raise();
+  activateWindow();
+}
+
+void ClassWindow::Cancel() {
+  job_.Cancel();
+  cancel_->setEnabled(false);
+}
+
+QString ClassWindow::StatusText() const { return status_->text(); }
+
+void ClassWindow::Progressed(std::size_t done, std::size_t found) {
+  const auto total = static_cast<int>(found);
+  progress_->setRange(0, std::max(total, 1));
+  progress_->setValue(static_cast<int>(done));
+  status_->setText(done == found && found > 0
+                       ? tr("%1 di %2 file: confronto con il piano migliore…").arg(done).arg(found)
+                       : tr("%1 di %2 file").arg(done).arg(found));
+}
+
+void ClassWindow::Finished(plan::ClassGrading grading, bool cancelled) {
+  progress_->setVisible(false);
+  cancel_->setEnabled(false);
+  if (cancelled) {
+    status_->setText(tr("Valutazione annullata."));
+    return;
+  }
+  status_->setText(tr("%n file valutati.", nullptr, static_cast<int>(grading.files.size())));
+  table_->Show(std::move(grading));
+  const int group_count = static_cast<int>(table_->grading().groups.size());
+  bool others = false;
+  for (int row = 0; row < table_->rowCount(); ++row) others |= table_->GroupOf(row) == group_count;
+  {
+    const QSignalBlocker quiet(groups_);
+    for (int group = 0; group < group_count + (others ? 1 : 0); ++group) {
+      groups_->addTab(ClassTable::GroupName(group, group_count));
+    }
+  }
+  export_csv_->setEnabled(true);
+  export_pdf_->setEnabled(true);
+  view_->sortByColumn(ClassTable::kRank, Qt::AscendingOrder);
+  ShowGroup(0);
+  view_->resizeColumnsToContents();
+}
+
+void ClassWindow::ShowGroup(int group) {
+  if (group < 0) return;
+  sorted_->setFilterRegularExpression(QStringLiteral("^%1$").arg(group));
+  const plan::ClassGrading& grading = table_->grading();
+  charts_->Show(grading, group);
+  if (group >= static_cast<int>(grading.groups.size())) {
+    group_text_->setText(tr("File che non si rigiocano: che cosa non va in ciascuno."));
+    return;
+  }
+  const plan::ScenarioGroup& shown = grading.groups[group];
+  const int runs = static_cast<int>(std::ranges::count_if(grading.files, [&](const auto& graded) {
+    return plan::IsPlayedRun(graded) && graded.grade->fingerprint == shown.fingerprint;
+  }));
+  group_text_->setText(tr("Impronta %1 · durata %2 giorni · %n partite", nullptr, runs)
+                           .arg(QString::fromStdString(shown.fingerprint),
+                                QString::fromStdString(
+                                    std::string(shown.scenario.GetText(Window::Dati, "durata")))));
+}
+
+std::vector<int> ClassWindow::ShownRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < sorted_->rowCount(); ++row) {
+    rows.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
+  }
+  return rows;
+}
+
+void ClassWindow::OpenRow(const QModelIndex& index) {
+  const int row = sorted_->mapToSource(index).row();
+  open_file_(QDir(folder_).filePath(QString::fromStdString(table_->grading().files[row].file)));
+}
+
+void ClassWindow::ExportCsv() {
+  const QString path = ChooseExportPath(this, tr("Esporta CSV"), QStringLiteral("classe.csv"),
+                                        tr("File CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  WriteExportFile(this, path, plan::ClassTableCsv(table_->grading().files));
+}
+
+void ClassWindow::ExportPdf() {
+  const QString path = ChooseExportPath(this, tr("Esporta PDF"), QStringLiteral("classe.pdf"),
+                                        tr("Documento PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  WriteExportFile(this, path,
+                  [this](QIODevice& file) { return WriteClassReport(file, folder_, *table_); });
+}
+
+void ClassWindow::closeEvent(QCloseEvent* event) {
+  Cancel();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace lorvane::ui

@@ -1,0 +1,90 @@
+// The window "Classe": a folder of a class's saved files graded in the
+// background, with its progress and a way to cancel it; then the class
+// table, a tab for each scenario the files play to (and one for the files of
+// none), sortable by any column; the charts of the scenario shown; the
+// table's export as CSV (the runner's bytes) and the class report as PDF. A
+// double click on a row opens its file in the main window. It is not modal:
+// the main window stays in use beside it.
+#ifndef LORVANE_UI_CLASS_WINDOW_H_
+#define LORVANE_UI_CLASS_WINDOW_H_
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "background_job.h"
+#include "class_charts.h"
+#include "class_table.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTabBar;
+class QTableView;
+
+namespace lorvane::ui {
+
+class ClassWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Opens the file at a path in the main window, as "Apri…" does.
+  using OpenFile = std::function<void(const QString& path)>;
+
+  // A window of its own over `main_window`, hidden.
+  ClassWindow(QWidget& main_window, OpenFile open_file);
+  ClassWindow(const ClassWindow&) = delete;
+  ClassWindow& operator=(const ClassWindow&) = delete;
+
+  // Shows the window and grades `folder` in the background, its files
+  // shown once they are all graded. A grading under way is cancelled.
+  void Grade(const QString& folder);
+  // Makes the grading stop soon; nothing of it is shown.
+  void Cancel();
+  bool Grading() const { return job_.Running(); }
+  // "n di N file", or how the grading ended.
+  QString StatusText() const;
+
+  const ClassTable& table() const { return *table_; }
+  QTableView& view() { return *view_; }
+  QTabBar& groups() { return *groups_; }
+  ClassCharts& charts() { return *charts_; }
+  // The rows shown, in the order shown, as rows of table().
+  std::vector<int> ShownRows() const;
+
+  // Each to a file the user chooses.
+  void ExportCsv();
+  void ExportPdf();
+
+ protected:
+  // Closing the window cancels the grading under way.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* CreateProgressRow();
+  QWidget* CreateExportRow();
+  void Progressed(std::size_t done, std::size_t found);
+  void Finished(plan::ClassGrading grading, bool cancelled);
+  void ShowGroup(int group);
+  void OpenRow(const QModelIndex& index);
+
+  OpenFile open_file_;
+  QString folder_;
+  ClassTable* table_;
+  QSortFilterProxyModel* sorted_;
+  QLabel* status_;
+  QProgressBar* progress_;
+  QPushButton* cancel_;
+  QTabBar* groups_;
+  QLabel* group_text_;
+  QTableView* view_;
+  ClassCharts* charts_;
+  QPushButton* export_csv_;
+  QPushButton* export_pdf_;
+  BackgroundJob job_;  // last: its threads end before the window's parts go
+};
+
+}  // namespace lorvane::ui
+
+#endif  // LORVANE_UI_CLASS_WINDOW_H_

@@ -53,6 +53,7 @@ const std::vector<std::string> kEntries = {"Apri… Ctrl+O",
                                            "Esporta CSV… Ctrl+E",
                                            "Studente… ",
                                            "File recenti ",
+                                           "Lingua ",
                                            "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
@@ -235,11 +236,11 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
   PlayAutomaticRun();
 
   EXPECT_FALSE(dialog_opened) << "Ctrl+O during the run";
-  EXPECT_EQ(entries,
-            (std::vector<std::string>{
-                "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
-                "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
-                "Esporta CSV… Ctrl+E", "Studente… ", "(disabled) File recenti ", "Guida… F1"}));
+  EXPECT_EQ(entries, (std::vector<std::string>{
+                         "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
+                         "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
+                         "Esporta CSV… Ctrl+E", "Studente… ", "(disabled) File recenti ", "Lingua ",
+                         "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

@@ -109,7 +109,9 @@ TEST(LanguageTest, OnlyItAndEnNameALanguage) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LanguageNamed(c.name), c.language);
-    if (c.language) EXPECT_EQ(LanguageName(*c.language), c.name);
+    if (c.language) {
+      EXPECT_EQ(LanguageName(*c.language), c.name);
+    }
   }
 }
 

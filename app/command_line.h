@@ -1,4 +1,5 @@
-// The program's command line: lorvane [--help] [--version] [FILE].
+// The program's command line: lorvane [--language it|en] [FILE], or
+// lorvane --help | --version.
 #ifndef LORVANE_APP_COMMAND_LINE_H_
 #define LORVANE_APP_COMMAND_LINE_H_
 
@@ -7,13 +8,16 @@
 #include <optional>
 #include <variant>
 
+#include "language.h"
+
 namespace lorvane::app {
 
 // What the command line asks for: to start, with a Lorvane file to open or
-// none; or to end at once with an exit status, having printed help, the
-// version, or what is wrong (status 2).
+// none, in the language it names or none; or to end at once with an exit status, having printed
+// help, the version, or what is wrong (status 2).
 struct Start {
   std::optional<QString> file;
+  std::optional<Language> language;
 };
 struct End {
   int status;

@@ -6,6 +6,8 @@
 
 #include "command_line.h"
 #include "program_launch.h"
+#include "translated.h"
+#include "user_settings.h"
 
 int main(int argc, char* argv[]) {
   // Read before any window system is reached, so that --help and --version
@@ -15,7 +17,11 @@ int main(int argc, char* argv[]) {
   const auto request = lorvane::app::ReadCommandLine(arguments);
   if (const auto* end = std::get_if<lorvane::app::End>(&request)) return end->status;
 
+  const auto& start = std::get<lorvane::app::Start>(request);
   QApplication application(argc, argv);
-  const auto windows = lorvane::ui::LaunchProgram(std::get<lorvane::app::Start>(request).file);
+  // The command line's language wins over the one kept from the menu.
+  lorvane::LanguageTexts texts(start.language.value_or(lorvane::ui::KeptLanguage()));
+  lorvane::ui::SpeakInWindows(texts);
+  const auto windows = lorvane::ui::LaunchProgram(start.file);
   return application.exec();
 }

@@ -4,7 +4,9 @@
 
 namespace lorvane::batch {
 
-void BatchHost::ShowInformation(const std::string& text) { out_ << BoxJson("info", text) << "\n"; }
+void BatchHost::ShowInformation(const std::string& text) {
+  out_ << BoxJson("info", translate_(text)) << "\n";
+}
 
 // No window to show: the display ends at once, as if closed with its close box.
 void BatchHost::ShowScenarioModal(ScenarioMode) {}

@@ -11,6 +11,7 @@
 #include "class_table_csv.h"
 #include "graded_file_json.h"
 #include "history_csv.h"
+#include "language.h"
 #include "lorvane_file.h"
 #include "plan_file.h"
 #include "script.h"
@@ -22,7 +23,9 @@ namespace lorvane::batch {
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]
+constexpr std::string_view kHelp =
+    R"(Usage: lorvane-batch [--language it|en] [--csv FILE] [--best-plan FILE]
+                     [SCRIPT]
        lorvane-batch --grade FOLDER [--csv FILE]
        lorvane-batch --help | --version
 Plays a Lorvane run without windows, from SCRIPT (standard input when no file
@@ -38,6 +41,10 @@ Options:
               once the script has run to its end, write the best plan with
               hindsight for the run's days as a run file: the scenario, the
               demand the run met and the plan's orders day by day
+  --language it|en
+              the language of the boxes' texts and of the CSV's headings:
+              it (Italian, the default) or en (English); the JSON keys, the
+              cell names and the files are the same in both
   --grade FOLDER
               grade every file of FOLDER and its sub-folders, in the order
               of their paths, one JSON line each (see Grading below); with
@@ -120,6 +127,8 @@ struct Request {
   std::optional<std::string> best_plan;  // where to write the best plan
   std::optional<std::string> script;     // else standard input
   std::optional<std::string> grade;      // the folder to grade
+  Language language = Language::Italian;
+  bool language_given = false;
 };
 
 // The request, or what is wrong with the command line.
@@ -139,6 +148,13 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
         return arg + (arg == "--grade" ? " needs a FOLDER" : " needs a FILE");
       if (file) return arg + " is given twice";
       file = args[++i];
+    } else if (arg == "--language") {
+      if (i + 1 == args.size()) return arg + " needs it or en";
+      if (request.language_given) return arg + " is given twice";
+      const std::optional<Language> language = LanguageNamed(args[++i]);
+      if (!language) return "unknown language: " + std::string(args[i]) + ", not it or en";
+      request.language = *language;
+      request.language_given = true;
     } else if (arg.starts_with("-")) {
       return "unknown option: " + arg;
     } else if (request.script) {
@@ -208,12 +224,15 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
     err << "lorvane-batch: " << script.failure << "\n";
     return kMalformedScript;
   }
-  BatchHost host(out);
+  const LanguageTexts texts(request.language);
+  BatchHost host(out, texts.AsTranslation());
   ScriptRunner runner(out, host);
   const int status = runner.Run(script.bytes, err);
   if (status != 0) return status;
   if (request.csv &&
-      !Write(*request.csv, HistoryCsv(runner.run().history().Days(), runner.student()), err)) {
+      !Write(*request.csv,
+             HistoryCsv(runner.run().history().Days(), runner.student(), texts.AsTranslation()),
+             err)) {
     return kMalformedScript;
   }
   if (request.best_plan && !WriteBestPlan(runner, *request.best_plan, err)) return kMalformedScript;

@@ -9,10 +9,12 @@
 
 namespace lorvane::batch {
 
-// lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]: plays SCRIPT, or
-// `in` when no file is named, on `out`, with messages on `err`; once the
-// script has run to its end, --csv writes the run's history to FILE as CSV
-// and --best-plan the best plan with hindsight as a run file.
+// lorvane-batch [--language it|en] [--csv FILE] [--best-plan FILE] [SCRIPT]:
+// plays SCRIPT, or `in` when no file is named, on `out`, with messages on
+// `err`, the information boxes' texts in the language asked for (Italian by
+// default); once the script has run to its end, --csv writes the run's
+// history to FILE as CSV, its headings in that language, and --best-plan the
+// best plan with hindsight as a run file.
 // lorvane-batch --grade FOLDER [--csv FILE]: grades the files of FOLDER, a
 // JSON line each on `out`, and writes the class table to FILE. --help and
 // --version print the usage or the version on `out` instead, with status 0.

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "translation.h"
+
 namespace lorvane::layout {
 
 enum class GuideTopic {
@@ -37,25 +39,26 @@ struct GuideTopicRow {
 };
 
 inline constexpr GuideTopicRow kGuideTopics[] = {
-    {GuideTopic::Chain, "catena", "La catena di distribuzione"},
-    {GuideTopic::Day, "giornata", "Come passa una giornata"},
-    {GuideTopic::Orders, "ordini", "Ordinare la merce"},
-    {GuideTopic::Transit, "viaggi", "La merce in viaggio"},
-    {GuideTopic::Sales, "vendite", "Domanda e vendite"},
-    {GuideTopic::Stocks, "scorte", "Le scorte"},
-    {GuideTopic::Accounts, "conti", "Ricavi, costi e profitto"},
-    {GuideTopic::OrderingCost, "costo-ordine", "Il costo d'ordine"},
-    {GuideTopic::HoldingCost, "costo-mantenimento", "Il costo di mantenimento"},
+    {GuideTopic::Chain, "catena", LORVANE_TEXT("La catena di distribuzione")},
+    {GuideTopic::Day, "giornata", LORVANE_TEXT("Come passa una giornata")},
+    {GuideTopic::Orders, "ordini", LORVANE_TEXT("Ordinare la merce")},
+    {GuideTopic::Transit, "viaggi", LORVANE_TEXT("La merce in viaggio")},
+    {GuideTopic::Sales, "vendite", LORVANE_TEXT("Domanda e vendite")},
+    {GuideTopic::Stocks, "scorte", LORVANE_TEXT("Le scorte")},
+    {GuideTopic::Accounts, "conti", LORVANE_TEXT("Ricavi, costi e profitto")},
+    {GuideTopic::OrderingCost, "costo-ordine", LORVANE_TEXT("Il costo d'ordine")},
+    {GuideTopic::HoldingCost, "costo-mantenimento", LORVANE_TEXT("Il costo di mantenimento")},
     {GuideTopic::EconomicQuantity, "quantita-economica",
-     "La quantità economica d'ordine (Om, Oa, Ob)"},
-    {GuideTopic::Scenario, "scenario", "Lo scenario"},
-    {GuideTopic::Suggestion, "suggerimento", "Il suggerimento degli ordini"},
-    {GuideTopic::MainWindow, "finestra-principale", "La finestra principale, casella per casella"},
+     LORVANE_TEXT("La quantità economica d'ordine (Om, Oa, Ob)")},
+    {GuideTopic::Scenario, "scenario", LORVANE_TEXT("Lo scenario")},
+    {GuideTopic::Suggestion, "suggerimento", LORVANE_TEXT("Il suggerimento degli ordini")},
+    {GuideTopic::MainWindow, "finestra-principale",
+     LORVANE_TEXT("La finestra principale, casella per casella")},
     {GuideTopic::ScenarioWindow, "finestra-scenario",
-     "La finestra dello scenario, casella per casella"},
-    {GuideTopic::Debriefing, "andamento", "L'andamento, il riepilogo e i consigli"},
-    {GuideTopic::Tools, "strumenti", "Il menu Strumenti: file ed esportazioni"},
-    {GuideTopic::Guide, "guida", "Come usare la guida"},
+     LORVANE_TEXT("La finestra dello scenario, casella per casella")},
+    {GuideTopic::Debriefing, "andamento", LORVANE_TEXT("L'andamento, il riepilogo e i consigli")},
+    {GuideTopic::Tools, "strumenti", LORVANE_TEXT("Il menu Strumenti: file ed esportazioni")},
+    {GuideTopic::Guide, "guida", LORVANE_TEXT("Come usare la guida")},
 };
 
 // Every topic once, in the order of the enumeration.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "translation.h"
+
 namespace lorvane::layout {
 
 namespace {
@@ -38,10 +40,10 @@ constexpr Style kForkliftValue{kNoColour, 0x004000, 11, true};
 // The tracks and the divider.
 constexpr Style kTrack{0x008000, 0xFF8000};
 
-constexpr std::string_view kMerce = "Merce : ";
-constexpr std::string_view kGiorni = "Giorni  :";
+constexpr std::string_view kMerce = LORVANE_TEXT("Merce : ");
+constexpr std::string_view kGiorni = LORVANE_TEXT("Giorni  :");
 constexpr std::string_view kCostHeader =
-    "Venduto      Ricavo       acquisto       ordine     mantenim.";
+    LORVANE_TEXT("Venduto      Ricavo       acquisto       ordine     mantenim.");
 
 constexpr unsigned kShown = kReadOnly | kAlignCenter;
 constexpr unsigned kTyped = kAlignCenter;
@@ -89,7 +91,7 @@ constexpr ControlRow kRows[] = {
     Picture("Veicolo_Mb", "lorry_right.svg", 488, 30, 50, 50),
     Shape("barra_Ma", 85, 18, 303, 6),
     Shape("barra_Mb", 488, 18, 261, 6),
-    Caption("Fabbrica  ", 399, 18, kSiteCaption),
+    Caption(LORVANE_TEXT("Fabbrica  "), 399, 18, kSiteCaption),
     RightLabel("Ven_F", 463, 52, kLargeText),
     Label("ma", 321, 42, kLorryCaption, kMerce),
     Label("inv_Ma", 366, 42, kLorryValue),
@@ -99,18 +101,18 @@ constexpr ControlRow kRows[] = {
     Label("inv_Mb", 544, 42, kLorryValue),
     Label("gb", 496, 61, kLorryCaption, kGiorni),
     Label("gg_Mb", 544, 61, kLorryValue),
-    Caption("Magazzino A ", 40, 96, kSiteCaption),
-    Caption("Magazzino B ", 705, 96, kSiteCaption),
+    Caption(LORVANE_TEXT("Magazzino A "), 40, 96, kSiteCaption),
+    Caption(LORVANE_TEXT("Magazzino B "), 705, 96, kSiteCaption),
     Caption("Om :", 139, 107, kText),
     Caption("Om :", 804, 107, kText),
     Label("Qm_Ma", 166, 107, kText),
     Label("Qm_Mb", 833, 107, kText),
-    Caption("Ordine ", 154, 188, kTextItalic),
-    Caption("Ordine ", 822, 188, kTextItalic),
-    Caption("ordine", 13, 197, kCostCaption),
-    Caption("ordine", 679, 197, kCostCaption),
-    Caption("mantenimento", 49, 197, kCostCaption),
-    Caption("mantenimento", 715, 197, kCostCaption),
+    Caption(LORVANE_TEXT("Ordine "), 154, 188, kTextItalic),
+    Caption(LORVANE_TEXT("Ordine "), 822, 188, kTextItalic),
+    Caption(LORVANE_TEXT("ordine"), 13, 197, kCostCaption),
+    Caption(LORVANE_TEXT("ordine"), 679, 197, kCostCaption),
+    Caption(LORVANE_TEXT("mantenimento"), 49, 197, kCostCaption),
+    Caption(LORVANE_TEXT("mantenimento"), 715, 197, kCostCaption),
     Edit("Pos_Ma", 24, 137, 76, 33, kWarehouseStock, 0),
     Edit("Pos_Mb", 690, 137, 76, 33, kWarehouseStock, 1),
     Edit("ordine_Ma", 142, 145, 50, 24, kWarehouseOrderInput, 29, kTyped),
@@ -119,9 +121,9 @@ constexpr ControlRow kRows[] = {
     Edit("Mant_Ma", 65, 216, 51, 21, kPlain, 44),
     Edit("Ord_Mb", 679, 216, 46, 21, kPlain, 47),
     Edit("Mant_Mb", 732, 216, 51, 21, kPlain, 46),
-    Button("Automatico", "Automatico", 399, 103, 75, 25, kText, 48, kHidden),
-    Button("suggerimento", "suggerimento", 399, 131, 75, 25, kText, 49, kHidden),
-    Button("calcolo", "Giorno successivo", 353, 170, 166, 47, kLargeButton, 26),
+    Button("Automatico", LORVANE_TEXT("Automatico"), 399, 103, 75, 25, kText, 48, kHidden),
+    Button("suggerimento", LORVANE_TEXT("suggerimento"), 399, 131, 75, 25, kText, 49, kHidden),
+    Button("calcolo", LORVANE_TEXT("Giorno successivo"), 353, 170, 166, 47, kLargeButton, 26),
 
     // Transit band: the divider, the shops' track, the forklifts.
     Shape("divisore", 8, 243, 882, 6),
@@ -146,26 +148,26 @@ constexpr ControlRow kRows[] = {
     Label("inv_N4", 798, 263, kForkliftValue),
     Label("g4", 755, 282, kForkliftCaption, kGiorni),
     Label("gg_N4", 798, 282, kForkliftValue),
-    Button("Nuova", "Nuova", 394, 264, 88, 47, kLargeButton, 27),
-    Button("VediDati", "Vedi Dati", 394, 317, 88, 47, kLargeButton, 28),
+    Button("Nuova", LORVANE_TEXT("Nuova"), 394, 264, 88, 47, kLargeButton, 27),
+    Button("VediDati", LORVANE_TEXT("Vedi Dati"), 394, 317, 88, 47, kLargeButton, 28),
 
     // Shop band: the four shops with their stocks, choices and orders.
     Picture("Image3", "shop.svg", 37, 457, 128, 128),
     Picture("Image4", "shop.svg", 267, 457, 128, 128),
     Picture("Image5", "shop.svg", 491, 457, 128, 128),
     Picture("Image6", "shop.svg", 705, 458, 128, 128),
-    Caption("Negozio 1 ", 36, 457, kTextBold),
-    Caption("Negozio 2", 272, 462, kTextBold),
-    Caption("Negozio 3", 490, 457, kTextBold),
-    Caption("Negozio 4", 706, 457, kTextBold),
-    Caption("Posseduto", 99, 472, kText),
-    Caption("Posseduto", 327, 472, kText),
-    Caption("Posseduto", 556, 472, kText),
-    Caption("Posseduto", 766, 472, kText),
-    Caption("Ordine ", 114, 536, kTextItalic),
-    Caption("Ordine ", 343, 536, kTextItalic),
-    Caption("Ordine ", 572, 536, kTextItalic),
-    Caption("Ordine ", 780, 536, kTextItalic),
+    Caption(LORVANE_TEXT("Negozio 1 "), 36, 457, kTextBold),
+    Caption(LORVANE_TEXT("Negozio 2"), 272, 462, kTextBold),
+    Caption(LORVANE_TEXT("Negozio 3"), 490, 457, kTextBold),
+    Caption(LORVANE_TEXT("Negozio 4"), 706, 457, kTextBold),
+    Caption(LORVANE_TEXT("Posseduto"), 99, 472, kText),
+    Caption(LORVANE_TEXT("Posseduto"), 327, 472, kText),
+    Caption(LORVANE_TEXT("Posseduto"), 556, 472, kText),
+    Caption(LORVANE_TEXT("Posseduto"), 766, 472, kText),
+    Caption(LORVANE_TEXT("Ordine "), 114, 536, kTextItalic),
+    Caption(LORVANE_TEXT("Ordine "), 343, 536, kTextItalic),
+    Caption(LORVANE_TEXT("Ordine "), 572, 536, kTextItalic),
+    Caption(LORVANE_TEXT("Ordine "), 780, 536, kTextItalic),
     Caption("Oa :", 166, 550, kText),
     Caption("Oa :", 394, 550, kText),
     Caption("Oa :", 618, 550, kText),
@@ -196,14 +198,14 @@ constexpr ControlRow kRows[] = {
     Edit("ordine_N4", 764, 550, 50, 27, kShopOrderInput, 34, kTyped),
 
     // Cost band: two tables of two shops each.
-    Caption("Costi ", 282, 596, kTextBoldItalic),
-    Caption("Costi ", 748, 592, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Costi "), 282, 596, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Costi "), 748, 592, kTextBoldItalic),
     Caption(kCostHeader, 109, 610, kText),
     Caption(kCostHeader, 575, 606, kText),
-    Caption("Negozio 1 ", 37, 628, kTextBoldItalic),
-    Caption("Negozio 2 ", 37, 656, kTextBoldItalic),
-    Caption("Negozio 3 ", 502, 628, kTextBoldItalic),
-    Caption("Negozio 4 ", 502, 655, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Negozio 1 "), 37, 628, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Negozio 2 "), 37, 656, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Negozio 3 "), 502, 628, kTextBoldItalic),
+    Caption(LORVANE_TEXT("Negozio 4 "), 502, 655, kTextBoldItalic),
     Edit("Ven_N1", 110, 625, 38, 21, kPlain, 3),
     Edit("Ric_N1", 159, 625, 50, 21, kRevenue, 8),
     Edit("Acq_N1", 215, 625, 50, 21, kCost, 9),
@@ -226,21 +228,21 @@ constexpr ControlRow kRows[] = {
     Edit("Mant_N4", 791, 652, 50, 21, kCost, 39),
 
     // Bottom row: the day, the totals, the profit.
-    Caption("Giorno", 9, 695, kLargeText),
+    Caption(LORVANE_TEXT("Giorno"), 9, 695, kLargeText),
     RightLabel("giorno", 148, 687, kCounter),
-    Caption("Totali ", 253, 698, kTotalsCaption),
+    Caption(LORVANE_TEXT("Totali "), 253, 698, kTotalsCaption),
     Caption(kCostHeader, 307, 679, kText),
     Edit("Ven_TN", 308, 697, 38, 21, kPlain, 20),
     Edit("Ric_TN", 352, 697, 56, 21, kRevenue, 21),
     Edit("Acq_TN", 414, 697, 50, 21, kCost, 22),
     Edit("Ord_TN", 469, 697, 50, 21, kCost, 23),
     Edit("Mant_TN", 525, 697, 49, 21, kCost, 24),
-    Caption("Profitto", 624, 695, kLargeText),
+    Caption(LORVANE_TEXT("Profitto"), 624, 695, kLargeText),
     RightLabel("Profitto", 868, 687, kCounter),
-    Caption("€", 874, 695, kLargeText),
+    Caption(LORVANE_TEXT("€"), 874, 695, kLargeText),
 
     // The way to the tools, in the empty corner above warehouse B.
-    {ControlKind::ToolButton, "Strumenti", 818, 2, 76, 24, kText, "Strumenti"},
+    {ControlKind::ToolButton, "Strumenti", 818, 2, 76, 24, kText, LORVANE_TEXT("Strumenti")},
 };
 
 constexpr size_t CountOf(ControlKind kind) {

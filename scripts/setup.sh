@@ -12,7 +12,7 @@ LORVANE_TSAN_BUILD="$LORVANE_ROOT/build-tsan"
 LORVANE_PACKAGES=(
   build-essential cmake clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev coinor-libcbc-dev pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-charts-dev qt6-l10n-tools libgl-dev
   fonts-wine fonts-liberation2
   desktop-file-utils appstream shared-mime-info man-db poppler-utils
 )

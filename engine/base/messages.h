@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "translation.h"
+
 namespace lorvane {
 
 // A whole-number result outside its range (a quantity beyond 32 bits, money
@@ -23,42 +25,50 @@ inline constexpr const char* kRealInvalid = "Invalid floating point operation";
 inline constexpr const char* kRealOverflow = "Floating point overflow";
 
 // The day step at the horizon.
-inline constexpr const char* kEndOfRun = "Simulazione Terminata";
+inline constexpr const char* kEndOfRun = LORVANE_TEXT("Simulazione Terminata");
 
 // Why the best plan with hindsight cannot be computed for a run.
-inline constexpr const char* kPlanNoDays = "nessun giorno da pianificare";
-inline constexpr const char* kPlanTooLong = "troppo lungo per il piano migliore";
-inline constexpr const char* kPlanNegative = "costi, prezzi, tassi, scorte o domanda negativi";
-inline constexpr const char* kPlanPriceBelowCost = "prezzo di vendita inferiore al costo del pezzo";
-inline constexpr const char* kPlanTooLarge = "cifre troppo grandi per il piano migliore";
-inline constexpr const char* kPlanNoYear = "giorni dell'anno non positivi";
+inline constexpr const char* kPlanNoDays = LORVANE_TEXT("nessun giorno da pianificare");
+inline constexpr const char* kPlanTooLong = LORVANE_TEXT("troppo lungo per il piano migliore");
+inline constexpr const char* kPlanNegative =
+    LORVANE_TEXT("costi, prezzi, tassi, scorte o domanda negativi");
+inline constexpr const char* kPlanPriceBelowCost =
+    LORVANE_TEXT("prezzo di vendita inferiore al costo del pezzo");
+inline constexpr const char* kPlanTooLarge =
+    LORVANE_TEXT("cifre troppo grandi per il piano migliore");
+inline constexpr const char* kPlanNoYear = LORVANE_TEXT("giorni dell'anno non positivi");
 // Why a run cannot be compared at all.
-inline constexpr const char* kCompareNoRun = "nessuna partita da confrontare: conferma i dati";
-inline constexpr const char* kCompareNoPrices = "prezzi e costi dello scenario non leggibili";
+inline constexpr const char* kCompareNoRun =
+    LORVANE_TEXT("nessuna partita da confrontare: conferma i dati");
+inline constexpr const char* kCompareNoPrices =
+    LORVANE_TEXT("prezzi e costi dello scenario non leggibili");
 
 // The headings of the history's CSV: a site's or a shop's column is titled
 // "WHAT SITE (UNIT)", as "Scorta Negozio 1 (pezzi)".
-inline constexpr std::string_view kDayHeading = "Giorno";
-inline constexpr std::string_view kStockHeading = "Scorta";
-inline constexpr std::string_view kInTransitHeading = "In viaggio verso";
-inline constexpr std::string_view kDaysLeftHeading = "Giorni all'arrivo";
-inline constexpr std::string_view kDispatchedHeading = "Ordine spedito";
-inline constexpr std::string_view kDemandHeading = "Domanda";
-inline constexpr std::string_view kSoldHeading = "Venduto";
-inline constexpr std::string_view kSoldOutHeading = "Esaurito";
-inline constexpr std::string_view kPiecesUnit = "pezzi";
-inline constexpr std::string_view kDaysUnit = "giorni";
-inline constexpr std::string_view kYesNoUnit = "sì/no";
-inline constexpr std::string_view kYes = "sì";
-inline constexpr std::string_view kNo = "no";
-inline constexpr std::string_view kRevenueHeading = "Ricavo cumulato (€)";
-inline constexpr std::string_view kPurchasesHeading = "Costo di acquisto cumulato (€)";
-inline constexpr std::string_view kOrderingCostsHeading = "Costo di ordinazione cumulato (€)";
-inline constexpr std::string_view kHoldingCostsHeading = "Costo di mantenimento cumulato (€)";
-inline constexpr std::string_view kProfitHeading = "Profitto (€)";
+inline constexpr std::string_view kDayHeading = LORVANE_TEXT("Giorno");
+inline constexpr std::string_view kStockHeading = LORVANE_TEXT("Scorta");
+inline constexpr std::string_view kInTransitHeading = LORVANE_TEXT("In viaggio verso");
+inline constexpr std::string_view kDaysLeftHeading = LORVANE_TEXT("Giorni all'arrivo");
+inline constexpr std::string_view kDispatchedHeading = LORVANE_TEXT("Ordine spedito");
+inline constexpr std::string_view kDemandHeading = LORVANE_TEXT("Domanda");
+inline constexpr std::string_view kSoldHeading = LORVANE_TEXT("Venduto");
+inline constexpr std::string_view kSoldOutHeading = LORVANE_TEXT("Esaurito");
+inline constexpr std::string_view kPiecesUnit = LORVANE_TEXT("pezzi");
+inline constexpr std::string_view kDaysUnit = LORVANE_TEXT("giorni");
+inline constexpr std::string_view kYesNoUnit = LORVANE_TEXT("sì/no");
+inline constexpr std::string_view kYes = LORVANE_TEXT("sì");
+inline constexpr std::string_view kNo = LORVANE_TEXT("no");
+inline constexpr std::string_view kRevenueHeading = LORVANE_TEXT("Ricavo cumulato (€)");
+inline constexpr std::string_view kPurchasesHeading =
+    LORVANE_TEXT("Costo di acquisto cumulato (€)");
+inline constexpr std::string_view kOrderingCostsHeading =
+    LORVANE_TEXT("Costo di ordinazione cumulato (€)");
+inline constexpr std::string_view kHoldingCostsHeading =
+    LORVANE_TEXT("Costo di mantenimento cumulato (€)");
+inline constexpr std::string_view kProfitHeading = LORVANE_TEXT("Profitto (€)");
 // The line before the headings that names the student, when known.
-inline constexpr std::string_view kStudentHeading = "Studente";
-inline constexpr std::string_view kClassHeading = "Classe";
+inline constexpr std::string_view kStudentHeading = LORVANE_TEXT("Studente");
+inline constexpr std::string_view kClassHeading = LORVANE_TEXT("Classe");
 
 // The comment lines that open a Lorvane file: the program and its version,
 // what the file holds, when it was saved.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "cell_catalog.h"
+#include "translation.h"
 
 namespace lorvane {
 
@@ -22,7 +23,7 @@ consteval Cell ScenarioCell(std::string_view name) { return CellNamed(Window::Da
 
 // A site: a destination of shipments, shop or warehouse.
 struct Site {
-  std::string_view title;  // its name as the user reads it
+  std::string_view title;  // its name as the user reads it, in Italian
   Cell stock;              // units on hand
   Cell initial_stock;      // scenario: the stock a run starts with
   Cell in_transit;         // units of the one shipment under way, "0" for none
@@ -58,18 +59,22 @@ struct Warehouse {
 
 // Shops 1 to 4, then warehouse A, then B.
 inline constexpr std::array<Site, 6> kSites = {{
-    {"Negozio 1", MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"), MainCell("gg_N1"),
-     MainCell("ordine_N1"), MainCell("Ord_N1"), MainCell("Mant_N1"), ScenarioCell("C_scorte_N1")},
-    {"Negozio 2", MainCell("Pos_N2"), ScenarioCell("Pos_N2"), MainCell("inv_N2"), MainCell("gg_N2"),
-     MainCell("ordine_N2"), MainCell("Ord_N2"), MainCell("Mant_N2"), ScenarioCell("C_scorte_N2")},
-    {"Negozio 3", MainCell("Pos_N3"), ScenarioCell("Pos_N3"), MainCell("inv_N3"), MainCell("gg_N3"),
-     MainCell("ordine_N3"), MainCell("Ord_N3"), MainCell("Mant_N3"), ScenarioCell("C_scorte_N3")},
-    {"Negozio 4", MainCell("Pos_N4"), ScenarioCell("Pos_N4"), MainCell("inv_N4"), MainCell("gg_N4"),
-     MainCell("ordine_N4"), MainCell("Ord_N4"), MainCell("Mant_N4"), ScenarioCell("C_scorte_N4")},
-    {"Magazzino A", MainCell("Pos_Ma"), ScenarioCell("Pos_Ma"), MainCell("inv_Ma"),
+    {LORVANE_TEXT("Negozio 1"), MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"),
+     MainCell("gg_N1"), MainCell("ordine_N1"), MainCell("Ord_N1"), MainCell("Mant_N1"),
+     ScenarioCell("C_scorte_N1")},
+    {LORVANE_TEXT("Negozio 2"), MainCell("Pos_N2"), ScenarioCell("Pos_N2"), MainCell("inv_N2"),
+     MainCell("gg_N2"), MainCell("ordine_N2"), MainCell("Ord_N2"), MainCell("Mant_N2"),
+     ScenarioCell("C_scorte_N2")},
+    {LORVANE_TEXT("Negozio 3"), MainCell("Pos_N3"), ScenarioCell("Pos_N3"), MainCell("inv_N3"),
+     MainCell("gg_N3"), MainCell("ordine_N3"), MainCell("Ord_N3"), MainCell("Mant_N3"),
+     ScenarioCell("C_scorte_N3")},
+    {LORVANE_TEXT("Negozio 4"), MainCell("Pos_N4"), ScenarioCell("Pos_N4"), MainCell("inv_N4"),
+     MainCell("gg_N4"), MainCell("ordine_N4"), MainCell("Ord_N4"), MainCell("Mant_N4"),
+     ScenarioCell("C_scorte_N4")},
+    {LORVANE_TEXT("Magazzino A"), MainCell("Pos_Ma"), ScenarioCell("Pos_Ma"), MainCell("inv_Ma"),
      MainCell("gg_Ma"), MainCell("ordine_Ma"), MainCell("Ord_Ma"), MainCell("Mant_Ma"),
      ScenarioCell("C_scorte_Ma")},
-    {"Magazzino B", MainCell("Pos_Mb"), ScenarioCell("Pos_Mb"), MainCell("inv_Mb"),
+    {LORVANE_TEXT("Magazzino B"), MainCell("Pos_Mb"), ScenarioCell("Pos_Mb"), MainCell("inv_Mb"),
      MainCell("gg_Mb"), MainCell("ordine_Mb"), MainCell("Ord_Mb"), MainCell("Mant_Mb"),
      ScenarioCell("C_scorte_Mb")},
 }};

@@ -43,9 +43,10 @@ constexpr MoneyColumn kMoneyColumns[] = {
 constexpr std::size_t kSiteColumnsEnd = 1 + std::size(kSiteColumns) * kSites.size();
 constexpr std::size_t kShopColumnsEnd = kSiteColumnsEnd + kShopColumnCount * kShopCount;
 
-std::string Title(std::string_view what, std::string_view site, std::string_view unit) {
-  std::string title(what);
-  return title.append(" ").append(site).append(" (").append(unit).append(")");
+std::string Title(std::string_view what, std::string_view site, std::string_view unit,
+                  const Translation& translate) {
+  std::string title = translate(what);
+  return title.append(" ").append(translate(site)).append(" (").append(translate(unit)).append(")");
 }
 
 // A column of the sites' block, by what it shows (major) and site (minor).
@@ -68,20 +69,20 @@ ShopCell ShopCellOf(std::size_t column) {
   return {at / kShopColumnCount, static_cast<ShopColumn>(at % kShopColumnCount)};
 }
 
-std::string ShopTitle(const ShopCell& cell) {
+std::string ShopTitle(const ShopCell& cell, const Translation& translate) {
   const std::string_view site = ShopSite(cell.shop).title;
   switch (cell.what) {
     case ShopColumn::Demand:
-      return Title(kDemandHeading, site, kPiecesUnit);
+      return Title(kDemandHeading, site, kPiecesUnit, translate);
     case ShopColumn::Sold:
-      return Title(kSoldHeading, site, kPiecesUnit);
+      return Title(kSoldHeading, site, kPiecesUnit, translate);
     case ShopColumn::SoldOut:
-      return Title(kSoldOutHeading, site, kYesNoUnit);
+      return Title(kSoldOutHeading, site, kYesNoUnit, translate);
   }
   return {};
 }
 
-std::string ShopField(const DayRecord& day, const ShopCell& cell) {
+std::string ShopField(const DayRecord& day, const ShopCell& cell, const Translation& translate) {
   const ShopDay& shop = day.shops[cell.shop];
   switch (cell.what) {
     case ShopColumn::Demand:
@@ -89,7 +90,7 @@ std::string ShopField(const DayRecord& day, const ShopCell& cell) {
     case ShopColumn::Sold:
       return FormatQuantity(shop.sold);
     case ShopColumn::SoldOut:
-      return std::string(shop.ran_out ? kYes : kNo);
+      return translate(shop.ran_out ? kYes : kNo);
   }
   return {};
 }
@@ -98,23 +99,23 @@ std::string ShopField(const DayRecord& day, const ShopCell& cell) {
 
 std::size_t HistoryColumnCount() { return kShopColumnsEnd + std::size(kMoneyColumns); }
 
-std::string HistoryColumnTitle(std::size_t column) {
-  if (column == 0) return std::string(kDayHeading);
+std::string HistoryColumnTitle(std::size_t column, const Translation& translate) {
+  if (column == 0) return translate(kDayHeading);
   if (column < kSiteColumnsEnd) {
     const SiteCell cell = SiteCellOf(column);
-    return Title(cell.column.what, kSites[cell.site].title, cell.column.unit);
+    return Title(cell.column.what, kSites[cell.site].title, cell.column.unit, translate);
   }
-  if (column < kShopColumnsEnd) return ShopTitle(ShopCellOf(column));
-  return std::string(kMoneyColumns[column - kShopColumnsEnd].title);
+  if (column < kShopColumnsEnd) return ShopTitle(ShopCellOf(column), translate);
+  return translate(kMoneyColumns[column - kShopColumnsEnd].title);
 }
 
-std::string HistoryField(const DayRecord& day, std::size_t column) {
+std::string HistoryField(const DayRecord& day, std::size_t column, const Translation& translate) {
   if (column == 0) return FormatQuantity(day.day);
   if (column < kSiteColumnsEnd) {
     const SiteCell cell = SiteCellOf(column);
     return FormatQuantity(day.sites[cell.site].*cell.column.value);
   }
-  if (column < kShopColumnsEnd) return ShopField(day, ShopCellOf(column));
+  if (column < kShopColumnsEnd) return ShopField(day, ShopCellOf(column), translate);
   return FormatMoney(day.*kMoneyColumns[column - kShopColumnsEnd].value);
 }
 

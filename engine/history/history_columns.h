@@ -9,6 +9,7 @@
 #include <string>
 
 #include "day_record.h"
+#include "translation.h"
 
 namespace lorvane {
 
@@ -16,13 +17,15 @@ namespace lorvane {
 // five amounts of the accounts.
 std::size_t HistoryColumnCount();
 
-// The title of `column` ("Scorta Magazzino A (pezzi)"); `column` must be less
-// than HistoryColumnCount().
-std::string HistoryColumnTitle(std::size_t column);
-
-// The field of `day` in `column`; `column` must be less than
+// The title of `column` ("Scorta Magazzino A (pezzi)"), its words put in the
+// language shown by `translate`; `column` must be less than
 // HistoryColumnCount().
-std::string HistoryField(const DayRecord& day, std::size_t column);
+std::string HistoryColumnTitle(std::size_t column, const Translation& translate = Italian);
+
+// The field of `day` in `column` ("sì" and "no" put by `translate`); `column`
+// must be less than HistoryColumnCount().
+std::string HistoryField(const DayRecord& day, std::size_t column,
+                         const Translation& translate = Italian);
 
 }  // namespace lorvane
 

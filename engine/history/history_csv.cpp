@@ -9,36 +9,37 @@ namespace lorvane {
 
 namespace {
 
-void AppendHeader(std::string& out) {
+void AppendHeader(std::string& out, const Translation& translate) {
   CsvRow row(out);
   for (std::size_t column = 0; column < HistoryColumnCount(); ++column) {
-    row.Add(HistoryColumnTitle(column));
+    row.Add(HistoryColumnTitle(column, translate));
   }
 }
 
-void AppendDay(std::string& out, const DayRecord& day) {
+void AppendDay(std::string& out, const DayRecord& day, const Translation& translate) {
   CsvRow row(out);
   for (std::size_t column = 0; column < HistoryColumnCount(); ++column) {
-    row.Add(HistoryField(day, column));
+    row.Add(HistoryField(day, column, translate));
   }
 }
 
-void AppendStudent(std::string& out, const Student& student) {
+void AppendStudent(std::string& out, const Student& student, const Translation& translate) {
   if (student.empty()) return;
   CsvRow row(out);
-  row.Add(kStudentHeading);
+  row.Add(translate(kStudentHeading));
   row.Add(CsvField(student.name));
-  row.Add(kClassHeading);
+  row.Add(translate(kClassHeading));
   row.Add(CsvField(student.group));
 }
 
 }  // namespace
 
-std::string HistoryCsv(std::span<const DayRecord> days, const Student& student) {
+std::string HistoryCsv(std::span<const DayRecord> days, const Student& student,
+                       const Translation& translate) {
   std::string out(kByteOrderMark);
-  AppendStudent(out, student);
-  AppendHeader(out);
-  for (const DayRecord& day : days) AppendDay(out, day);
+  AppendStudent(out, student, translate);
+  AppendHeader(out, translate);
+  for (const DayRecord& day : days) AppendDay(out, day, translate);
   return out;
 }
 

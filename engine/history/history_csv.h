@@ -1,9 +1,9 @@
 // The run's history as a CSV file for spreadsheets: UTF-8 with a byte-order
 // mark (so that every spreadsheet reads the euro sign), ";" between fields,
 // amounts with the decimal comma; when the student is known, a first row
-// "Studente;NAME;Classe;CLASS"; a header row of Italian column names with
-// their units, then one row per day, each line ended by CR LF. The windows and
-// the runner write the same bytes.
+// "Studente;NAME;Classe;CLASS"; a header row of column names with their
+// units, in Italian or as `translate` puts them, then one row per day, each line ended by CR LF.
+// The windows and the runner write the same bytes.
 #ifndef LORVANE_ENGINE_HISTORY_CSV_H_
 #define LORVANE_ENGINE_HISTORY_CSV_H_
 
@@ -12,10 +12,12 @@
 
 #include "history.h"
 #include "student.h"
+#include "translation.h"
 
 namespace lorvane {
 
-std::string HistoryCsv(std::span<const DayRecord> days, const Student& student = {});
+std::string HistoryCsv(std::span<const DayRecord> days, const Student& student = {},
+                       const Translation& translate = Italian);
 
 }  // namespace lorvane
 

@@ -14,6 +14,7 @@
 
 #include "in_memory_run.h"
 #include "run_comparison.h"
+#include "translation.h"
 #include "unseen_host.h"
 #include "whole_file.h"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kSameStudent = "due file dello stesso studente";
+constexpr std::string_view kSameStudent = LORVANE_TEXT("due file dello stesso studente");
 
 // A run as the program starts it, out of sight.
 class FreshRun {
@@ -61,7 +62,7 @@ std::vector<Found> ListFolder(const fs::path& folder) {
 // What keeps the file at `path` from being read as a Lorvane file, if
 // anything.
 std::string ProblemOfPlace(const Found& found, const fs::path& folder) {
-  if (found.path.extension() != ".lorvane") return "non è un file Lorvane";
+  if (found.path.extension() != ".lorvane") return LORVANE_TEXT("non è un file Lorvane");
   std::error_code error;
   if (fs::is_symlink(found.path, error)) {
     std::error_code target_error, folder_error;
@@ -69,13 +70,13 @@ std::string ProblemOfPlace(const Found& found, const fs::path& folder) {
     const fs::path inside = fs::weakly_canonical(folder, folder_error);
     const auto [end, ignored] = std::ranges::mismatch(inside, target);
     if (target_error || folder_error || end != inside.end()) {
-      return "collegamento fuori dalla cartella";
+      return LORVANE_TEXT("collegamento fuori dalla cartella");
     }
   }
   const fs::file_status status = fs::status(found.path, error);
-  if (error || !fs::exists(status)) return "non si può leggere";
-  if (fs::is_directory(status)) return "collegamento a una cartella";
-  if (!fs::is_regular_file(status)) return "non è un file regolare";
+  if (error || !fs::exists(status)) return LORVANE_TEXT("non si può leggere");
+  if (fs::is_directory(status)) return LORVANE_TEXT("collegamento a una cartella");
+  if (!fs::is_regular_file(status)) return LORVANE_TEXT("non è un file regolare");
   return {};
 }
 
@@ -97,13 +98,13 @@ GradedFile GradeFound(const Found& found, const fs::path& folder,
   FileBytes read = ReadWholeFile(found.path, kLargestGradedBytes);
   if (const auto* problem = std::get_if<ReadProblem>(&read)) {
     graded.error = problem->kind == ReadProblem::Kind::kTooLarge
-                       ? "più grande di 1 MiB"
+                       ? LORVANE_TEXT("più grande di 1 MiB")
                        : "non si può leggere: " + problem->reason;
     return graded;
   }
   const std::string& text = std::get<std::string>(read);
   if (text.empty()) {
-    graded.error = "file vuoto";
+    graded.error = LORVANE_TEXT("file vuoto");
     return graded;
   }
   FreshRun fresh;
@@ -135,7 +136,7 @@ void FlagOtherScenarios(std::vector<GradedFile>& files) {
   if (scenarios.empty()) return;
   for (GradedFile& graded : files) {
     if (IsPlayedRun(graded) && !scenarios.contains(graded.grade->fingerprint)) {
-      AddError(graded, "partita di un altro scenario");
+      AddError(graded, LORVANE_TEXT("partita di un altro scenario"));
       graded.ranked = false;
     }
   }

@@ -16,6 +16,7 @@
 #include "chain_cells.h"
 #include "error.h"
 #include "script_player.h"
+#include "translation.h"
 #include "tutor_keys.h"
 
 namespace lorvane {
@@ -129,7 +130,7 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
   auto parsed = ParseScript(text);
   if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
     grade.script_problem = *problem;
-    grade.error = problem->not_text ? "non è un file di testo"
+    grade.error = problem->not_text ? LORVANE_TEXT("non è un file di testo")
                                     : "non rigiocabile: riga " + std::to_string(problem->line) +
                                           ": " + problem->message;
     return grade;
@@ -146,7 +147,8 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
     try {
       PlayCommand(command, run, silent);
     } catch (const std::exception&) {
-      grade.error = "non rigiocabile: riga " + std::to_string(command.line) + ": guasto interno";
+      grade.error = "non rigiocabile: riga " + std::to_string(command.line) + ": " +
+                    LORVANE_TEXT("guasto interno");
       return grade;
     }
     tutor.After(command, run);
@@ -155,7 +157,7 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
   grade.tutor = tutor.Use(run);
   ReadFigures(run, grade);
   ReadScenario(run, grade);
-  if (grade.kind == FileKind::kScenario) grade.error = "scenario: nessuna partita";
+  if (grade.kind == FileKind::kScenario) grade.error = LORVANE_TEXT("scenario: nessuna partita");
   return grade;
 }
 

@@ -24,11 +24,16 @@ endfunction()
 
 string(REPLACE "." "\\." version "${VERSION}")
 expect("--version" 0 "^lorvane ${version}\n$" "^$")
-expect("--help" 0 "^Usage: lorvane \\[options\\] \\[FILE\\]\n.*--help.*--version.*FILE" "^$")
+expect("--help" 0 "^Usage: lorvane \\[options\\] \\[FILE\\]\n.*--help.*--version.*--language <it\\|en>.*FILE" "^$")
 expect("--help;--bogus" 2 "^$" "^lorvane: Unknown option 'bogus'\\. See lorvane --help\\.\n$")
 expect("--bogus" 2 "^$" "^lorvane: Unknown option 'bogus'\\. See lorvane --help\\.\n$")
 expect("a.lorvane;b.lorvane" 2 "^$"
        "^lorvane: Only one file can be opened\\. See lorvane --help\\.\n$")
+
+expect("--language;fr" 2 "^$"
+       "^lorvane: Unknown language 'fr': it or en\\. See lorvane --help\\.\n$")
+expect("--language" 2 "^$" "^lorvane: Missing value after '--language'\\. See lorvane --help\\.\n$")
+expect("--language;en;--version" 0 "^lorvane ${version}\n$" "^$")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

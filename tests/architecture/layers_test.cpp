@@ -35,18 +35,20 @@ const std::vector<Layer> kLayers = {
     {"engine/plan",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files",
       "engine/run"}},
+    // The translation built in and its loader, for the windows and the runner.
+    {"translations", {"engine/base"}},
     {"ui/widgets",
-     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files",
-      "engine/run"}},
+     {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
+      "translations"}},
     {"ui/windows",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
-      "ui/widgets"}},
+      "translations", "ui/widgets"}},
     {"ui/charts",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
-      "engine/plan", "ui/widgets"}},
+      "engine/plan", "translations", "ui/widgets"}},
     {"ui/program",
      {"engine/base", "engine/cells", "engine/rules", "engine/history", "engine/files", "engine/run",
-      "engine/plan", "ui/widgets", "ui/windows", "ui/charts"}},
+      "engine/plan", "translations", "ui/widgets", "ui/windows", "ui/charts"}},
 };
 
 bool IsEngine(const Layer& layer) { return std::string(layer.folder).starts_with("engine/"); }

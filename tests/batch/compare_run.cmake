@@ -1,8 +1,13 @@
 # Runs RUNNER on SCRIPT and compares its output with the expected files
-# beside the script.
+# beside the script. NAME.args, when there, holds the options to run it with,
+# one a line.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-execute_process(COMMAND ${RUNNER} ${SCRIPT}
+set(options "")
+if(EXISTS ${dir}/${name}.args)
+  file(STRINGS ${dir}/${name}.args options)
+endif()
+execute_process(COMMAND ${RUNNER} ${options} ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(READ ${dir}/${name}.out expected_out)
 set(expected_err "")

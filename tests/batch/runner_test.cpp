@@ -288,6 +288,50 @@ TEST_F(ScriptFileTest, TheStudentASavedRunNamesHeadsTheHistory) {
       << bytes.substr(0, 60);
 }
 
+// In English the boxes' texts and the CSV's headings change, and nothing
+// else: the JSON keys, the cell names and every figure stay as they are.
+TEST_F(ScriptFileTest, InEnglishOnlyTheBoxesAndTheHeadingsChange) {
+  const std::string script = Script(
+      "# Studente: Bianchi Luca\nset Dati durata 2\nclick conferma\nset MenuGEN ordine_N1 x\n"
+      "click calcolo\nset MenuGEN ordine_N1 0\nclick calcolo\nclick calcolo\ndump\nhistory\n");
+  const std::string italian_csv = Csv();
+  const std::string english_csv = (directory_ / "english.csv").string();
+  const Outcome italian =
+      PlayArgs({"lorvane-batch", "--language", "it", "--csv", italian_csv.c_str(), script.c_str()});
+  const Outcome english =
+      PlayArgs({"lorvane-batch", "--language", "en", "--csv", english_csv.c_str(), script.c_str()});
+  ASSERT_EQ(italian.status, 0) << italian.err;
+  ASSERT_EQ(english.status, 0) << english.err;
+  const std::string italian_box = R"({"box":"info","text":"Simulazione Terminata"})";
+  const std::string english_box = R"({"box":"info","text":"Simulation ended"})";
+  ASSERT_NE(italian.out.find(italian_box), std::string::npos) << italian.out;
+  std::string expected = italian.out;
+  expected.replace(expected.find(italian_box), italian_box.size(), english_box);
+  EXPECT_EQ(english.out, expected);
+  EXPECT_NE(english.out.find(R"({"box":"error","text":"''x'' is not a valid integer value."})"),
+            std::string::npos);
+  EXPECT_EQ(PlayArgs({"lorvane-batch", script.c_str()}).out, italian.out) << "Italian by default";
+
+  std::ifstream italian_file(italian_csv, std::ios::binary);
+  std::ifstream english_file(english_csv, std::ios::binary);
+  std::string italian_line, english_line;
+  for (const char* heading :
+       {"\xEF\xBB\xBFStudente;Bianchi Luca;Classe;", "Giorno;Scorta Negozio 1 (pezzi);"}) {
+    std::getline(italian_file, italian_line);
+    EXPECT_TRUE(italian_line.starts_with(heading)) << italian_line;
+  }
+  for (const char* heading :
+       {"\xEF\xBB\xBFStudent;Bianchi Luca;Class;", "Day;Stock Shop 1 (units);"}) {
+    std::getline(english_file, english_line);
+    EXPECT_TRUE(english_line.starts_with(heading)) << english_line;
+  }
+  while (std::getline(italian_file, italian_line)) {
+    ASSERT_TRUE(std::getline(english_file, english_line));
+    EXPECT_EQ(english_line, italian_line) << "the figures: no shop sold out";
+  }
+  EXPECT_FALSE(std::getline(english_file, english_line));
+}
+
 TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
   const std::string csv = Csv();
   const std::string malformed = Script("click conferma\nclick\n");
@@ -326,6 +370,12 @@ TEST(CommandLineTest, AWrongCommandLineGetsOneLineAndStatus2) {
        "lorvane-batch: --help takes nothing else (see lorvane-batch --help)\n"},
       {{"lorvane-batch", "--csv", "a.csv", "--version"},
        "lorvane-batch: --version takes nothing else (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--language"},
+       "lorvane-batch: --language needs it or en (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--language", "fr"},
+       "lorvane-batch: unknown language: fr, not it or en (see lorvane-batch --help)\n"},
+      {{"lorvane-batch", "--language", "en", "--language", "it"},
+       "lorvane-batch: --language is given twice (see lorvane-batch --help)\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.message);
@@ -354,8 +404,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutputAndPlayNothing) {
       EXPECT_EQ(outcome.out, version);
       continue;
     }
-    EXPECT_TRUE(
-        outcome.out.starts_with("Usage: lorvane-batch [--csv FILE] [--best-plan FILE] [SCRIPT]\n"))
+    EXPECT_TRUE(outcome.out.starts_with(
+        "Usage: lorvane-batch [--language it|en] [--csv FILE] [--best-plan FILE]\n"))
         << outcome.out;
     for (const char* part : {"--csv FILE",
                              "--best-plan FILE",

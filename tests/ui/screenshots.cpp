@@ -1,5 +1,6 @@
-// Writes pictures of the windows into the directory given as the only
-// argument, for comparing the windows with their layout by eye: start-up with
+// Writes pictures of the windows into the directory given as the first
+// argument, in the language the second names (it, the default, or en), for
+// comparing the windows with their layout by eye: start-up with
 // the scenario window open, the main window after the confirm (with its tool
 // button), with the keyboard on its next-day button, with the tip of a cell
 // shown over it, and on day 17 of an automatic run, the menu "Strumenti", the
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "chart_pictures.h"
 #include "class_folder.h"
@@ -38,6 +40,7 @@
 #include "named_control.h"
 #include "program_windows.h"
 #include "run_report.h"
+#include "translated.h"
 #include "window_frame.h"
 
 namespace {
@@ -216,12 +219,12 @@ void SaveTip(ProgramWindows& windows, const QDir& directory, const char* name,
 
 // Opens the guide with F1's topic for the cell `name`, searches it for
 // `word`, saves it, closes it and goes on with `then`.
-void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name, const char* word,
-               const std::function<void()>& then) {
+void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name,
+               const QString& word, const std::function<void()>& then) {
   NamedControl<QWidget>(windows.main_window().Controls(), name).setFocus();
   windows.tools().ShowGuide();
   lorvane::ui::GuideWindow& guide = *windows.tools().guide_window();
-  guide.search().setText(QString::fromUtf8(word));
+  guide.search().setText(word);
   After([&guide, directory, then] {
     Save(guide, directory, "guide.png");
     guide.close();
@@ -278,12 +281,16 @@ int main(int argc, char* argv[]) {
   // Qt's test place for the settings: the pictures show none of the user's.
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: lorvane-screenshots DIRECTORY\n");
+  const std::optional<lorvane::Language> language =
+      argc == 3 ? lorvane::LanguageNamed(argv[2]) : lorvane::Language::Italian;
+  if ((argc != 2 && argc != 3) || !language) {
+    std::fprintf(stderr, "usage: lorvane-screenshots DIRECTORY [it|en]\n");
     return 2;
   }
   const QDir directory(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(directory.path());
+  lorvane::LanguageTexts texts(*language);
+  lorvane::ui::SpeakInWindows(texts);
   lorvane::ui::SetUpApplicationFonts();
 
   ProgramWindows windows;
@@ -304,7 +311,7 @@ int main(int argc, char* argv[]) {
       SaveToolsMenu(windows, directory, [&] {
         SaveStudentBox(windows, directory);
         SaveTip(windows, directory, "Pos_Ma", [&] {
-          SaveGuide(windows, directory, "Mant_Ma", "mantenimento", [&] {
+          SaveGuide(windows, directory, "Mant_Ma", lorvane::ui::Tr("mantenimento"), [&] {
             SaveClassWindow(windows, directory, [&] {
               SaveDuringAutomaticRun(windows, directory, "running_main.png", "17");
               windows.tools().ShowCharts();

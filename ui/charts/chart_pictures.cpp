@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "translated.h"
+
 namespace lorvane::ui {
 
 namespace {
@@ -31,7 +33,7 @@ bool WriteChartsSvg(QIODevice& file, HistoryCharts& charts) {
   svg.setOutputDevice(&file);
   svg.setSize(kChartsPictureSize);
   svg.setViewBox(kArea);
-  svg.setTitle(QStringLiteral("Andamento della simulazione"));
+  svg.setTitle(Tr("Andamento della simulazione"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   charts.Paint(painter, kArea);

@@ -19,6 +19,7 @@
 #include "numbers.h"
 #include "run_report.h"
 #include "run_summary.h"
+#include "translated.h"
 #include "user_settings.h"
 
 namespace lorvane::ui {
@@ -52,13 +53,13 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
       comparison_(new ComparisonPanel(history, cells, std::move(save_plan), this)),
       parts_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Andamento"));
-  setWindowTitle(QStringLiteral("Andamento della simulazione"));
+  setWindowTitle(Tr("Andamento della simulazione"));
   parts_->setObjectName(QStringLiteral("Parti"));
-  parts_->setAccessibleName(QStringLiteral("Andamento e confronto"));
+  parts_->setAccessibleName(Tr("Andamento e confronto"));
   // No frame: the charts keep the width they had before the comparison came.
   parts_->setDocumentMode(true);
-  parts_->addTab(CreateTrendPart(), QStringLiteral("&Andamento"));
-  parts_->addTab(comparison_, QStringLiteral("&Confronto"));
+  parts_->addTab(CreateTrendPart(), WithMnemonic(Tr("Andamento")));
+  parts_->addTab(comparison_, WithMnemonic(Tr("Confronto")));
   // A comparison that ends brings the feedback on the best plan.
   comparison_->SetFinishedListener([this] { ShowFeedback(); });
   connect(parts_, &QTabWidget::currentChanged, this, [this] {
@@ -101,20 +102,20 @@ void ChartsWindow::closeEvent(QCloseEvent* event) {
 QWidget* ChartsWindow::CreateChartsAndTable() {
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("Schede"));
-  tabs->setAccessibleName(QStringLiteral("Grafici e tabella dei valori"));
+  tabs->setAccessibleName(Tr("Grafici e tabella dei valori"));
   // No frame: the charts keep the width they had before the table came.
   tabs->setDocumentMode(true);
-  tabs->addTab(charts_, QStringLiteral("&Grafici"));
+  tabs->addTab(charts_, WithMnemonic(Tr("Grafici")));
   auto* view = new QTableView(tabs);
   view->setObjectName(QStringLiteral("Tabella"));
-  view->setAccessibleName(QStringLiteral("Tabella dei valori di ogni giorno"));
+  view->setAccessibleName(Tr("Tabella dei valori di ogni giorno"));
   view->setModel(table_);
   view->verticalHeader()->hide();
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Once, while it has no rows: the columns fit their titles, and measuring
   // thousands of days later would cost more than it shows.
   view->resizeColumnsToContents();
-  tabs->addTab(view, QStringLiteral("&Tabella dei valori"));
+  tabs->addTab(view, WithMnemonic(Tr("Tabella dei valori")));
   return tabs;
 }
 
@@ -131,12 +132,12 @@ QWidget* ChartsWindow::CreateSidePanel() {
     const char* caption;
     void (ChartsWindow::*export_file)();
   } kButtons[] = {
-      {"Esporta i grafici come PNG…", &ChartsWindow::ExportPng},
-      {"Esporta i grafici come SVG…", &ChartsWindow::ExportSvg},
-      {"Rapporto PDF da consegnare…", &ChartsWindow::ExportPdf},
+      {LORVANE_TEXT("Esporta i grafici come PNG…"), &ChartsWindow::ExportPng},
+      {LORVANE_TEXT("Esporta i grafici come SVG…"), &ChartsWindow::ExportSvg},
+      {LORVANE_TEXT("Rapporto PDF da consegnare…"), &ChartsWindow::ExportPdf},
   };
   for (const auto& button : kButtons) {
-    auto* push = new QPushButton(QString::fromUtf8(button.caption), panel);
+    auto* push = new QPushButton(Tr(button.caption), panel);
     connect(push, &QPushButton::clicked, this, [this, export_file = button.export_file] {
       RunAction(this, [this, export_file] { (this->*export_file)(); });
     });
@@ -172,7 +173,7 @@ void ChartsWindow::Refresh() {
 QLabel* ChartsWindow::CreateFeedback(QWidget& panel) {
   feedback_ = new QLabel(&panel);
   feedback_->setObjectName(QStringLiteral("Consigli"));
-  feedback_->setAccessibleName(QStringLiteral("Consigli sulla partita"));
+  feedback_->setAccessibleName(Tr("Consigli sulla partita"));
   feedback_->setWordWrap(true);
   feedback_->setTextFormat(Qt::RichText);
   feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -205,21 +206,19 @@ void ChartsWindow::Export(const QString& title, const QString& suffix, const QSt
 }
 
 void ChartsWindow::ExportPng() {
-  Export(QStringLiteral("Esporta i grafici come PNG"), QStringLiteral("png"),
-         QStringLiteral("Immagine PNG (*.png)"), KeptStudent(),
-         [this](QIODevice& file) { return WriteChartsPng(file, *charts_); });
+  Export(Tr("Esporta i grafici come PNG"), QStringLiteral("png"), Tr("Immagine PNG (*.png)"),
+         KeptStudent(), [this](QIODevice& file) { return WriteChartsPng(file, *charts_); });
 }
 
 void ChartsWindow::ExportSvg() {
-  Export(QStringLiteral("Esporta i grafici come SVG"), QStringLiteral("svg"),
-         QStringLiteral("Disegno SVG (*.svg)"), KeptStudent(),
-         [this](QIODevice& file) { return WriteChartsSvg(file, *charts_); });
+  Export(Tr("Esporta i grafici come SVG"), QStringLiteral("svg"), Tr("Disegno SVG (*.svg)"),
+         KeptStudent(), [this](QIODevice& file) { return WriteChartsSvg(file, *charts_); });
 }
 
 void ChartsWindow::ExportPdf() {
   const Student student = who_plays_.ForRunFile(this);
-  Export(QStringLiteral("Rapporto PDF"), QStringLiteral("pdf"),
-         QStringLiteral("Documento PDF (*.pdf)"), student, [this, &student](QIODevice& file) {
+  Export(Tr("Rapporto PDF"), QStringLiteral("pdf"), Tr("Documento PDF (*.pdf)"), student,
+         [this, &student](QIODevice& file) {
            return WriteRunReport(file, cells_, history_.Days(), *charts_, student,
                                  comparison_->comparison());
          });

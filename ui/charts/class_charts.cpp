@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -98,10 +99,10 @@ std::vector<int> ProfitBins(const std::vector<double>& profits, int count) {
 
 ClassCharts::ClassCharts(QWidget* parent)
     : QWidget(parent),
-      profits_(NewView(QStringLiteral("ProfittiClasse"),
-                       ClassCharts::tr("Profitto cumulato di ogni partita"), this)),
-      spread_(NewView(QStringLiteral("DistribuzioneProfitti"),
-                      ClassCharts::tr("Distribuzione dei profitti"), this)) {
+      profits_(
+          NewView(QStringLiteral("ProfittiClasse"), Tr("Profitto cumulato di ogni partita"), this)),
+      spread_(NewView(QStringLiteral("DistribuzioneProfitti"), Tr("Distribuzione dei profitti"),
+                      this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(profits_, 3);
@@ -138,7 +139,7 @@ void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
     // One entry in the legend for all the runs.
     const auto markers = chart.legend()->markers(line);
     for (QLegendMarker* marker : markers) {
-      marker->setLabel(ClassCharts::tr("Partite degli studenti"));
+      marker->setLabel(Tr("Partite degli studenti"));
       marker->setVisible(first);
     }
     first = false;
@@ -146,10 +147,10 @@ void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
   if (!shown.tutor_profits.empty()) {
     QPen pen(QColor(kTutorColour), kReferenceWidth);
     pen.setStyle(Qt::DashLine);
-    AddLine(chart, ClassCharts::tr("Politica del tutor"), shown.tutor_profits, pen);
+    AddLine(chart, Tr("Politica del tutor"), shown.tutor_profits, pen);
   }
   if (!shown.best_profits.empty()) {
-    AddLine(chart, ClassCharts::tr("Piano migliore"), shown.best_profits,
+    AddLine(chart, Tr("Piano migliore"), shown.best_profits,
             QPen(QColor(kBestColour), kReferenceWidth));
   }
   double last_day = 1, low = 0, high = 0;
@@ -160,8 +161,8 @@ void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
       high = std::max(high, point.y());
     }
   }
-  AddAxis(chart, Qt::AlignBottom, ClassCharts::tr("Giorno"), 0, last_day);
-  AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Profitto (€)"), low, high);
+  AddAxis(chart, Qt::AlignBottom, Tr("Giorno"), 0, last_day);
+  AddAxis(chart, Qt::AlignLeft, Tr("Profitto (€)"), low, high);
 }
 
 void ClassCharts::ShowSpread(const std::vector<double>& profits) {
@@ -173,7 +174,7 @@ void ClassCharts::ShowSpread(const std::vector<double>& profits) {
   if (bins_.empty()) return;
   const auto [least, most] = std::ranges::minmax(profits);
   const double width = (most - least) / static_cast<double>(bins_.size());
-  auto* bars = new QBarSet(ClassCharts::tr("Partite"));
+  auto* bars = new QBarSet(Tr("Partite"));
   bars->setColor(QColor(kRunColour));
   QStringList ranges;
   for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
@@ -190,11 +191,11 @@ void ClassCharts::ShowSpread(const std::vector<double>& profits) {
   chart.legend()->setVisible(false);
   auto* axis = new QBarCategoryAxis;
   axis->append(ranges);
-  axis->setTitleText(ClassCharts::tr("Profitto (€)"));
+  axis->setTitleText(Tr("Profitto (€)"));
   axis->setLabelsAngle(-45);
   chart.addAxis(axis, Qt::AlignBottom);
   series->attachAxis(axis);
-  AddAxis(chart, Qt::AlignLeft, ClassCharts::tr("Partite"), 0, *std::ranges::max_element(bins_));
+  AddAxis(chart, Qt::AlignLeft, Tr("Partite"), 0, *std::ranges::max_element(bins_));
 }
 
 QStringList ClassCharts::LineNames() const {

@@ -13,6 +13,7 @@
 
 #include "class_charts.h"
 #include "run_report.h"
+#include "translated.h"
 
 namespace lorvane::ui {
 
@@ -91,8 +92,7 @@ QString GroupHtml(std::vector<Picture>& pictures, const ClassTable& table, int g
   if (group < group_count) {
     const plan::ScenarioGroup& shown = grading.groups[group];
     html += QStringLiteral("<p><b>%1:</b> %2</p>")
-                .arg(QCoreApplication::translate("ClassReport", "Impronta"),
-                     QString::fromStdString(shown.fingerprint));
+                .arg(Tr("Impronta"), QString::fromStdString(shown.fingerprint));
     html += ScenarioHtml(shown.scenario);
   }
   html += TableHtml(table, rows);
@@ -109,14 +109,12 @@ QString GroupHtml(std::vector<Picture>& pictures, const ClassTable& table, int g
 
 bool WriteClassReport(QIODevice& file, const QString& folder, const ClassTable& table) {
   QPdfWriter pdf(&file);
-  SetUpReport(pdf, QCoreApplication::translate("ClassReport", "Lorvane — Rapporto della classe"));
+  SetUpReport(pdf, Tr("Lorvane — Rapporto della classe"));
   QTextDocument document;
   document.setDefaultFont(ReportFont(document));
-  QString html =
-      QStringLiteral("<h2>%1</h2><p>%2</p>")
-          .arg(QCoreApplication::translate("ClassReport", "Lorvane — Rapporto della classe"),
-               QCoreApplication::translate("ClassReport", "Cartella: %1")
-                   .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()));
+  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                     .arg(Tr("Lorvane — Rapporto della classe"),
+                          Tr("Cartella: %1").arg(QDir::toNativeSeparators(folder).toHtmlEscaped()));
   const plan::ClassGrading& grading = table.grading();
   const int group_count = static_cast<int>(grading.groups.size());
   std::vector<Picture> pictures;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "figure_text.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -12,29 +13,57 @@ namespace {
 
 // In the order of ClassTable::Column.
 constexpr const char* kHeadings[] = {
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "File"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Studente"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Classe"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Errore"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Posizione"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Profitto"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Scarto dal piano migliore"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tasso di servizio"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni di rottura di stock"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Orizzonte"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tutor sbloccato"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni con suggerimento"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Giorni automatici"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Tipo"),
-    QT_TRANSLATE_NOOP("lorvane::ui::ClassTable", "Rigiocabile"),
+    LORVANE_TEXT("File"),
+    LORVANE_TEXT("Studente"),
+    LORVANE_TEXT("Classe"),
+    LORVANE_TEXT("Errore"),
+    LORVANE_TEXT("Posizione"),
+    LORVANE_TEXT("Profitto"),
+    LORVANE_TEXT("Scarto dal piano migliore"),
+    LORVANE_TEXT("Tasso di servizio"),
+    LORVANE_TEXT("Giorni di rottura di stock"),
+    LORVANE_TEXT("Giorni"),
+    LORVANE_TEXT("Orizzonte"),
+    LORVANE_TEXT("Tutor sbloccato"),
+    LORVANE_TEXT("Giorni con suggerimento"),
+    LORVANE_TEXT("Giorni automatici"),
+    LORVANE_TEXT("Tipo"),
+    LORVANE_TEXT("Rigiocabile"),
 };
 static_assert(std::size(kHeadings) == ClassTable::kColumnCount);
 
-QString YesNo(bool flag) { return flag ? ClassTable::tr("sì") : ClassTable::tr("no"); }
+QString YesNo(bool flag) { return flag ? Tr("sì") : Tr("no"); }
 
-QString KindText(FileKind kind) {
-  return kind == FileKind::kRun ? ClassTable::tr("partita") : ClassTable::tr("scenario");
+QString KindText(FileKind kind) { return kind == FileKind::kRun ? Tr("partita") : Tr("scenario"); }
+
+// One of the grading's reasons in the language shown: a reason of its own,
+// or one that quotes the line that failed or what the system said.
+QString TranslatedError(std::string_view error) {
+  static constexpr std::string_view kFailed = "non rigiocabile: riga ";
+  static constexpr std::string_view kUnreadable = "non si può leggere: ";
+  if (error.starts_with(kFailed)) {
+    const std::string_view rest = error.substr(kFailed.size());
+    const std::size_t colon = rest.find(": ");
+    if (colon != std::string_view::npos) {
+      return Tr("non rigiocabile: riga %1: %2")
+          .arg(ToQString(rest.substr(0, colon)), Tr(rest.substr(colon + 2)));
+    }
+  }
+  if (error.starts_with(kUnreadable)) {
+    return Tr("non si può leggere: %1").arg(ToQString(error.substr(kUnreadable.size())));
+  }
+  return Tr(error);
+}
+
+// The grading's reasons, "; " between them, each translated.
+QString TranslatedErrors(std::string_view errors) {
+  QStringList parts;
+  while (!errors.empty()) {
+    const std::size_t end = errors.find("; ");
+    parts << TranslatedError(errors.substr(0, end));
+    errors = end == std::string_view::npos ? std::string_view() : errors.substr(end + 2);
+  }
+  return parts.join(QStringLiteral("; "));
 }
 
 // What is wrong with the file, in the window's words: a line that is no
@@ -43,13 +72,13 @@ QString KindText(FileKind kind) {
 QString ErrorText(const plan::GradedFile& graded) {
   const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
   if (grade == nullptr || !grade->script_problem || grade->script_problem->not_text) {
-    return ToQString(graded.error);
+    return TranslatedErrors(graded.error);
   }
   const ScriptProblem& problem = *grade->script_problem;
-  return ClassTable::tr("non rigiocabile: la riga %1 non è un comando («%2»)")
+  return Tr("non rigiocabile: la riga %1 non è un comando («%2»)")
              .arg(problem.line)
              .arg(ToQString(problem.line_text)) +
-         ToQString(std::string_view(graded.error).substr(grade->error.size()));
+         TranslatedErrors(std::string_view(graded.error).substr(grade->error.size()));
 }
 
 // What sorts after every value of a column.
@@ -75,11 +104,11 @@ int ClassTable::GroupOf(int row) const {
 }
 
 QString ClassTable::GroupName(int group, int group_count) {
-  if (group >= group_count) return ClassTable::tr("Altri file");
+  if (group >= group_count) return Tr("Altri file");
   // A, B… Z, then AA, AB…
   QString letters;
   for (int n = group + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar(u'A' + (n - 1) % 26));
-  return ClassTable::tr("Scenario %1").arg(letters);
+  return Tr("Scenario %1").arg(letters);
 }
 
 QString ClassTable::Text(int row, Column column) const {
@@ -193,7 +222,7 @@ QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int ro
       section >= kColumnCount) {
     return {};
   }
-  return tr(kHeadings[section]);
+  return Tr(kHeadings[section]);
 }
 
 }  // namespace lorvane::ui

@@ -19,6 +19,7 @@
 #include "class_report.h"
 #include "class_table_csv.h"
 #include "export_file.h"
+#include "translated.h"
 
 namespace lorvane::ui {
 
@@ -51,27 +52,27 @@ ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
       sorted_(new ClassOrder(this)),
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)),
-      cancel_(new QPushButton(tr("Annulla"), this)),
+      cancel_(new QPushButton(Tr("Annulla"), this)),
       groups_(new QTabBar(this)),
       group_text_(new QLabel(this)),
       view_(new QTableView(this)),
       charts_(new ClassCharts(this)),
-      export_csv_(new QPushButton(tr("Esporta CSV…"), this)),
-      export_pdf_(new QPushButton(tr("Esporta PDF…"), this)) {
+      export_csv_(new QPushButton(Tr("Esporta CSV…"), this)),
+      export_pdf_(new QPushButton(Tr("Esporta PDF…"), this)) {
   setObjectName(QStringLiteral("Classe"));
-  setWindowTitle(tr("Classe"));
+  setWindowTitle(Tr("Classe"));
   sorted_->setSourceModel(table_);
   sorted_->setSortRole(ClassTable::kSortRole);
   sorted_->setFilterRole(ClassTable::kGroupRole);
   sorted_->setFilterKeyColumn(0);
   groups_->setObjectName(QStringLiteral("Scenari"));
-  groups_->setAccessibleName(tr("Scenari della classe"));
+  groups_->setAccessibleName(Tr("Scenari della classe"));
   groups_->setExpanding(false);
   connect(groups_, &QTabBar::currentChanged, this, &ClassWindow::ShowGroup);
   group_text_->setObjectName(QStringLiteral("Scenario"));
   group_text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   view_->setObjectName(QStringLiteral("TabellaClasse"));
-  view_->setAccessibleName(tr("Tabella della classe"));
+  view_->setAccessibleName(Tr("Tabella della classe"));
   view_->setModel(sorted_);
   view_->setSortingEnabled(true);
   view_->verticalHeader()->hide();
@@ -98,7 +99,7 @@ QWidget* ClassWindow::CreateProgressRow() {
   layout->setContentsMargins(0, 0, 0, 0);
   status_->setObjectName(QStringLiteral("Stato"));
   progress_->setObjectName(QStringLiteral("Avanzamento"));
-  progress_->setAccessibleName(tr("Avanzamento della valutazione"));
+  progress_->setAccessibleName(Tr("Avanzamento della valutazione"));
   progress_->setTextVisible(false);
   cancel_->setObjectName(QStringLiteral("Annulla"));
   connect(cancel_, &QPushButton::clicked, this, &ClassWindow::Cancel);
@@ -124,7 +125,7 @@ QWidget* ClassWindow::CreateExportRow() {
 
 void ClassWindow::Grade(const QString& folder) {
   folder_ = folder;
-  setWindowTitle(tr("Classe — %1").arg(QDir::toNativeSeparators(folder)));
+  setWindowTitle(Tr("Classe — %1").arg(QDir::toNativeSeparators(folder)));
   table_->Show({});
   while (groups_->count() > 0) groups_->removeTab(0);
   group_text_->clear();
@@ -163,18 +164,18 @@ void ClassWindow::Progressed(std::size_t done, std::size_t found) {
   progress_->setRange(0, std::max(total, 1));
   progress_->setValue(static_cast<int>(done));
   status_->setText(done == found && found > 0
-                       ? tr("%1 di %2 file: confronto con il piano migliore…").arg(done).arg(found)
-                       : tr("%1 di %2 file").arg(done).arg(found));
+                       ? Tr("%1 di %2 file: confronto con il piano migliore…").arg(done).arg(found)
+                       : Tr("%1 di %2 file").arg(done).arg(found));
 }
 
 void ClassWindow::Finished(plan::ClassGrading grading, bool cancelled) {
   progress_->setVisible(false);
   cancel_->setEnabled(false);
   if (cancelled) {
-    status_->setText(tr("Valutazione annullata."));
+    status_->setText(Tr("Valutazione annullata."));
     return;
   }
-  status_->setText(tr("%n file valutati.", nullptr, static_cast<int>(grading.files.size())));
+  status_->setText(Tr("File valutati: %1.").arg(grading.files.size()));
   table_->Show(std::move(grading));
   const int group_count = static_cast<int>(table_->grading().groups.size());
   bool others = false;
@@ -198,17 +199,18 @@ void ClassWindow::ShowGroup(int group) {
   const plan::ClassGrading& grading = table_->grading();
   charts_->Show(grading, group);
   if (group >= static_cast<int>(grading.groups.size())) {
-    group_text_->setText(tr("File che non si rigiocano: che cosa non va in ciascuno."));
+    group_text_->setText(Tr("File che non si rigiocano: che cosa non va in ciascuno."));
     return;
   }
   const plan::ScenarioGroup& shown = grading.groups[group];
   const int runs = static_cast<int>(std::ranges::count_if(grading.files, [&](const auto& graded) {
     return plan::IsPlayedRun(graded) && graded.grade->fingerprint == shown.fingerprint;
   }));
-  group_text_->setText(tr("Impronta %1 · durata %2 giorni · %n partite", nullptr, runs)
-                           .arg(QString::fromStdString(shown.fingerprint),
-                                QString::fromStdString(
-                                    std::string(shown.scenario.GetText(Window::Dati, "durata")))));
+  group_text_->setText(
+      Tr("Impronta %1 · durata %2 giorni · partite: %3")
+          .arg(QString::fromStdString(shown.fingerprint),
+               QString::fromStdString(std::string(shown.scenario.GetText(Window::Dati, "durata"))))
+          .arg(runs));
 }
 
 std::vector<int> ClassWindow::ShownRows() const {
@@ -225,15 +227,15 @@ void ClassWindow::OpenRow(const QModelIndex& index) {
 }
 
 void ClassWindow::ExportCsv() {
-  const QString path = ChooseExportPath(this, tr("Esporta CSV"), QStringLiteral("classe.csv"),
-                                        tr("File CSV (*.csv)"));
+  const QString path = ChooseExportPath(this, Tr("Esporta CSV"), QStringLiteral("classe.csv"),
+                                        Tr("File CSV (*.csv)"));
   if (path.isEmpty()) return;
   WriteExportFile(this, path, plan::ClassTableCsv(table_->grading().files));
 }
 
 void ClassWindow::ExportPdf() {
-  const QString path = ChooseExportPath(this, tr("Esporta PDF"), QStringLiteral("classe.pdf"),
-                                        tr("Documento PDF (*.pdf)"));
+  const QString path = ChooseExportPath(this, Tr("Esporta PDF"), QStringLiteral("classe.pdf"),
+                                        Tr("Documento PDF (*.pdf)"));
   if (path.isEmpty()) return;
   WriteExportFile(this, path,
                   [this](QIODevice& file) { return WriteClassReport(file, folder_, *table_); });

@@ -21,6 +21,7 @@
 #include "numbers.h"
 #include "plan_file.h"
 #include "reduced_line.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -52,8 +53,7 @@ Currency Euros(double euro) { return Currency{std::llround(euro * kCurrencyScale
 QString OrderText(const plan::DayOrders& day, std::size_t i) {
   if (day.orders[i] <= 0) return {};
   QString text = QString::number(day.orders[i]);
-  if (i < kShopCount)
-    text += day.sources[i] == 0 ? QStringLiteral(" da A") : QStringLiteral(" da B");
+  if (i < kShopCount) text += day.sources[i] == 0 ? Tr(" da A") : Tr(" da B");
   return text;
 }
 
@@ -71,35 +71,33 @@ ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cel
            }),
       status_(new QLabel(this)),
       table_(NewTable(QStringLiteral("TabellaConfronto"),
-                      QStringLiteral("La partita, la politica del tutor e il piano migliore"),
-                      this)),
+                      Tr("La partita, la politica del tutor e il piano migliore"), this)),
       chart_(new QChart),
       plan_(NewTable(QStringLiteral("PianoMigliore"),
-                     QStringLiteral("Ordini del piano migliore, giorno per giorno"), this)) {
+                     Tr("Ordini del piano migliore, giorno per giorno"), this)) {
   setObjectName(QStringLiteral("Confronto"));
   status_->setObjectName(QStringLiteral("StatoConfronto"));
-  status_->setAccessibleName(QStringLiteral("Stato del confronto"));
+  status_->setAccessibleName(Tr("Stato del confronto"));
   status_->setWordWrap(true);
   status_->setText(
-      QStringLiteral("Premi «Confronta» per confrontare la partita con la politica "
-                     "del tutor e con il piano migliore sulla stessa domanda."));
+      Tr("Premi «Confronta» per confrontare la partita con la politica "
+         "del tutor e con il piano migliore sulla stessa domanda."));
   auto* column = new QVBoxLayout(this);
   column->addWidget(CreateButtons());
   column->addWidget(status_);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(table_);
-  chart_->setTitle(QStringLiteral("Profitto cumulato sulla stessa domanda"));
+  chart_->setTitle(Tr("Profitto cumulato sulla stessa domanda"));
   chart_->legend()->setAlignment(Qt::AlignBottom);
   auto* view = new QChartView(chart_, splitter);
   view->setObjectName(QStringLiteral("GraficoConfronto"));
-  view->setAccessibleName(QStringLiteral("Profitto cumulato delle tre partite"));
+  view->setAccessibleName(Tr("Profitto cumulato delle tre partite"));
   view->setMinimumSize(480, 260);
   splitter->addWidget(view);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   column->addWidget(splitter, 3);
-  column->addWidget(
-      new QLabel(QStringLiteral("Ordini del piano migliore, giorno per giorno"), this));
+  column->addWidget(new QLabel(Tr("Ordini del piano migliore, giorno per giorno"), this));
   column->addWidget(plan_, 1);
   ShowButtons();
 }
@@ -113,12 +111,12 @@ QWidget* ComparisonPanel::CreateButtons() {
     const char* caption;
     void (ComparisonPanel::*handler)();
   } kButtons[] = {
-      {&compare_, "Confronta", &ComparisonPanel::Compare},
-      {&cancel_, "Annulla", &ComparisonPanel::Cancel},
-      {&save_plan_, "Salva il piano migliore…", &ComparisonPanel::SaveBestPlan},
+      {&compare_, LORVANE_TEXT("Confronta"), &ComparisonPanel::Compare},
+      {&cancel_, LORVANE_TEXT("Annulla"), &ComparisonPanel::Cancel},
+      {&save_plan_, LORVANE_TEXT("Salva il piano migliore…"), &ComparisonPanel::SaveBestPlan},
   };
   for (const auto& button : kButtons) {
-    *button.button = new QPushButton(QString::fromUtf8(button.caption), row);
+    *button.button = new QPushButton(Tr(button.caption), row);
     connect(*button.button, &QPushButton::clicked, this, [this, handler = button.handler] {
       RunAction(this, [this, handler] { (this->*handler)(); });
     });
@@ -134,8 +132,8 @@ void ComparisonPanel::Compare() {
   compared_cells_ = MemoryCellStore::TextsOf(cells_);
   job_.Start(compared_cells_, history_.Days());
   status_->setText(
-      QStringLiteral("Confronto in corso: la politica del tutor, poi il piano "
-                     "migliore…"));
+      Tr("Confronto in corso: la politica del tutor, poi il piano "
+         "migliore…"));
   ShowButtons();
 }
 
@@ -151,14 +149,14 @@ void ComparisonPanel::CompareIfChanged() {
 void ComparisonPanel::Cancel() {
   if (!job_.Running()) return;
   job_.Cancel();
-  status_->setText(QStringLiteral("Interruzione della ricerca…"));
+  status_->setText(Tr("Interruzione della ricerca…"));
 }
 
 void ComparisonPanel::Progressed(const plan::PlanProgress& progress) {
-  QString text = QStringLiteral("Ricerca del piano migliore: nessun piano può superare %1")
+  QString text = Tr("Ricerca del piano migliore: nessun piano può superare %1")
                      .arg(EuroText(Euros(progress.bound)));
   if (progress.best) {
-    text += QStringLiteral("; il migliore finora: %1 (scarto %2)")
+    text += Tr("; il migliore finora: %1 (scarto %2)")
                 .arg(EuroText(Euros(*progress.best)), GapText(progress.gap));
   }
   status_->setText(text + QStringLiteral("…"));
@@ -217,13 +215,13 @@ void ComparisonPanel::ShowChart() {
     const char* name;
     const plan::ComparedRun* run;
   } kLines[] = {
-      {"La tua partita", &comparison_->run},
-      {"Politica del tutor", &comparison_->tutor},
-      {"Piano migliore", comparison_->best ? &*comparison_->best : nullptr},
+      {LORVANE_TEXT("La tua partita"), &comparison_->run},
+      {LORVANE_TEXT("Politica del tutor"), &comparison_->tutor},
+      {LORVANE_TEXT("Piano migliore"), comparison_->best ? &*comparison_->best : nullptr},
   };
   const double days = static_cast<double>(comparison_->run.days.back().day);
   auto* x = new QValueAxis;
-  x->setTitleText(QStringLiteral("giorno"));
+  x->setTitleText(Tr("giorno"));
   x->setLabelFormat(QStringLiteral("%d"));
   x->setRange(0, std::max(days, 1.0));
   auto* y = new QValueAxis;
@@ -244,7 +242,7 @@ void ComparisonPanel::ShowChart() {
       high = std::max(high, euro);
     }
     auto* series = new QLineSeries;
-    series->setName(QString::fromUtf8(line.name));
+    series->setName(Tr(line.name));
     if (auto change = reduced.TakeChange()) series->replace(change->points);
     chart_->addSeries(series);
     series->attachAxis(x);
@@ -257,8 +255,8 @@ void ComparisonPanel::ShowChart() {
 void ComparisonPanel::ShowPlan() {
   plan_->clear();
   const plan::Plan& plan = comparison_->best_plan;
-  QStringList headings{QStringLiteral("Giorno")};
-  for (const Site& site : kSites) headings << ToQString(site.title);
+  QStringList headings{Tr("Giorno")};
+  for (const Site& site : kSites) headings << Tr(site.title);
   plan_->setColumnCount(static_cast<int>(headings.size()));
   plan_->setHorizontalHeaderLabels(headings);
   plan_->setRowCount(comparison_->best ? static_cast<int>(plan.size()) : 0);

@@ -5,6 +5,7 @@
 
 #include "chain_cells.h"
 #include "figure_text.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -35,43 +36,43 @@ void AddAccounts(const plan::Comparison& comparison, std::vector<Row>& rows) {
   const auto money = [](Currency RunSummary::*part) {
     return [part](const ComparedRun& run) { return EuroText(run.figures.summary.*part); };
   };
-  rows.push_back({QStringLiteral("Profitto"), money(&RunSummary::profit),
+  rows.push_back({Tr("Profitto"), money(&RunSummary::profit),
                   left ? std::optional(left->total()) : std::nullopt, true});
-  rows.push_back({QStringLiteral("Ricavo"), money(&RunSummary::revenue), at(&MoneyLeft::revenue)});
-  rows.push_back({QStringLiteral("Costo di acquisto"), money(&RunSummary::purchases),
-                  at(&MoneyLeft::purchases)});
-  rows.push_back({QStringLiteral("Costo di ordinazione"), money(&RunSummary::ordering_costs),
+  rows.push_back({Tr("Ricavo"), money(&RunSummary::revenue), at(&MoneyLeft::revenue)});
+  rows.push_back(
+      {Tr("Costo di acquisto"), money(&RunSummary::purchases), at(&MoneyLeft::purchases)});
+  rows.push_back({Tr("Costo di ordinazione"), money(&RunSummary::ordering_costs),
                   at(&MoneyLeft::ordering_costs)});
-  rows.push_back({QStringLiteral("Costo di mantenimento"), money(&RunSummary::holding_costs),
+  rows.push_back({Tr("Costo di mantenimento"), money(&RunSummary::holding_costs),
                   at(&MoneyLeft::holding_costs)});
 }
 
 // The figures of site `i` of kSites, ending with its own result.
 void AddSite(const plan::Comparison& comparison, std::size_t i, std::vector<Row>& rows) {
-  const QString site = ToQString(kSites[i].title) + QStringLiteral(": ");
+  const QString site = Tr(kSites[i].title) + QStringLiteral(": ");
   const bool shop = i < kShopCount;
   if (shop) {
-    rows.push_back({site + QStringLiteral("tasso di riempimento (venduto ÷ domanda)"),
-                    [i](const ComparedRun& run) {
-                      return PercentText(run.figures.summary.shops[i].service_level);
-                    }});
     rows.push_back(
-        {site + QStringLiteral("livello di servizio del ciclo (giorni senza esaurimento)"),
+        {site + Tr("tasso di riempimento (venduto ÷ domanda)"), [i](const ComparedRun& run) {
+           return PercentText(run.figures.summary.shops[i].service_level);
+         }});
+    rows.push_back(
+        {site + Tr("livello di servizio del ciclo (giorni senza esaurimento)"),
          [i](const ComparedRun& run) { return PercentText(run.figures.cycle_service[i]); }});
-    rows.push_back({site + QStringLiteral("giorni di esaurimento"), [i](const ComparedRun& run) {
+    rows.push_back({site + Tr("giorni di esaurimento"), [i](const ComparedRun& run) {
                       return QString::number(run.figures.summary.shops[i].stockout_days);
                     }});
   }
-  rows.push_back({site + QStringLiteral("scorta media (pezzi)"), [i, shop](const ComparedRun& run) {
+  rows.push_back({site + Tr("scorta media (pezzi)"), [i, shop](const ComparedRun& run) {
                     const RunSummary& summary = run.figures.summary;
                     return DecimalText(shop ? summary.shops[i].average_stock
                                             : summary.warehouses[i - kShopCount].average_stock);
                   }});
-  rows.push_back({site + QStringLiteral("ordini"),
+  rows.push_back({site + Tr("ordini"),
                   [i](const ComparedRun& run) { return QString::number(run.figures.orders[i]); }});
-  rows.push_back({site + QStringLiteral("effetto frusta (varianza ordini ÷ varianza domanda)"),
+  rows.push_back({site + Tr("effetto frusta (varianza ordini ÷ varianza domanda)"),
                   [i](const ComparedRun& run) { return Ratio(run.figures.bullwhip[i]); }});
-  rows.push_back({site + QStringLiteral("risultato del sito"),
+  rows.push_back({site + Tr("risultato del sito"),
                   [i](const ComparedRun& run) { return EuroText(run.sites[i].profit()); },
                   comparison.best ? std::optional(plan::MoneyLeftBySite(comparison)[i].total())
                                   : std::nullopt});
@@ -94,9 +95,8 @@ QString GapText(double fraction) {
 
 DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
   DebriefingTable table{
-      {QStringLiteral("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played),
-       QStringLiteral("La tua partita"), QStringLiteral("Politica del tutor"),
-       QStringLiteral("Piano migliore"), QStringLiteral("Lasciato sul tavolo")},
+      {Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played), Tr("La tua partita"),
+       Tr("Politica del tutor"), Tr("Piano migliore"), Tr("Lasciato sul tavolo")},
       {}};
   for (const Row& row : Rows(comparison)) {
     table.rows.push_back({row.name,
@@ -109,19 +109,19 @@ DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
 }
 
 QString ComparisonOutcomeText(const plan::Comparison& comparison) {
-  if (!comparison.error.empty()) return ToQString(comparison.error);
+  if (!comparison.error.empty()) return Tr(comparison.error);
   if (comparison.status == plan::PlanStatus::kCannotCompute) {
-    return QStringLiteral("Piano migliore non calcolabile: %1.").arg(ToQString(comparison.reason));
+    return Tr("Piano migliore non calcolabile: %1.").arg(Tr(comparison.reason));
   }
-  if (!comparison.best) return QStringLiteral("Confronto annullato.");
-  QString text = QStringLiteral("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
+  if (!comparison.best) return Tr("Confronto annullato.");
+  QString text = Tr("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
   if (comparison.has_bound) {
-    text += QStringLiteral("; nessun piano può superare %1 (scarto %2)")
+    text += Tr("; nessun piano può superare %1 (scarto %2)")
                 .arg(EuroText(comparison.bound), GapText(comparison.gap.value_or(0)));
   }
-  text += comparison.proven ? QStringLiteral("; è il migliore possibile.") : QStringLiteral(".");
+  text += comparison.proven ? Tr("; è il migliore possibile.") : QStringLiteral(".");
   if (comparison.status == plan::PlanStatus::kCancelled)
-    text += QStringLiteral(" Ricerca interrotta: il miglior piano trovato fin lì.");
+    text += Tr(" Ricerca interrotta: il miglior piano trovato fin lì.");
   return text;
 }
 
@@ -135,8 +135,9 @@ std::span<const DayRecord> BestDaysFor(const plan::Comparison* comparison,
 }
 
 QString ComparisonHtml(const plan::Comparison& comparison) {
-  QString html = QStringLiteral("<h3>Confronto sulla stessa domanda</h3><p>%1</p>")
-                     .arg(ComparisonOutcomeText(comparison).toHtmlEscaped());
+  QString html = QStringLiteral("<h3>%1</h3><p>%2</p>")
+                     .arg(Tr("Confronto sulla stessa domanda"),
+                          ComparisonOutcomeText(comparison).toHtmlEscaped());
   if (comparison.error.empty()) html += DebriefingTableHtml(ComparisonTable(comparison));
   return html;
 }

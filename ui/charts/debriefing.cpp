@@ -2,20 +2,25 @@
 
 #include "chain_cells.h"
 #include "figure_text.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
 
 namespace {
 
+// A heading on two lines: the translated `text` has "%1" where the line
+// breaks (a text to translate holds no line break).
+QString TwoLines(const QString& text) { return text.arg(QLatin1Char('\n')); }
+
 DebriefingTable ShopTable(const RunSummary& summary) {
   DebriefingTable table{
-      {QStringLiteral("Negozio"), QStringLiteral("Livello di\nservizio"),
-       QStringLiteral("Giorni di\nesaurimento"), QStringLiteral("Scorta media\n(pezzi)")},
+      {Tr("Negozio"), TwoLines(Tr("Livello di%1servizio")), TwoLines(Tr("Giorni di%1esaurimento")),
+       TwoLines(Tr("Scorta media%1(pezzi)"))},
       {}};
   for (std::size_t k = 0; k < kShopCount; ++k) {
     const ShopSummary& shop = summary.shops[k];
-    table.rows.push_back({ToQString(ShopSite(k).title),
+    table.rows.push_back({Tr(ShopSite(k).title),
                           {PercentText(shop.service_level), QString::number(shop.stockout_days),
                            DecimalText(shop.average_stock)}});
   }
@@ -23,25 +28,25 @@ DebriefingTable ShopTable(const RunSummary& summary) {
 }
 
 DebriefingTable WarehouseTable(const RunSummary& summary) {
-  DebriefingTable table{{QStringLiteral("Magazzino"), QStringLiteral("Scorta media\n(pezzi)"),
-                         QStringLiteral("Ordini\nricevuti")},
-                        {}};
+  DebriefingTable table{
+      {Tr("Magazzino"), TwoLines(Tr("Scorta media%1(pezzi)")), TwoLines(Tr("Ordini%1ricevuti"))},
+      {}};
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
     const WarehouseSummary& warehouse = summary.warehouses[w];
     table.rows.push_back(
-        {ToQString(WarehouseSite(w).title),
+        {Tr(WarehouseSite(w).title),
          {DecimalText(warehouse.average_stock), QString::number(warehouse.orders)}});
   }
   return table;
 }
 
 DebriefingTable AccountsTable(const RunSummary& summary) {
-  return {{QStringLiteral("Conto economico"), QStringLiteral("€")},
-          {{QStringLiteral("Ricavo"), {EuroText(summary.revenue)}},
-           {QStringLiteral("Costo di acquisto"), {EuroText(summary.purchases)}},
-           {QStringLiteral("Costo di ordinazione"), {EuroText(summary.ordering_costs)}},
-           {QStringLiteral("Costo di mantenimento"), {EuroText(summary.holding_costs)}},
-           {QStringLiteral("Profitto"), {EuroText(summary.profit)}, true}}};
+  return {{Tr("Conto economico"), QStringLiteral("€")},
+          {{Tr("Ricavo"), {EuroText(summary.revenue)}},
+           {Tr("Costo di acquisto"), {EuroText(summary.purchases)}},
+           {Tr("Costo di ordinazione"), {EuroText(summary.ordering_costs)}},
+           {Tr("Costo di mantenimento"), {EuroText(summary.holding_costs)}},
+           {Tr("Profitto"), {EuroText(summary.profit)}, true}}};
 }
 
 // A row of cells: the first aligned left, the others right.
@@ -67,7 +72,7 @@ QString DebriefingTableHtml(const DebriefingTable& table) {
 }
 
 QString DebriefingTitle(const RunSummary& summary) {
-  return QStringLiteral("Riepilogo dopo %1 giorni").arg(summary.days_played);
+  return Tr("Riepilogo dopo %1 giorni").arg(summary.days_played);
 }
 
 std::array<DebriefingTable, 3> DebriefingTables(const RunSummary& summary) {

@@ -12,6 +12,7 @@
 #include "axis_scale.h"
 #include "chain_cells.h"
 #include "reduced_line.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -28,20 +29,26 @@ using DayValue = std::function<double(const DayRecord&)>;
 using DayFilter = bool (*)(const ShopDay&);
 
 struct ChartHeading {
-  const char* title;  // rich text
+  const char* title;
+  const char* note;  // under the title, in small; nullptr for none
   const char* unit;
 };
 
+// The title of a chart, as rich text.
+QString RichTitle(const ChartHeading& heading) {
+  if (heading.note == nullptr) return Tr(heading.title);
+  return QStringLiteral("%1<br><small>%2</small>").arg(Tr(heading.title), Tr(heading.note));
+}
+
 // In the order of HistoryCharts::Chart.
 constexpr ChartHeading kCharts[] = {
-    {"Scorte a fine giornata", "pezzi"},
-    {"Merce in viaggio verso ogni destinazione", "pezzi"},
-    {"Domanda e vendite cumulate dei negozi<br><small>tratteggio: domanda · linea: venduto · "
-     "●: giorno di esaurimento</small>",
-     "pezzi"},
-    {"Ricavo, costi e profitto cumulati<br><small>costi: acquisto, ordinazione, "
-     "mantenimento</small>",
-     "€"},
+    {LORVANE_TEXT("Scorte a fine giornata"), nullptr, LORVANE_TEXT("pezzi")},
+    {LORVANE_TEXT("Merce in viaggio verso ogni destinazione"), nullptr, LORVANE_TEXT("pezzi")},
+    {LORVANE_TEXT("Domanda e vendite cumulate dei negozi"),
+     LORVANE_TEXT("tratteggio: domanda · linea: venduto · ●: giorno di esaurimento"),
+     LORVANE_TEXT("pezzi")},
+    {LORVANE_TEXT("Ricavo, costi e profitto cumulati"),
+     LORVANE_TEXT("costi: acquisto, ordinazione, mantenimento"), "€"},
 };
 
 // In the order of kSites: the shops in shades of blue, the warehouses in
@@ -66,11 +73,11 @@ struct MoneyLine {
 };
 
 constexpr MoneyLine kMoney[] = {
-    {"Ricavo", 0x2E9E2E, &DayRecord::revenue, kLineWidth},
-    {"Acquisto", 0xFF8000, &DayRecord::purchases, kLineWidth},
-    {"Ordinazione", 0xC04000, &DayRecord::ordering_costs, kLineWidth},
-    {"Mantenimento", 0xFFB060, &DayRecord::holding_costs, kLineWidth},
-    {"Profitto", 0x202020, &DayRecord::profit, kProfitWidth},
+    {LORVANE_TEXT("Ricavo"), 0x2E9E2E, &DayRecord::revenue, kLineWidth},
+    {LORVANE_TEXT("Acquisto"), 0xFF8000, &DayRecord::purchases, kLineWidth},
+    {LORVANE_TEXT("Ordinazione"), 0xC04000, &DayRecord::ordering_costs, kLineWidth},
+    {LORVANE_TEXT("Mantenimento"), 0xFFB060, &DayRecord::holding_costs, kLineWidth},
+    {LORVANE_TEXT("Profitto"), 0x202020, &DayRecord::profit, kProfitWidth},
 };
 
 struct PlottedLine {
@@ -87,11 +94,10 @@ struct PlottedLine {
 // A chart is a picture to a screen reader: its name says which, its
 // description where its figures can be read.
 void NameForScreenReaders(QChartView& view, const ChartHeading& heading) {
-  const QString name = QStringLiteral("Grafico: ") +
-                       QString::fromUtf8(heading.title).section(QStringLiteral("<br>"), 0, 0);
+  const QString name = Tr("Grafico: %1").arg(Tr(heading.title));
   const QString description =
-      QStringLiteral("Valori in %1; le cifre di ogni giorno sono nella tabella dei valori")
-          .arg(QString::fromUtf8(heading.unit));
+      Tr("Valori in %1; le cifre di ogni giorno sono nella tabella dei valori")
+          .arg(Tr(heading.unit));
   for (QWidget* part : {static_cast<QWidget*>(&view), view.viewport()}) {
     part->setAccessibleName(name);
     part->setAccessibleDescription(description);
@@ -102,7 +108,7 @@ double Euro(Currency money) { return static_cast<double>(money.count) / kCurrenc
 
 void AddSiteLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t site : kWarehousesFirst) {
-    const QString title = ToQString(kSites[site].title);
+    const QString title = Tr(kSites[site].title);
     const ChartLine::Style style{kSiteColours[site]};
     plotted.push_back({Chart::Stock, title, style,
                        [site](const DayRecord& day) { return day.sites[site].stock; }});
@@ -115,18 +121,18 @@ void AddSiteLines(std::vector<PlottedLine>& plotted) {
 // of its sales, and a mark on the sales on each day it sold out.
 void AddShopLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t k = 0; k < kShopCount; ++k) {
-    const QString title = ToQString(ShopSite(k).title);
+    const QString title = Tr(ShopSite(k).title);
     const QColor colour = kSiteColours[k];
     const auto demand = [k](const DayRecord& day) { return day.shops[k].demand; };
     const auto sold = [k](const DayRecord& day) { return day.shops[k].sold; };
     plotted.push_back({Chart::Sales,
-                       title + ": domanda",
+                       Tr("%1: domanda").arg(title),
                        {colour, Look::Dashed, kLineWidth, false},
                        demand,
                        true});
     plotted.push_back({Chart::Sales, title, {colour}, sold, true});
     plotted.push_back({Chart::Sales,
-                       title + ": esaurito",
+                       Tr("%1: esaurito").arg(title),
                        {colour, Look::Marks, kLineWidth, false},
                        sold,
                        true,
@@ -138,7 +144,7 @@ void AddShopLines(std::vector<PlottedLine>& plotted) {
 void AddMoneyLines(std::vector<PlottedLine>& plotted) {
   for (const MoneyLine& money : kMoney) {
     plotted.push_back({Chart::Accounts,
-                       QString::fromUtf8(money.name),
+                       Tr(money.name),
                        {money.colour, Look::Solid, money.width},
                        [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
   }
@@ -203,18 +209,17 @@ HistoryCharts::HistoryCharts(const RunHistory& history, QWidget* parent)
   grid->setSpacing(4);
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8(kCharts[i].title));
+    chart->setTitle(RichTitle(kCharts[i]));
     chart->legend()->setAlignment(Qt::AlignRight);
     auto* view = new QChartView(chart, this);
     view->setMinimumSize(320, 240);
     NameForScreenReaders(*view, kCharts[i]);
     grid->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
-    panels_[i] = std::make_unique<Panel>(
-        Panel{chart,
-              view,
-              AddAxis(*chart, QStringLiteral("giorno"), Qt::AlignBottom),
-              AddAxis(*chart, QString::fromUtf8(kCharts[i].unit), Qt::AlignLeft),
-              {}});
+    panels_[i] = std::make_unique<Panel>(Panel{chart,
+                                               view,
+                                               AddAxis(*chart, Tr("giorno"), Qt::AlignBottom),
+                                               AddAxis(*chart, Tr(kCharts[i].unit), Qt::AlignLeft),
+                                               {}});
     SetRange(*panels_[i]->days, 0, 1);
     SetRange(*panels_[i]->values, 0, 1);
     // A new width, new columns: once the layout that changed the plot area

@@ -1,6 +1,7 @@
 #include "history_table.h"
 
 #include "history_columns.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -33,7 +34,8 @@ QVariant HistoryTable::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   const DayRecord& day = history_.Days()[static_cast<std::size_t>(index.row())];
-  return ToQString(HistoryField(day, static_cast<std::size_t>(index.column())));
+  return ToQString(
+      HistoryField(day, static_cast<std::size_t>(index.column()), WindowsTranslation()));
 }
 
 QVariant HistoryTable::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -41,7 +43,7 @@ QVariant HistoryTable::headerData(int section, Qt::Orientation orientation, int 
       section >= columnCount()) {
     return {};
   }
-  return ToQString(HistoryColumnTitle(static_cast<std::size_t>(section)));
+  return ToQString(HistoryColumnTitle(static_cast<std::size_t>(section), WindowsTranslation()));
 }
 
 }  // namespace lorvane::ui

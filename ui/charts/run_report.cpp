@@ -10,6 +10,7 @@
 #include "feedback_text.h"
 #include "messages.h"
 #include "run_summary.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -29,13 +30,13 @@ struct ScenarioValue {
 };
 
 constexpr ScenarioValue kScenarioValues[] = {
-    {"Durata (giorni)", kParameters.horizon},
-    {"Tipo di domanda", kParameters.demand_type},
-    {"Domanda massima (pezzi al giorno)", kParameters.demand_ceiling},
-    {"Prezzo di vendita (€ al pezzo)", kParameters.sale_price},
-    {"Costo di acquisto (€ al pezzo)", kParameters.unit_cost},
-    {"Scorta di sicurezza (pezzi)", kParameters.safety_stock},
-    {"Giorni in un anno", kParameters.days_per_year},
+    {LORVANE_TEXT("Durata (giorni)"), kParameters.horizon},
+    {LORVANE_TEXT("Tipo di domanda"), kParameters.demand_type},
+    {LORVANE_TEXT("Domanda massima (pezzi al giorno)"), kParameters.demand_ceiling},
+    {LORVANE_TEXT("Prezzo di vendita (€ al pezzo)"), kParameters.sale_price},
+    {LORVANE_TEXT("Costo di acquisto (€ al pezzo)"), kParameters.unit_cost},
+    {LORVANE_TEXT("Scorta di sicurezza (pezzi)"), kParameters.safety_stock},
+    {LORVANE_TEXT("Giorni in un anno"), kParameters.days_per_year},
 };
 
 // "Studente: NAME   Classe: CLASS", each when known; nothing for nobody.
@@ -44,8 +45,7 @@ QString StudentHtml(const Student& student) {
   for (const auto& [heading, value] :
        {std::pair{kStudentHeading, &student.name}, std::pair{kClassHeading, &student.group}}) {
     if (value->empty()) continue;
-    parts << QStringLiteral("<b>%1:</b> %2")
-                 .arg(ToQString(heading), ToQString(*value).toHtmlEscaped());
+    parts << QStringLiteral("<b>%1:</b> %2").arg(Tr(heading), ToQString(*value).toHtmlEscaped());
   }
   return parts.isEmpty() ? QString()
                          : QStringLiteral("<p>%1</p>").arg(parts.join("&nbsp;&nbsp;&nbsp;"));
@@ -57,11 +57,11 @@ QString HeaderHtml(const CellStore& cells, std::span<const DayRecord> days, cons
                    const plan::Comparison* comparison) {
   const Quantity day = days.empty() ? 0 : days.back().day;
   return QStringLiteral(
-             "<h2>Lorvane — Rapporto della simulazione al giorno %1</h2>%2"
+             "<h2>%1</h2>%2"
              "<table width=\"100%\"><tr><td valign=\"top\">%3</td>"
              "<td valign=\"top\">%4</td></tr></table>%5")
-      .arg(QString::number(day), StudentHtml(student), ScenarioHtml(cells),
-           DebriefingHtml(Summarize(days)),
+      .arg(Tr("Lorvane — Rapporto della simulazione al giorno %1").arg(day), StudentHtml(student),
+           ScenarioHtml(cells), DebriefingHtml(Summarize(days)),
            FeedbackHtml(RunFeedback(cells, days, BestDaysFor(comparison, days))));
 }
 
@@ -78,10 +78,10 @@ QString ScenarioHtml(const CellStore& cells) {
   for (const ScenarioValue& value : kScenarioValues) {
     const std::string_view text = cells.GetText(value.cell);
     rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                .arg(QString::fromUtf8(value.name), ToQString(text).toHtmlEscaped());
+                .arg(Tr(value.name), ToQString(text).toHtmlEscaped());
   }
-  return QStringLiteral("<h3>Scenario</h3><table cellspacing=\"0\" cellpadding=\"3\">%1</table>")
-      .arg(rows);
+  return QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">%2</table>")
+      .arg(Tr("Scenario"), rows);
 }
 
 void SetUpReport(QPdfWriter& pdf, const QString& title) {
@@ -97,7 +97,7 @@ bool WriteRunReport(QIODevice& file, const CellStore& cells, std::span<const Day
                     HistoryCharts& charts, const Student& student,
                     const plan::Comparison* comparison) {
   QPdfWriter pdf(&file);
-  SetUpReport(pdf, QStringLiteral("Lorvane — Rapporto della simulazione"));
+  SetUpReport(pdf, Tr("Lorvane — Rapporto della simulazione"));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   const QRectF page(0, 0, pdf.width(), pdf.height());

@@ -19,6 +19,7 @@
 #include "main_window_layout.h"
 #include "scenario_figures.h"
 #include "scenario_window_layout.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -29,9 +30,13 @@ using layout::GuideTopic;
 
 constexpr int kIndexWidth = 300;
 const QColor kMarkColour = QColor::fromRgb(0xFFE680);
-const QString kMissingFigure = QStringLiteral("n.d.");  // non disponibile
+// A figure the cells do not give: "non disponibile".
+QString MissingFigure() { return Tr("n.d."); }
 
 QString Escaped(std::string_view text) { return ToQString(text).toHtmlEscaped(); }
+
+// A text of the layout's tables, translated, for a page.
+QString TranslatedEscaped(std::string_view text) { return Tr(text).toHtmlEscaped(); }
 
 QString PageLink(GuideTopic topic) {
   return ToQString(layout::TopicRow(topic).page) + QStringLiteral(".html");
@@ -44,8 +49,12 @@ std::optional<GuideTopic> TopicOfPage(const QString& file) {
   return std::nullopt;
 }
 
+// The page's body in the language of the windows: the guide has a folder of
+// pages for each.
 QString ResourceText(GuideTopic topic) {
-  QFile file(QStringLiteral(":/guide/") + PageLink(topic));
+  const QString folder = WindowsLanguage() == Language::English ? QStringLiteral(":/guide/en/")
+                                                                : QStringLiteral(":/guide/");
+  QFile file(folder + PageLink(topic));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
@@ -55,7 +64,7 @@ QString ResourceText(GuideTopic topic) {
 QString WithFigures(const QString& body, const std::vector<ScenarioFigure>& figures) {
   std::map<QString, QString> texts;
   for (const ScenarioFigure& figure : figures) {
-    texts[ToQString(figure.name)] = figure.text ? Escaped(*figure.text) : kMissingFigure;
+    texts[ToQString(figure.name)] = figure.text ? Escaped(*figure.text) : MissingFigure();
   }
   static const QRegularExpression kPlaceholder(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
   QString filled;
@@ -63,7 +72,7 @@ QString WithFigures(const QString& body, const std::vector<ScenarioFigure>& figu
   for (const QRegularExpressionMatch& match : kPlaceholder.globalMatch(body)) {
     filled += body.mid(from, match.capturedStart() - from);
     const auto text = texts.find(match.captured(1));
-    filled += text == texts.end() ? kMissingFigure : text->second;
+    filled += text == texts.end() ? MissingFigure() : text->second;
     from = match.capturedEnd();
   }
   return filled + body.mid(from);
@@ -81,14 +90,14 @@ bool CreatedHidden(Window window, std::string_view name) {
 // The help of every control of `window` that it shows, one row each, linked
 // to its topic.
 QString ControlTable(Window window) {
-  QString table = QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-      "<tr><th>Casella</th><th>Che cosa mostra</th><th>Argomento</th></tr>");
+  QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">") +
+                  QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+                      .arg(Tr("Casella"), Tr("Che cosa mostra"), Tr("Argomento"));
   for (const layout::ControlHelp& help : layout::WindowHelp(window)) {
     if (CreatedHidden(window, help.name)) continue;
     table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td><a href=\"%3\">%4</a></td></tr>")
-                 .arg(Escaped(help.short_name), Escaped(help.tip), PageLink(help.topic),
-                      Escaped(layout::TopicRow(help.topic).title));
+                 .arg(TranslatedEscaped(help.short_name), TranslatedEscaped(help.tip),
+                      PageLink(help.topic), TranslatedEscaped(layout::TopicRow(help.topic).title));
   }
   return table + QStringLiteral("</table>");
 }
@@ -100,8 +109,7 @@ QString ControlsExplainedBy(GuideTopic topic) {
   for (Window window : {Window::MenuGEN, Window::Dati}) {
     for (const layout::ControlHelp& help : layout::WindowHelp(window)) {
       if (help.topic != topic) continue;
-      text +=
-          QLatin1Char('\n') + ToQString(help.short_name) + QLatin1Char('\n') + ToQString(help.tip);
+      text += QLatin1Char('\n') + Tr(help.short_name) + QLatin1Char('\n') + Tr(help.tip);
     }
   }
   return text;
@@ -121,21 +129,21 @@ GuideWindow::GuideWindow(const CellStore& cells)
       index_(new QListWidget(this)),
       page_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("Guida"));
-  setWindowTitle(QStringLiteral("Guida di Lorvane"));
+  setWindowTitle(Tr("Guida di Lorvane"));
   setWindowFlag(Qt::Window);
   resize(960, 640);
 
   search_->setObjectName(QStringLiteral("cerca"));
-  search_->setPlaceholderText(QStringLiteral("Cerca nella guida"));
-  search_->setAccessibleName(QStringLiteral("Cerca nella guida"));
+  search_->setPlaceholderText(Tr("Cerca nella guida"));
+  search_->setAccessibleName(Tr("Cerca nella guida"));
   search_->setClearButtonEnabled(true);
   index_->setObjectName(QStringLiteral("indice"));
-  index_->setAccessibleName(QStringLiteral("Argomenti della guida"));
+  index_->setAccessibleName(Tr("Argomenti della guida"));
   for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
-    index_->addItem(ToQString(row.title));
+    index_->addItem(Tr(row.title));
   }
   page_->setObjectName(QStringLiteral("pagina"));
-  page_->setAccessibleName(QStringLiteral("Pagina della guida"));
+  page_->setAccessibleName(Tr("Pagina della guida"));
   page_->setOpenLinks(false);
 
   auto* side = new QVBoxLayout;
@@ -184,7 +192,7 @@ void GuideWindow::FillPages() {
   pages_.clear();
   plain_.clear();
   for (const layout::GuideTopicRow& row : layout::kGuideTopics) {
-    QString html = QStringLiteral("<h2>") + Escaped(row.title) + QStringLiteral("</h2>") +
+    QString html = QStringLiteral("<h2>") + TranslatedEscaped(row.title) + QStringLiteral("</h2>") +
                    WithFigures(ResourceText(row.topic), figures);
     if (const std::optional<Window> window = WindowOfPage(row.topic)) html += ControlTable(*window);
     QTextDocument document;

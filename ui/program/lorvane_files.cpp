@@ -10,6 +10,7 @@
 #include "lorvane_file.h"
 #include "run_file_player.h"
 #include "script_player.h"
+#include "translated.h"
 #include "user_settings.h"
 #include "whole_file.h"
 
@@ -23,13 +24,12 @@ QString Named(const QString& path) { return QStringLiteral("«%1»").arg(path); 
 // The problem in the user's words.
 QString Described(const QString& path, const ScriptProblem& problem) {
   if (problem.not_text) {
-    return QStringLiteral("Il file %1 non è un file di testo (riga %2): non è un file di Lorvane.")
+    return Tr("Il file %1 non è un file di testo (riga %2): non è un file di Lorvane.")
         .arg(Named(path))
         .arg(problem.line);
   }
-  return QStringLiteral(
-             "Il file %1 non è un file di Lorvane valido: la riga %2 non è un comando "
-             "(«%3»).")
+  return Tr("Il file %1 non è un file di Lorvane valido: la riga %2 non è un comando "
+            "(«%3»).")
       .arg(Named(path))
       .arg(problem.line)
       .arg(QString::fromStdString(problem.line_text));
@@ -40,14 +40,13 @@ QString Described(const QString& path, const ScriptProblem& problem) {
 std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
   FileBytes read = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestScriptBytes);
   if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
-  ShowErrorBox(parent,
-               std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
-                   ? QStringLiteral("Il file %1 è più grande di %2 MiB: non è un file di Lorvane.")
-                         .arg(Named(path))
-                         .arg(kLargestScriptMiB)
-                   : QStringLiteral("Impossibile aprire il file %1: non esiste o non si può "
-                                    "leggere.")
-                         .arg(Named(path)));
+  ShowErrorBox(parent, std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
+                           ? Tr("Il file %1 è più grande di %2 MiB: non è un file di Lorvane.")
+                                 .arg(Named(path))
+                                 .arg(kLargestScriptMiB)
+                           : Tr("Impossibile aprire il file %1: non esiste o non si può "
+                                "leggere.")
+                                 .arg(Named(path)));
   return std::nullopt;
 }
 
@@ -72,10 +71,9 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
     ShowErrorBox(
         &windows.main_window(),
         *problem == FileTextProblem::kLineBreak
-            ? QStringLiteral("Impossibile salvare il file %1: un testo contiene un a capo.")
-                  .arg(Named(path))
-            : QStringLiteral("Impossibile salvare il file %1: sarebbe più grande di %2 MiB "
-                             "e non si potrebbe riaprire.")
+            ? Tr("Impossibile salvare il file %1: un testo contiene un a capo.").arg(Named(path))
+            : Tr("Impossibile salvare il file %1: sarebbe più grande di %2 MiB "
+                 "e non si potrebbe riaprire.")
                   .arg(Named(path))
                   .arg(kLargestScriptMiB));
     return false;
@@ -89,13 +87,13 @@ bool Save(ProgramWindows& windows, const QString& path, FileKind kind,
 QString WhyNoClassDemand(ClassDemandProblem problem) {
   switch (problem) {
     case ClassDemandProblem::kNotRandom:
-      return QStringLiteral("la domanda non è «variabili» né «casuali»");
+      return Tr("la domanda non è «variabili» né «casuali»");
     case ClassDemandProblem::kNoHorizon:
-      return QStringLiteral("la durata non è un numero intero maggiore di zero");
+      return Tr("la durata non è un numero intero maggiore di zero");
     case ClassDemandProblem::kTooLong:
-      return QStringLiteral("la durata supera i %1 giorni").arg(kLongestClassHorizon);
+      return Tr("la durata supera i %1 giorni").arg(kLongestClassHorizon);
     case ClassDemandProblem::kNoCeiling:
-      return QStringLiteral("la domanda massima non è un numero intero");
+      return Tr("la domanda massima non è un numero intero");
   }
   return {};
 }
@@ -147,11 +145,10 @@ bool SaveClassScenarioFile(ProgramWindows& windows, const QString& path) {
   const auto seed = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
   const auto drawn = DrawClassDemand(windows.cells(), seed);
   if (const auto* problem = std::get_if<ClassDemandProblem>(&drawn)) {
-    ShowErrorBox(
-        &windows.main_window(),
-        QStringLiteral("Impossibile salvare lo scenario %1 con la stessa domanda per tutta "
-                       "la classe: %2.")
-            .arg(Named(path), WhyNoClassDemand(*problem)));
+    ShowErrorBox(&windows.main_window(),
+                 Tr("Impossibile salvare lo scenario %1 con la stessa domanda per tutta "
+                    "la classe: %2.")
+                     .arg(Named(path), WhyNoClassDemand(*problem)));
     return false;
   }
   return Save(windows, path, FileKind::kScenario,

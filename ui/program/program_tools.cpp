@@ -18,6 +18,7 @@
 #include "lorvane_files.h"
 #include "named_control.h"
 #include "program_windows.h"
+#include "translated.h"
 #include "user_settings.h"
 #include "window_frame.h"
 
@@ -42,15 +43,16 @@ struct Entry {
 
 // The menu's entries, in the order it shows them.
 constexpr Entry kEntries[] = {
-    {"Apri…", "Ctrl+O", &ProgramTools::OpenFile, true},
-    {"Salva scenario…", "Ctrl+S", &ProgramTools::SaveScenario, true},
-    {"Salva partita…", "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
-    {"Andamento…", "Ctrl+G", &ProgramTools::ShowCharts, false},
-    {"Esporta CSV…", "Ctrl+E", &ProgramTools::ExportCsv, false},
-    {"Confronta partite…", "", &ProgramTools::CompareRuns, false},
-    {"Studente…", "", &ProgramTools::EditStudent, false},
-    {"File recenti", "", nullptr, true, false, &ProgramTools::FillRecentFiles},
-    {"Guida…", "F1", &ProgramTools::ShowGuide, false, true},
+    {LORVANE_TEXT("Apri…"), "Ctrl+O", &ProgramTools::OpenFile, true},
+    {LORVANE_TEXT("Salva scenario…"), "Ctrl+S", &ProgramTools::SaveScenario, true},
+    {LORVANE_TEXT("Salva partita…"), "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
+    {LORVANE_TEXT("Andamento…"), "Ctrl+G", &ProgramTools::ShowCharts, false},
+    {LORVANE_TEXT("Esporta CSV…"), "Ctrl+E", &ProgramTools::ExportCsv, false},
+    {LORVANE_TEXT("Confronta partite…"), "", &ProgramTools::CompareRuns, false},
+    {LORVANE_TEXT("Studente…"), "", &ProgramTools::EditStudent, false},
+    {LORVANE_TEXT("File recenti"), "", nullptr, true, false, &ProgramTools::FillRecentFiles},
+    {LORVANE_TEXT("Lingua"), "", nullptr, false, false, &ProgramTools::FillLanguages},
+    {LORVANE_TEXT("Guida…"), "F1", &ProgramTools::ShowGuide, false, true},
 };
 
 // The guide's topic of the control of `window` that has the keyboard, or of
@@ -66,7 +68,8 @@ layout::GuideTopic TopicOfFocus(const QWidget& window, Window cells) {
                                   : layout::GuideTopic::ScenarioWindow;
 }
 
-const QString kLorvaneFiles = QStringLiteral("File di Lorvane (*.lorvane)");
+// The filter of the file dialogs, in the language of the windows.
+QString LorvaneFiles() { return Tr("File di Lorvane (*.lorvane)"); }
 
 }  // namespace
 
@@ -128,22 +131,22 @@ void ProgramTools::ShowGuide() {
 void ProgramTools::ExportCsv() {
   const Student student = who_plays_.ForRunFile(&window_);
   const auto days = history_.Days();
-  const QString path = ChooseExportPath(&window_, QStringLiteral("Esporta CSV"),
+  const QString path = ChooseExportPath(&window_, Tr("Esporta CSV"),
                                         ExportFileName(days, QStringLiteral("csv"), student),
-                                        QStringLiteral("File CSV (*.csv)"));
+                                        Tr("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(&window_, path, HistoryCsv(days, student));
+  WriteExportFile(&window_, path, HistoryCsv(days, student, WindowsTranslation()));
 }
 
 void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
 
 void ProgramTools::OpenFile() {
-  const QString path = ChooseOpenPath(&window_, QStringLiteral("Apri"), kLorvaneFiles);
+  const QString path = ChooseOpenPath(&window_, Tr("Apri"), LorvaneFiles());
   if (!path.isEmpty()) OpenLorvaneFile(windows_, path);
 }
 
 void ProgramTools::CompareRuns() {
-  const QString folder = ChooseFolder(&window_, QStringLiteral("Confronta partite"));
+  const QString folder = ChooseFolder(&window_, Tr("Confronta partite"));
   if (!folder.isEmpty()) CompareFolder(folder);
 }
 
@@ -162,7 +165,7 @@ void ProgramTools::CompareFolder(const QString& folder) {
 void ProgramTools::FillRecentFiles(QMenu& menu) {
   menu.clear();
   const QStringList paths = RecentFiles();
-  if (paths.isEmpty()) menu.addAction(QStringLiteral("Nessun file"))->setEnabled(false);
+  if (paths.isEmpty()) menu.addAction(Tr("Nessun file"))->setEnabled(false);
   for (const QString& path : paths) {
     QAction* entry =
         menu.addAction(QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&")));
@@ -174,11 +177,34 @@ void ProgramTools::FillRecentFiles(QMenu& menu) {
   }
 }
 
+void ProgramTools::FillLanguages(QMenu& menu) {
+  menu.clear();
+  // Each language by its own name, in every language.
+  const struct {
+    Language language;
+    const char* name;
+  } kLanguages[] = {{Language::Italian, "Italiano"}, {Language::English, "English"}};
+  const Language kept = KeptLanguage();
+  for (const auto& choice : kLanguages) {
+    QAction* entry = menu.addAction(QString::fromUtf8(choice.name));
+    entry->setCheckable(true);
+    entry->setChecked(choice.language == kept);
+    QObject::connect(entry, &QAction::triggered, &menu,
+                     [this, language = choice.language] { ChooseLanguage(language); });
+  }
+}
+
+void ProgramTools::ChooseLanguage(Language language) {
+  if (language == KeptLanguage()) return;
+  KeepLanguage(language);
+  ShowInformationBox(&window_, Tr("La lingua scelta vale dal prossimo avvio di Lorvane."));
+}
+
 void ProgramTools::OpenRecentFile(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     ForgetRecentFile(path);
-    ShowErrorBox(&window_, QStringLiteral("Il file «%1» non c'è più: è stato tolto dai file "
-                                          "recenti.")
+    ShowErrorBox(&window_, Tr("Il file «%1» non c'è più: è stato tolto dai file "
+                              "recenti.")
                                .arg(QDir::toNativeSeparators(path)));
     return;
   }
@@ -188,10 +214,10 @@ void ProgramTools::OpenRecentFile(const QString& path) {
 void ProgramTools::SaveScenario() {
   // Offered only where runs would otherwise meet different demands.
   SaveOption class_demand{QStringLiteral("DomandaDellaClasse"),
-                          QStringLiteral("La stessa domanda per tutta la classe")};
-  const QString path = ChooseExportPath(&window_, QStringLiteral("Salva scenario"),
-                                        QStringLiteral("scenario.lorvane"), kLorvaneFiles,
-                                        DrawsDemand(cells_) ? &class_demand : nullptr);
+                          Tr("La stessa domanda per tutta la classe")};
+  const QString path =
+      ChooseExportPath(&window_, Tr("Salva scenario"), QStringLiteral("scenario.lorvane"),
+                       LorvaneFiles(), DrawsDemand(cells_) ? &class_demand : nullptr);
   if (path.isEmpty()) return;
   if (class_demand.chosen) {
     SaveClassScenarioFile(windows_, path);
@@ -203,16 +229,16 @@ void ProgramTools::SaveScenario() {
 void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
   const QString name = QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
                            .arg(history_.Days().empty() ? 0 : history_.Days().back().day);
-  const QString path = ChooseExportPath(
-      charts_window_.get(), QStringLiteral("Salva il piano migliore"), name, kLorvaneFiles);
+  const QString path =
+      ChooseExportPath(charts_window_.get(), Tr("Salva il piano migliore"), name, LorvaneFiles());
   if (!path.isEmpty()) SaveRunLines(windows_, path, lines);
 }
 
 void ProgramTools::SaveRun() {
   const Student student = who_plays_.ForRunFile(&window_);
   const QString path = ChooseExportPath(
-      &window_, QStringLiteral("Salva partita"),
-      ExportFileName(history_.Days(), QStringLiteral("lorvane"), student), kLorvaneFiles);
+      &window_, Tr("Salva partita"),
+      ExportFileName(history_.Days(), QStringLiteral("lorvane"), student), LorvaneFiles());
   if (!path.isEmpty()) SaveRunFile(windows_, path);
 }
 

@@ -13,6 +13,7 @@
 #include "class_window.h"
 #include "guide_window.h"
 #include "history.h"
+#include "language.h"
 #include "tools_menu.h"
 #include "who_plays.h"
 
@@ -63,6 +64,12 @@ class ProgramTools {
   // Opens the recent file at `path`; one that is no longer there is dropped
   // from the recent files, with an error box naming it.
   void OpenRecentFile(const QString& path);
+
+  // "Lingua": `menu` filled with the languages, the one kept in the user's
+  // settings checked. Choosing one keeps it for the next start, with a box
+  // saying so: the windows are built in one language.
+  void FillLanguages(QMenu& menu);
+  void ChooseLanguage(Language language);
 
   // "Salva scenario…" and "Salva partita…": the scenario window's texts, or
   // the run so far, to a Lorvane file the user chooses. For a demand that is

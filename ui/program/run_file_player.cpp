@@ -15,6 +15,7 @@
 #include "layout_geometry.h"
 #include "memory_cell_store.h"
 #include "script_player.h"
+#include "translated.h"
 #include "unseen_host.h"
 
 namespace lorvane::ui {
@@ -71,11 +72,11 @@ bool AwaitPlaying(QEventLoop& waiting, Progress& progress, std::size_t commands,
   // Paints, but no click reaches a window the file is about to replace.
   waiting.exec(QEventLoop::ExcludeUserInputEvents);
   if (progress.done) return false;
-  QProgressDialog box(QStringLiteral("Apertura di %1…").arg(name), QStringLiteral("Ferma"), 0,
-                      static_cast<int>(commands), parent);
+  QProgressDialog box(Tr("Apertura di %1…").arg(name), Tr("Ferma"), 0, static_cast<int>(commands),
+                      parent);
   box.setWindowTitle(QStringLiteral("Lorvane"));
   auto* bar = new QProgressBar(&box);
-  bar->setAccessibleName(QStringLiteral("Comandi del file eseguiti"));
+  bar->setAccessibleName(Tr("Comandi del file eseguiti"));
   box.setBar(bar);
   box.setRange(0, static_cast<int>(commands));  // the new bar starts at 0 to 100
   box.setWindowModality(Qt::ApplicationModal);
@@ -86,8 +87,7 @@ bool AwaitPlaying(QEventLoop& waiting, Progress& progress, std::size_t commands,
   QObject::connect(&poll, &QTimer::timeout, &box, [&] {
     if (progress.done) waiting.quit();  // should its quit have come between the loops
     box.setValue(static_cast<int>(progress.commands_played));
-    box.setLabelText(
-        QStringLiteral("Apertura di %1: giorno %2…").arg(name).arg(progress.day.load()));
+    box.setLabelText(Tr("Apertura di %1: giorno %2…").arg(name).arg(progress.day.load()));
   });
   // Stopped: the player ends after the day it is playing, then quits.
   QObject::connect(&box, &QProgressDialog::canceled, &box, [&progress] { progress.stop = true; });
@@ -103,16 +103,14 @@ bool AwaitPlaying(QEventLoop& waiting, Progress& progress, std::size_t commands,
 QString Afterwards(const QString& name, bool stopped, Quantity day, const FirstError& errors) {
   QStringList said;
   if (stopped) {
-    said << QStringLiteral(
-                "L'apertura di %1 è stata fermata: la partita è aperta fino al "
-                "giorno %2, come il file l'aveva portata fin lì.")
+    said << Tr("L'apertura di %1 è stata fermata: la partita è aperta fino al "
+               "giorno %2, come il file l'aveva portata fin lì.")
                 .arg(name)
                 .arg(day);
   }
   if (errors.text()) {
-    said << QStringLiteral(
-                "Nel file %1 la riga %2 ha dato un errore: «%3» La partita è aperta "
-                "con quell'errore, come quando era stata giocata.")
+    said << Tr("Nel file %1 la riga %2 ha dato un errore: «%3» La partita è aperta "
+               "con quell'errore, come quando era stata giocata.")
                 .arg(name)
                 .arg(errors.line())
                 .arg(QString::fromStdString(*errors.text()));

@@ -6,12 +6,13 @@
 #include <algorithm>
 
 #include "action_dispatch.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
 
 ToolsMenu::ToolsMenu(QWidget& window, QToolButton& button)
-    : QObject(&window), window_(window), menu_(QStringLiteral("Strumenti"), &window) {
+    : QObject(&window), window_(window), menu_(Tr("Strumenti"), &window) {
   button.setMenu(&menu_);
   window.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&window, &QWidget::customContextMenuRequested, this,
@@ -21,7 +22,7 @@ ToolsMenu::ToolsMenu(QWidget& window, QToolButton& button)
 
 QAction& ToolsMenu::Add(std::string_view text, std::string_view shortcut,
                         std::function<void()> handler) {
-  QAction* action = menu_.addAction(ToQString(text));
+  QAction* action = menu_.addAction(Tr(text));
   action->setShortcut(QKeySequence(ToQString(shortcut), QKeySequence::PortableText));
   action->setShortcutContext(Qt::WindowShortcut);
   // The window's own actions: their shortcuts work while the menu is closed.
@@ -31,7 +32,7 @@ QAction& ToolsMenu::Add(std::string_view text, std::string_view shortcut,
   return *action;
 }
 
-QMenu& ToolsMenu::AddSubmenu(std::string_view text) { return *menu_.addMenu(ToQString(text)); }
+QMenu& ToolsMenu::AddSubmenu(std::string_view text) { return *menu_.addMenu(Tr(text)); }
 
 bool ToolsMenu::IsEntryShortcut(const QKeyEvent& key) const {
   const QKeySequence typed(key.keyCombination());

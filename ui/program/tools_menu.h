@@ -22,12 +22,13 @@ class ToolsMenu : public QObject {
   // An empty menu on `window`, opened by `button`. Both must outlive it.
   ToolsMenu(QWidget& window, QToolButton& button);
 
-  // Adds an entry at the end: its text (UTF-8), its shortcut as portable
+  // Adds an entry at the end: its text (Italian, UTF-8, shown
+  // translated), its shortcut as portable
   // text ("Ctrl+Shift+S"), and what it does, run as a user action of the
   // window: a failure shows the error box.
   QAction& Add(std::string_view text, std::string_view shortcut, std::function<void()> handler);
 
-  // Adds a menu of its own at the end, under `text` (UTF-8), which the menu
+  // Adds a menu of its own at the end, under `text` (as for Add), which the menu
   // owns.
   QMenu& AddSubmenu(std::string_view text);
 

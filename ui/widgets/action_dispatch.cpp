@@ -5,6 +5,7 @@
 
 #include "application_title.h"
 #include "error.h"
+#include "translated.h"
 
 namespace lorvane::ui {
 
@@ -29,9 +30,8 @@ void RunAction(QWidget* parent, const std::function<void()>& operation) {
   } catch (const Error& error) {
     ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(error.message())));
   } catch (const std::exception& fault) {
-    ShowErrorBox(
-        parent,
-        QStringLiteral("Errore interno del programma: %1").arg(QString::fromUtf8(fault.what())));
+    ShowErrorBox(parent,
+                 Tr("Errore interno del programma: %1").arg(QString::fromUtf8(fault.what())));
   }
 }
 

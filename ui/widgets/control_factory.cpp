@@ -14,6 +14,7 @@
 #include "control_help.h"
 #include "rectangle_shape.h"
 #include "svg_picture.h"
+#include "translated.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -126,7 +127,7 @@ QWidget* CreateComboBox(QWidget& parent, Window window, const layout::ControlRow
 }
 
 QWidget* CreateButton(QWidget& parent, const layout::ControlRow& row) {
-  auto* button = new QPushButton(ToQString(row.caption), &parent);
+  auto* button = new QPushButton(Tr(row.caption), &parent);
   button->setAutoDefault(true);  // Enter presses a focused button, as Space does
   ApplyColours(*button, QPalette::Button, QPalette::ButtonText, row.style);
   button->setGeometry(row.left, row.top, row.width, row.height);
@@ -135,7 +136,7 @@ QWidget* CreateButton(QWidget& parent, const layout::ControlRow& row) {
 
 QWidget* CreateToolButton(QWidget& parent, const layout::ControlRow& row) {
   auto* button = new QToolButton(&parent);
-  button->setText(ToQString(row.caption));
+  button->setText(Tr(row.caption));
   button->setPopupMode(QToolButton::InstantPopup);
   button->setGeometry(row.left, row.top, row.width, row.height);
   return button;
@@ -156,9 +157,10 @@ QWidget* CreateLabel(QWidget& parent, Window window, const layout::ControlRow& r
     // the sizing to its text keeps.
     label->setGeometry(row.left, row.top, 0, 0);
   }
-  const std::string_view text =
-      row.name.empty() ? row.caption : StartingText(window, row.name).value_or(row.caption);
-  SetControlText(*label, ToQString(text));
+  // A cell's starting text is a figure; only a caption is translated.
+  const std::optional<std::string_view> cell_text =
+      row.name.empty() ? std::nullopt : StartingText(window, row.name);
+  SetControlText(*label, cell_text ? ToQString(*cell_text) : Tr(row.caption));
   return label;
 }
 
@@ -229,23 +231,24 @@ int Layer(layout::ControlKind kind) {
 void ApplyHelp(QWidget& control, Window window, std::string_view name) {
   const layout::ControlHelp* help = layout::FindControlHelp(window, name);
   if (!help) return;
-  const QString tip = ToQString(help->tip);
+  const QString tip = Tr(help->tip);
+  const QString short_name = Tr(help->short_name);
   control.setToolTip(tip);
   control.setWhatsThis(tip);
   control.setAccessibleDescription(tip);
   // An editable list takes the keyboard in its edit, which a screen reader
   // announces on its own.
   if (auto* box = qobject_cast<QComboBox*>(&control)) {
-    box->lineEdit()->setAccessibleName(ToQString(help->short_name));
+    box->lineEdit()->setAccessibleName(short_name);
     box->lineEdit()->setAccessibleDescription(tip);
   }
   auto* label = qobject_cast<QLabel*>(&control);
   if (label == nullptr || !FindCell(window, name)) {
-    control.setAccessibleName(ToQString(help->short_name));
+    control.setAccessibleName(short_name);
     return;
   }
-  label->setProperty(kFigureName, ToQString(help->short_name));
-  label->setProperty(kFigureUnit, ToQString(help->unit));
+  label->setProperty(kFigureName, short_name);
+  label->setProperty(kFigureUnit, Tr(help->unit));
   NameFigure(*label);
 }
 

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 
 #include "action_dispatch.h"
+#include "translated.h"
 #include "user_settings.h"
 #include "whole_file.h"
 
@@ -32,10 +33,13 @@ QString NamePart(const QString& name) {
 }
 
 void ShowWriteError(QWidget* parent, const QString& path, const QString& reason) {
-  ShowErrorBox(parent, QStringLiteral("Impossibile scrivere il file\n%1\n\nControllare che la "
-                                      "cartella esista, sia scrivibile e che il disco non sia "
-                                      "pieno. Il file di prima, se c'era, è rimasto com'era.\n(%2)")
-                           .arg(QDir::toNativeSeparators(path), reason));
+  // Translated line by line: a text to translate holds no line break.
+  ShowErrorBox(parent, QStringLiteral("%1\n%2\n\n%3\n(%4)")
+                           .arg(Tr("Impossibile scrivere il file"), QDir::toNativeSeparators(path),
+                                Tr("Controllare che la cartella esista, sia scrivibile e che il "
+                                   "disco non sia pieno. Il file di prima, se c'era, è rimasto "
+                                   "com'era."),
+                                reason));
 }
 
 // The path chosen in the program's own file dialog, made ready by `prepare`,
@@ -117,7 +121,7 @@ bool WriteExportFile(QWidget* parent, const QString& path,
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!write(buffer)) {
-    ShowWriteError(parent, path, QStringLiteral("il contenuto non si è potuto preparare"));
+    ShowWriteError(parent, path, Tr("il contenuto non si è potuto preparare"));
     return false;
   }
   return WriteExportFile(parent, path, std::string_view(bytes.constData(), bytes.size()));

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "translated.h"
+
 namespace lorvane::ui {
 
 namespace {
@@ -22,17 +24,17 @@ QLineEdit* Field(QDialog& box, const char* name, const std::string& text) {
 
 std::optional<Student> AskStudent(QWidget* parent, const Student& now) {
   QDialog box(parent);
-  box.setWindowTitle(QStringLiteral("Studente"));
+  box.setWindowTitle(Tr("Studente"));
   QLineEdit* name = Field(box, "Nome", now.name);
   QLineEdit* group = Field(box, "Classe", now.group);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-  // In Italian, as the rest of the program, whatever the desktop's language.
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+  // In the language of the program, not in Qt's own.
+  buttons->button(QDialogButtonBox::Cancel)->setText(Tr("Annulla"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   auto* form = new QFormLayout(&box);
-  form->addRow(QStringLiteral("Nome e cognome"), name);
-  form->addRow(QStringLiteral("Classe"), group);
+  form->addRow(Tr("Nome e cognome"), name);
+  form->addRow(Tr("Classe"), group);
   form->addRow(buttons);
   box.setWindowModality(Qt::ApplicationModal);
   if (box.exec() != QDialog::Accepted) return std::nullopt;

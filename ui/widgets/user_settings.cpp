@@ -12,6 +12,7 @@ const QString kName = QStringLiteral("studente/nome");
 const QString kGroup = QStringLiteral("studente/classe");
 const QString kFolder = QStringLiteral("file/cartella");
 const QString kRecent = QStringLiteral("file/recenti");
+const QString kLanguage = QStringLiteral("interfaccia/lingua");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("Lorvane"), QStringLiteral("Lorvane")); }
 
@@ -29,6 +30,17 @@ void KeepStudent(const Student& student) {
   QSettings settings = UserSettings();
   settings.setValue(kName, QString::fromStdString(student.name));
   settings.setValue(kGroup, QString::fromStdString(student.group));
+}
+
+Language KeptLanguage() {
+  const QString name = UserSettings().value(kLanguage).toString();
+  return LanguageNamed(name.toStdString()).value_or(Language::Italian);
+}
+
+void KeepLanguage(Language language) {
+  const std::string_view name = LanguageName(language);
+  UserSettings().setValue(kLanguage,
+                          QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QString KeptFolder() {

@@ -1,7 +1,8 @@
 // What the program keeps of the user between sessions, in the user's
 // settings (Qt's settings, in the desktop's usual place): who plays, so that
 // every file and report of the runs played here names them; the folder the
-// file dialogs last chose; the Lorvane files opened or saved last. With none
+// file dialogs last chose; the Lorvane files opened or saved last; the
+// language of the windows. With none
 // kept, the program works the same.
 #ifndef LORVANE_UI_USER_SETTINGS_H_
 #define LORVANE_UI_USER_SETTINGS_H_
@@ -9,12 +10,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "language.h"
 #include "student.h"
 
 namespace lorvane::ui {
 
 Student KeptStudent();
 void KeepStudent(const Student& student);
+
+// The language chosen for the windows; Italian when none is kept, whatever
+// the desktop's language.
+Language KeptLanguage();
+void KeepLanguage(Language language);
 
 // The folder of the file last chosen in a file dialog; the home folder when
 // none is kept or it is no folder any more.

@@ -9,6 +9,7 @@
 #include "cell_catalog.h"
 #include "named_control.h"
 #include "scenario_window_layout.h"
+#include "translated.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -24,7 +25,7 @@ TDati::TDati(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Dati"));
-  setWindowTitle(QStringLiteral("Lorvane - Dati generali"));
+  setWindowTitle(Tr("Lorvane - Dati generali"));
   setFixedSize(layout::kScenarioWindowWidth, layout::kScenarioWindowHeight);
   SetUpWindowFrame(*this, kBackground);
   controls_ = CreateControls(*this, Window::Dati, layout::ScenarioWindowControls());

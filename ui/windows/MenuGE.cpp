@@ -8,6 +8,7 @@
 #include "action_wiring.h"
 #include "main_window_layout.h"
 #include "named_control.h"
+#include "translated.h"
 #include "window_frame.h"
 
 namespace lorvane::ui {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr layout::Rgb kBackground = 0xB9FFB9;
 constexpr char kCaption[] =
-    "Lorvane - Simulazione catena logistica di distribuzione - ing. Marenzi";
+    LORVANE_TEXT("Lorvane - Simulazione catena logistica di distribuzione - ing. Marenzi");
 
 // The name of the control first in the tab order.
 std::string_view FirstInTabOrder() {
@@ -34,7 +35,7 @@ TMenuGEN::TMenuGEN()
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("MenuGEN"));
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(Tr(kCaption));
   resize(layout::kMainWindowWidth, layout::kMainWindowHeight);
   SetUpWindowFrame(*this, kBackground);
   controls_ = CreateControls(*this, Window::MenuGEN, layout::MainWindowControls());

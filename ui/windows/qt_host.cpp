@@ -6,6 +6,7 @@
 #include "Dati_sim.h"
 #include "MenuGE.h"
 #include "action_dispatch.h"
+#include "translated.h"
 
 namespace lorvane::ui {
 
@@ -13,7 +14,7 @@ QtHost::QtHost(TMenuGEN& main_window, TDati& scenario_window)
     : main_window_(main_window), scenario_window_(scenario_window) {}
 
 void QtHost::ShowInformation(const std::string& text) {
-  ShowInformationBox(&main_window_, QString::fromStdString(text));
+  ShowInformationBox(&main_window_, Tr(std::string_view(text)));
 }
 
 void QtHost::ShowScenarioModal(ScenarioMode mode) {

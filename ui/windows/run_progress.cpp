@@ -3,6 +3,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "translated.h"
+
 namespace lorvane::ui {
 
 namespace {
@@ -52,10 +54,8 @@ void RunProgress::RequestStop() {
 }
 
 void RunProgress::ShowDay(int64_t day) {
-  window_.setWindowTitle(QStringLiteral("%1 — Giorno %2 di %3 (Esc per fermare)")
-                             .arg(title_)
-                             .arg(day)
-                             .arg(last_days_.back()));
+  window_.setWindowTitle(
+      Tr("%1 — Giorno %2 di %3 (Esc per fermare)").arg(title_).arg(day).arg(last_days_.back()));
   since_shown_.start();
 }
 

@@ -66,7 +66,7 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
   ClassWindow& window = Compare(QString::fromStdString(folder.string()));
   EXPECT_TRUE(window.isVisible());
   WaitForGrading(window);
-  EXPECT_EQ(window.StatusText(), QStringLiteral("19 file valutati."));
+  EXPECT_EQ(window.StatusText(), QStringLiteral("File valutati: 19."));
 
   // Every file, each in the tab of the scenario it plays to, with what is
   // wrong with it; the runs that count ranked first.

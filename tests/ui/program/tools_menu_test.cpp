@@ -49,7 +49,8 @@ class ToolsMenuTest : public StartedProgram {
 const std::vector<std::string> kEntries = {
     "Apri… Ctrl+O",      "Salva scenario… Ctrl+S", "Salva partita… Ctrl+Shift+S",
     "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Confronta partite… ",
-    "Studente… ",        "File recenti ",          "Guida… F1"};
+    "Studente… ",        "File recenti ",          "Lingua ",
+    "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -235,7 +236,7 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
                          "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
                          "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
                          "Esporta CSV… Ctrl+E", "Confronta partite… ", "Studente… ",
-                         "(disabled) File recenti ", "Guida… F1"}));
+                         "(disabled) File recenti ", "Lingua ", "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

@@ -86,7 +86,8 @@ ScenarioGroup& GroupOf(std::vector<ScenarioGroup>& groups, const std::string& fi
                        const CellStore& cells) {
   const auto found = std::ranges::find(groups, fingerprint, &ScenarioGroup::fingerprint);
   if (found != groups.end()) return *found;
-  return groups.emplace_back(fingerprint, MemoryCellStore::TextsOf(cells));
+  groups.push_back(ScenarioGroup{fingerprint, MemoryCellStore::TextsOf(cells), {}, {}});
+  return groups.back();
 }
 
 GradedFile GradeFound(const Found& found, const fs::path& folder,

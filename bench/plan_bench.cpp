@@ -41,8 +41,6 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
-
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }

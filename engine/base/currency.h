@@ -16,6 +16,12 @@ struct Currency {
 
 constexpr int64_t kCurrencyScale = 10000;
 
+// The amount in euro as a double, for what needs no exact cents: charts and
+// the best plan's solver, whose results the engine checks by replay.
+constexpr double Euro(Currency amount) {
+  return static_cast<double>(amount.count) / kCurrencyScale;
+}
+
 // Exact sum and difference of the counts. A result outside the 64-bit range
 // raises Error(kIntegerOverflow) instead of wrapping.
 Currency operator+(Currency a, Currency b);

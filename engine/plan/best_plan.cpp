@@ -19,8 +19,6 @@ constexpr Currency kLargestRate{1000 * kCurrencyScale};
 constexpr Quantity kLargestUnits = 1'000'000;
 constexpr Quantity kLongestTravel = 1'000'000;
 
-double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
-
 std::vector<Currency> AmountsOf(const PlanScenario& scenario) {
   std::vector<Currency> amounts = {scenario.sale_price, scenario.unit_cost};
   for (const PlanLink& link : scenario.factory_links) amounts.push_back(link.shipment_cost);

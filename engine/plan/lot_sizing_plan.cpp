@@ -10,8 +10,6 @@ namespace lorvane::plan {
 
 namespace {
 
-double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
-
 // What is left of `demand` once `stock` has met the first of it.
 std::vector<double> AfterStock(std::vector<double> demand, double stock) {
   for (double& day : demand) {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::size_t WarehouseSiteIndex(std::size_t w) { return kShopCount + w; }
 
-double Euro(Currency amount) { return static_cast<double>(amount.count) / kCurrencyScale; }
-
 bool Chosen(double value) { return value > 0.5; }
 int64_t Whole(double value) { return std::llround(value); }
 

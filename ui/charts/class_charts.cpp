@@ -31,8 +31,6 @@ constexpr qreal kReferenceWidth = 2.5;
 constexpr int kMostBins = 10;
 constexpr int kLeastHeight = 360;
 
-double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
-
 QChartView* NewView(const QString& name, const QString& title, QWidget* parent) {
   auto* chart = new QChart;
   chart->setTitle(title);

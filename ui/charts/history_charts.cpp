@@ -104,8 +104,6 @@ void NameForScreenReaders(QChartView& view, const ChartHeading& heading) {
   }
 }
 
-double Euro(Currency money) { return static_cast<double>(money.count) / kCurrencyScale; }
-
 void AddSiteLines(std::vector<PlottedLine>& plotted) {
   for (std::size_t site : kWarehousesFirst) {
     const QString title = Tr(kSites[site].title);

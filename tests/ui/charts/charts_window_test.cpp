@@ -43,8 +43,6 @@ QList<QPointF> ExpectedPoints(std::span<const DayRecord> days, const DayValue& v
   return points;
 }
 
-double Euro(Currency money) { return static_cast<double>(money.count) / 10000; }
-
 // Lines of each kind, with what they show of a day.
 const struct {
   Chart chart;

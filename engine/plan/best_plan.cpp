@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "cbc_run.h"
 #include "lot_sizing_plan.h"
@@ -217,56 +219,70 @@ std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& d
   return CountsAbove(-*lowest) + tolerance;
 }
 
-}  // namespace
+// How the search goes, told to `progress` once a bound is known. The bound
+// and the plans are found on two threads: each tells what it found here.
+class Report {
+ public:
+  explicit Report(const std::function<void(const PlanProgress&)>& progress)
+      : progress_(progress) {}
 
-BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
-                       std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
-                       const std::function<void(const PlanProgress&)>& progress,
-                       const std::atomic<bool>& cancel) {
-  BestPlan best;
-  if (const std::optional<std::string> reason = WhyNot(scenario, demand, work)) {
-    best.reason = *reason;
-    return best;
+  void Bound(double bound) {
+    const std::lock_guard lock(mutex_);
+    bound_ = bound;
+    Tell();
   }
-  const PlanModel model(scenario, demand, Program::kPlan, work.windows);
-  best.tolerance = model.RoundingTolerance();
-  const double tolerance_euro = Euro(best.tolerance);
-  std::optional<double> bound;  // none until the first is known
-  const auto tell = [&](std::optional<double> cost) {
-    if (!progress || !bound) return;
-    PlanProgress now{*bound, std::nullopt, 1};
-    if (cost) {
-      now.best = -*cost;
-      now.gap = (*bound - *now.best) / std::max(std::abs(*bound), 1.0);
-    }
-    progress(now);
-  };
-  const std::function<void(double)> improved = [&](double cost) { tell(cost); };
-  Incumbent incumbent(model, work, improved, cancel);
-  const auto tell_best = [&] {
-    tell(incumbent.best().solution ? std::optional(incumbent.best().cost) : std::nullopt);
-  };
-  // Soon a first bound and a first plan, then the tight bound.
-  const std::optional<Currency> quick_bound = QuickBound(scenario, demand, work, best.tolerance);
-  if (quick_bound) bound = Euro(*quick_bound);
-  incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
+
+  // The least cost of a plan found so far, if any.
+  void Best(std::optional<double> cost) {
+    const std::lock_guard lock(mutex_);
+    if (cost) best_ = -*cost;
+    Tell();
+  }
+
+ private:
+  void Tell() const {
+    if (!progress_ || !bound_) return;
+    PlanProgress now{*bound_, best_, 1};
+    if (best_) now.gap = (*bound_ - *best_) / std::max(std::abs(*bound_), 1.0);
+    progress_(now);
+  }
+
+  const std::function<void(const PlanProgress&)>& progress_;
+  std::mutex mutex_;
+  std::optional<double> bound_;  // none until the first is known
+  std::optional<double> best_;
+};
+
+// The bound, a quick one told first when the work has one; none when cancelled.
+std::optional<Currency> FindBound(const PlanScenario& scenario, const Demand& demand,
+                                  const PlanWork& work, Currency tolerance, Report& report,
+                                  const std::atomic<bool>& cancel) {
+  const std::optional<Currency> quick = QuickBound(scenario, demand, work, tolerance);
+  if (quick) report.Bound(Euro(*quick));
   const PlanModel bounded(scenario, demand, Program::kBound, work.windows);
+  const double tolerance_euro = Euro(tolerance);
   const double lowest = LowestCost(
       bounded.program(), work, tolerance_euro,
       [&](double lowest_so_far, std::optional<double>) {
-        bound = -lowest_so_far + tolerance_euro;
-        tell_best();
+        report.Bound(-lowest_so_far + tolerance_euro);
       },
       cancel);
-  if (cancel) {
-    best.status = PlanStatus::kCancelled;  // perhaps before the relaxation was solved
-    return best;
-  }
-  best.bound = CountsAbove(-lowest) + best.tolerance;
-  if (quick_bound) best.bound = std::min(best.bound, *quick_bound);
-  best.bounded = true;
-  bound = Euro(best.bound);
-  tell_best();
+  if (cancel) return std::nullopt;  // perhaps before the relaxation was solved
+  Currency bound = CountsAbove(-lowest) + tolerance;
+  if (quick) bound = std::min(bound, *quick);
+  report.Bound(Euro(bound));
+  return bound;
+}
+
+// The best plan found from the lot-sizing plan, the runs `starts`, relax
+// and fix, and then, as the work asks, fix and optimise and CBC's search.
+CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
+                    std::span<const std::span<const DayRecord>> starts, const PlanModel& model,
+                    const PlanWork& work, double tolerance_euro, Report& report,
+                    const std::atomic<bool>& cancel) {
+  const std::function<void(double)> improved = [&](double cost) { report.Best(cost); };
+  Incumbent incumbent(model, work, improved, cancel);
+  incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
   for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
   const int days = static_cast<int>(demand.size());
   if (std::optional<ColumnValues> fixed = RelaxAndFix(
@@ -282,12 +298,50 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
         outcome.solution ? WholeColumns(model.program(), *outcome.solution) : ColumnValues{};
     CbcOutcome searched = RunCbc(
         model.program(), start, {work.nodes, tolerance_euro, true},
-        [&](double, std::optional<double> cost) { tell(cost); }, cancel);
+        [&](double, std::optional<double> cost) { report.Best(cost); }, cancel);
     if (searched.solution && (!outcome.solution || searched.cost < outcome.cost)) {
       outcome = std::move(searched);
     }
   }
+  return std::move(outcome);
+}
+
+}  // namespace
+
+BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
+                       std::span<const std::span<const DayRecord>> starts, const PlanWork& work,
+                       const std::function<void(const PlanProgress&)>& progress,
+                       const std::atomic<bool>& cancel) {
+  BestPlan best;
+  if (const std::optional<std::string> reason = WhyNot(scenario, demand, work)) {
+    best.reason = *reason;
+    return best;
+  }
+  const PlanModel model(scenario, demand, Program::kPlan, work.windows);
+  best.tolerance = model.RoundingTolerance();
+  Report report(progress);
+  const auto find_bound = [&] {
+    return FindBound(scenario, demand, work, best.tolerance, report, cancel);
+  };
+  // The relaxation's bound on a thread of its own, while the plans are
+  // searched on this one; CBC's searches, which share CBC's command state,
+  // one after the other.
+  std::future<std::optional<Currency>> bounding;
+  std::optional<Currency> bound;
+  if (work.bound_search) {
+    bound = find_bound();
+  } else {
+    bounding = std::async(std::launch::async, find_bound);
+  }
+  CbcOutcome outcome;
+  if (!cancel) {
+    outcome = FindPlan(scenario, demand, starts, model, work, Euro(best.tolerance), report, cancel);
+  }
+  if (bounding.valid()) bound = bounding.get();
   best.status = cancel ? PlanStatus::kCancelled : PlanStatus::kSolved;
+  if (!bound) return best;
+  best.bound = *bound;
+  best.bounded = true;
   if (!outcome.solution) return best;
   const std::optional<std::vector<double>> solution = PlanSolution(model, *outcome.solution);
   if (!solution) return best;

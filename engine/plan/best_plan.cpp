@@ -274,7 +274,7 @@ std::optional<Currency> FindBound(const PlanScenario& scenario, const Demand& de
   return bound;
 }
 
-// The best plan found from the lot-sizing plan, the runs `starts`, relax
+// The best plan found from the lot-sizing plans, the runs `starts`, relax
 // and fix, and then, as the work asks, fix and optimise and CBC's search.
 CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
                     std::span<const std::span<const DayRecord>> starts, const PlanModel& model,
@@ -282,7 +282,9 @@ CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
                     const std::atomic<bool>& cancel) {
   const std::function<void(double)> improved = [&](double cost) { report.Best(cost); };
   Incumbent incumbent(model, work, improved, cancel);
-  incumbent.Consider(model.BinariesOf(LotSizingPlan(scenario, demand)));
+  const Plan sized = LotSizingPlan(scenario, demand);
+  incumbent.Consider(model.BinariesOf(sized));
+  incumbent.Consider(model.BinariesOf(CoordinatedPlan(scenario, demand, sized)));
   for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
   const int days = static_cast<int>(demand.size());
   if (std::optional<ColumnValues> fixed = RelaxAndFix(

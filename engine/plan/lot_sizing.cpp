@@ -86,7 +86,8 @@ class LotSizing {
   // Covering days a to b from an arrival on a by link l.
   double Cover(int a, int b, int l) const {
     const SupplyLink& link = links_[l];
-    return link.order_cost +
+    const double waiting = link.waiting.empty() ? 0 : link.waiting[OrderDay(a, l)];
+    return link.order_cost + waiting * sums_.Units(a, b) +
            costs_.holding * ((link.travel_days - 1) * sums_.Units(a, b) + sums_.Waiting(a, b));
   }
 

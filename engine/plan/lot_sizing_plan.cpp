@@ -21,7 +21,7 @@ std::vector<double> AfterStock(std::vector<double> demand, double stock) {
 }
 
 SupplyLink LinkOf(const PlanLink& link) {
-  return {static_cast<int>(link.travel_days), Euro(link.shipment_cost)};
+  return {static_cast<int>(link.travel_days), Euro(link.shipment_cost), {}};
 }
 
 // A shop's order as sized: when it arrives, from which warehouse, how much.
@@ -31,10 +31,33 @@ struct ShopOrder {
   int earliest = 0;  // the first day it may leave: its shop's previous order is in by then
 };
 
+// By warehouse, by day: what a unit that leaves it that day has cost in holding there.
+using Waits = std::array<std::vector<double>, kWarehouseCount>;
+
 class Sizing {
  public:
-  Sizing(const PlanScenario& scenario, const Demand& demand)
-      : scenario_(scenario), demand_(demand), plan_(demand.size()) {}
+  // Without `waits`, a shop's holding counts only what it adds over its
+  // warehouse's; with them, its whole holding, and the units' waits.
+  Sizing(const PlanScenario& scenario, const Demand& demand, Waits waits = {})
+      : scenario_(scenario), demand_(demand), plan_(demand.size()), waits_(std::move(waits)) {}
+
+  // Each warehouse's units wait from the arrival of `plan`'s factory order
+  // they came with (or from the first day) until they leave.
+  Waits WaitsOf(const Plan& plan) const {
+    Waits waits;
+    const int days = static_cast<int>(plan.size());
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const int travel = static_cast<int>(scenario_.factory_links[w].travel_days);
+      int arrived = 0;
+      waits[w].assign(plan.size(), 0);
+      for (int day = 0; day < days; ++day) {
+        const int sent = day - travel + 1;
+        if (sent >= 0 && plan[sent].orders[kShopCount + w] > 0) arrived = day;
+        waits[w][day] = Holding(kShopCount + w) * (day - arrived);
+      }
+    }
+    return waits;
+  }
 
   Plan Made() {
     std::vector<ShopOrder> orders = ShopOrders();
@@ -79,11 +102,15 @@ class Sizing {
       for (std::size_t t = 0; t < demand_.size(); ++t)
         wanted[t] = static_cast<double>(demand_[t][k]);
       std::vector<SupplyLink> links;
-      for (const PlanLink& link : scenario_.shop_links[k]) links.push_back(LinkOf(link));
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        links.push_back(LinkOf(scenario_.shop_links[k][w]));
+        links.back().waiting = waits_[w];
+      }
       const std::vector<double> left =
           AfterStock(std::move(wanted), static_cast<double>(scenario_.initial_stocks[k]));
+      const double holding = waits_[0].empty() ? ShopHolding(k) : Holding(k);
       int earliest = 0;
-      for (const Arrival& arrival : PlanArrivals(left, links, {ShopHolding(k), Margin()})) {
+      for (const Arrival& arrival : PlanArrivals(left, links, {holding, Margin()})) {
         orders.push_back({k, arrival, earliest});
         earliest = arrival.day;
       }
@@ -128,12 +155,17 @@ class Sizing {
   const PlanScenario& scenario_;
   const Demand& demand_;
   Plan plan_;
+  Waits waits_;
 };
 
 }  // namespace
 
 Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand) {
   return Sizing(scenario, demand).Made();
+}
+
+Plan CoordinatedPlan(const PlanScenario& scenario, const Demand& demand, const Plan& sized) {
+  return Sizing(scenario, demand, Sizing(scenario, demand).WaitsOf(sized)).Made();
 }
 
 }  // namespace lorvane::plan

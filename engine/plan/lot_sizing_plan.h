@@ -13,6 +13,11 @@ namespace lorvane::plan {
 
 Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand);
 
+// The same sizing again, with the holding of the warehouses' units counted
+// from the arrival of the factory orders of `sized` until they leave: the
+// shops then tend to order as the stock comes in, and little waits.
+Plan CoordinatedPlan(const PlanScenario& scenario, const Demand& demand, const Plan& sized);
+
 }  // namespace lorvane::plan
 
 #endif  // LORVANE_ENGINE_PLAN_LOT_SIZING_PLAN_H_

@@ -1,6 +1,6 @@
 // Lot sizing of one site: the arrivals chosen cost no more than any other
 // way of supplying the same demand, found by trying them all on small random
-// cases.
+// cases, some with costs of waiting before an order leaves.
 #include "lot_sizing.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +35,11 @@ double CostOf(const Case& c, const std::vector<std::pair<int, int>>& arrivals, i
   for (std::size_t i = 0; i < arrivals.size(); ++i) {
     const auto [day, link] = arrivals[i];
     const int until = i + 1 < arrivals.size() ? arrivals[i + 1].first - 1 : last;
-    cost += c.links[link].order_cost;
+    const SupplyLink& by = c.links[link];
+    cost += by.order_cost;
+    const double waiting = by.waiting.empty() ? 0 : by.waiting[day - by.travel_days + 1];
     for (int d = day; d <= until; ++d)
-      cost += c.costs.holding * c.demand[d] * (c.links[link].travel_days - 1 + d - day);
+      cost += c.demand[d] * (waiting + c.costs.holding * (by.travel_days - 1 + d - day));
   }
   return cost;
 }
@@ -98,7 +100,14 @@ TEST(LotSizingTest, NoOtherArrivalsCostLess) {
     Case c;
     c.demand.resize(4 + trial % 6);
     for (double& day : c.demand) day = units(random);
-    for (int l = 0; l < 1 + trial % 2; ++l) c.links.push_back({travel(random), money(random)});
+    for (int l = 0; l < 1 + trial % 2; ++l) {
+      c.links.push_back({travel(random), money(random), {}});
+      // Every third case, units that have waited before they leave.
+      if (trial % 3 == 0) {
+        for (std::size_t d = 0; d < c.demand.size(); ++d)
+          c.links.back().waiting.push_back(money(random) / 10);
+      }
+    }
     c.costs = {money(random) / 10, money(random)};
     SCOPED_TRACE(trial);
     EXPECT_NEAR(CostOfPlanned(c, PlanArrivals(c.demand, c.links, c.costs)), Cheapest(c), 1e-9);
@@ -112,7 +121,7 @@ TEST(LotSizingTest, AHandWorkedCase) {
   // + 10 = 30, the second leaving on day 2 as the first arrives. Day 1's 4
   // units cannot arrive in time: 12 lost.
   const std::vector<double> demand = {4, 10, 10};
-  const std::vector<SupplyLink> links = {{2, 5}};
+  const std::vector<SupplyLink> links = {{2, 5, {}}};
   const std::vector<Arrival> arrivals = PlanArrivals(demand, links, {1, 3});
   ASSERT_EQ(arrivals.size(), 2u);
   EXPECT_EQ(arrivals[0].day, 1);

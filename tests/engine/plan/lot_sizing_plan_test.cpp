@@ -1,0 +1,67 @@
+// The plans sized site by site, the search's first plans: every site keeps
+// one order on its way at a time, as the program's reading of a plan needs,
+// and sizing the shops again with the warehouses' waits earns more on a
+// year's random demand, where the shops' orders otherwise leave the stock
+// waiting at the warehouse.
+#include "lot_sizing_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "class_demand.h"
+#include "plan_fixture.h"
+
+namespace lorvane::plan {
+namespace {
+
+int Travel(const PlanScenario& scenario, const DayOrders& day, std::size_t site) {
+  return site < kShopCount ? scenario.shop_links[site][day.sources[site]].travel_days
+                           : scenario.factory_links[site - kShopCount].travel_days;
+}
+
+// Each site's next order leaves no sooner than the day its previous arrives.
+void ExpectOneOrderOnItsWay(const PlanScenario& scenario, const Plan& plan) {
+  for (std::size_t site = 0; site < kSites.size(); ++site) {
+    int arrives = 1;
+    for (std::size_t t = 0; t < plan.size(); ++t) {
+      if (plan[t].orders[site] <= 0) continue;
+      const int day = static_cast<int>(t) + 1;
+      EXPECT_GE(day, arrives) << "site " << site;
+      arrives = day + Travel(scenario, plan[t], site) - 1;
+    }
+  }
+}
+
+// The shop orders that leave their warehouse on the day a factory order
+// arrives there.
+int OrdersAsStockComesIn(const PlanScenario& scenario, const Plan& plan) {
+  int orders = 0;
+  for (std::size_t t = 0; t < plan.size(); ++t) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      if (plan[t].orders[k] <= 0) continue;
+      const std::size_t w = kShopCount + plan[t].sources[k];
+      const int sent = static_cast<int>(t) - (Travel(scenario, plan[t], w) - 1);
+      if (sent >= 0 && plan[sent].orders[w] > 0) ++orders;
+    }
+  }
+  return orders;
+}
+
+TEST(LotSizingPlanTest, ShopsOrderingAsTheStockComesInEarnMore) {
+  MemoryCellStore cells;
+  WriteQuantity(cells, kParameters.horizon, 365);
+  SelectItem(cells, kParameters.demand_type, 1);
+  const Demand demand = std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, 1));
+  const PlanScenario scenario = ScenarioOf(cells);
+  const Plan sized = LotSizingPlan(scenario, demand);
+  const Plan coordinated = CoordinatedPlan(scenario, demand, sized);
+  ExpectOneOrderOnItsWay(scenario, sized);
+  ExpectOneOrderOnItsWay(scenario, coordinated);
+  EXPECT_GT(OrdersAsStockComesIn(scenario, coordinated), 2 * OrdersAsStockComesIn(scenario, sized));
+  EXPECT_GT(FinalProfit(ReplayPlan(cells, demand, coordinated)),
+            FinalProfit(ReplayPlan(cells, demand, sized)));
+}
+
+}  // namespace
+}  // namespace lorvane::plan

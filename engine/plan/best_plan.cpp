@@ -197,7 +197,9 @@ void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
 double LowestCost(const LinearProgram& program, const PlanWork& work, double tolerance_euro,
                   const CbcProgress& progress, const std::atomic<bool>& cancel) {
   if (!work.bound_search) {
-    if (const std::optional<double> lowest = RelaxationBound(program)) return *lowest;
+    if (const std::optional<double> lowest = RelaxationBound(program, std::nullopt)) {
+      return *lowest;
+    }
   }
   return RunCbc(program, {}, {work.bound_nodes, tolerance_euro, work.bound_search}, progress,
                 cancel)
@@ -209,12 +211,12 @@ Currency CountsAbove(double euro) {
 }
 
 // Without CBC's search for the bound, a first one from the program with the
-// quick windows.
+// quick windows, its interior point stopped early.
 std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& demand,
                                    const PlanWork& work, Currency tolerance) {
   if (work.bound_search || !work.quick_windows) return std::nullopt;
   const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows);
-  const std::optional<double> lowest = RelaxationBound(quick.program());
+  const std::optional<double> lowest = RelaxationBound(quick.program(), work.quick_iterations);
   if (!lowest) return std::nullopt;
   return CountsAbove(-*lowest) + tolerance;
 }

@@ -36,9 +36,11 @@ struct PlanWork {
   // Wide windows: a tight bound, and a relaxation that guides relax and fix
   // well; the search (bound_search, nodes) is quicker with narrower ones.
   ModelWindows windows{10, 40};
-  // Without bound_search: a first bound from the program with these
-  // windows, smaller and quicker to solve, before the tight one.
+  // Without bound_search: a first bound, before the tight one, from the
+  // program with these windows, smaller and quicker to solve, its interior
+  // point stopped after quick_iterations.
   std::optional<ModelWindows> quick_windows = ModelWindows{10, 20};
+  int quick_iterations = 30;
 };
 
 // How the search goes, in euro: the bound, the profit of the best plan found

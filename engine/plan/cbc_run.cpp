@@ -137,7 +137,8 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
   return outcome;
 }
 
-std::optional<double> RelaxationBound(const LinearProgram& program) {
+std::optional<double> RelaxationBound(const LinearProgram& program,
+                                      std::optional<int> most_iterations) {
   OsiClpSolverInterface solver;
   Load(program, solver);
   ClpSimplex& relaxation = *solver.getModelPtr();
@@ -157,16 +158,17 @@ std::optional<double> RelaxationBound(const LinearProgram& program) {
   if (presolved == nullptr) return std::nullopt;  // no solution
   if (presolved->numberRows() == 0) {
     delete presolved;
-    return at_vertex();
+    return most_iterations ? std::nullopt : at_vertex();
   }
   presolved->setLogLevel(0);
+  if (most_iterations) presolved->setMaximumIterations(*most_iterations);
   presolved->barrier(false);
   const bool solved = presolved->status() != 1;
   presolve.postsolve(true);
   delete presolved;
   if (!solved) return std::nullopt;
   if (std::optional<double> bound = prices()) return bound;
-  return at_vertex();
+  return most_iterations ? std::nullopt : at_vertex();
 }
 
 std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,

@@ -45,8 +45,10 @@ CbcOutcome RunCbc(const LinearProgram& program, const ColumnValues& start, const
 // The least cost of `program`'s linear relaxation, or a little less: the
 // relaxation solved by an interior point, without the costly way back to a
 // vertex, its prices made a true bound by DualBound. None when the relaxation
-// has no solution.
-std::optional<double> RelaxationBound(const LinearProgram& program);
+// has no solution. The interior point stopped after `most_iterations`, if
+// given, gives prices, and so a bound, sooner, less tight, or none.
+std::optional<double> RelaxationBound(const LinearProgram& program,
+                                      std::optional<int> most_iterations);
 
 // Sets the binaries of `program` in its linear relaxation, group after group
 // with the groups after it still relaxed (relax and fix): while some binary

@@ -75,7 +75,6 @@ PlanWork ComparisonWork(std::size_t days) {
     work.windows = ModelWindows{};
   } else if (days > kLongestWideHorizon) {
     work.windows = ModelWindows{};
-    work.quick_windows.reset();
   }
   return work;
 }

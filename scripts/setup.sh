@@ -55,10 +55,12 @@ lorvane_build() {
 }
 
 # Everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer;
-# line tables are all the debug information their reports need.
+# line tables are all the debug information their reports need. -O1, as the
+# sanitizers advise: it compiles in little more than half the time of -O2,
+# and the tests run only a little slower.
 lorvane_build_sanitized() {
   lorvane_build_in "$LORVANE_SANITIZE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVANE_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 }
 
 # The engine and the tests of its runs, with ThreadSanitizer: runs played on

@@ -225,8 +225,7 @@ std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& d
 // and the plans are found on two threads: each tells what it found here.
 class Report {
  public:
-  explicit Report(const std::function<void(const PlanProgress&)>& progress)
-      : progress_(progress) {}
+  explicit Report(const std::function<void(const PlanProgress&)>& progress) : progress_(progress) {}
 
   void Bound(double bound) {
     const std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #include "lot_sizing.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace lorvane::plan {
@@ -61,7 +62,7 @@ class LotSizing {
     for (int a = 0; a < days_; ++a) {
       for (int l = 0; l < static_cast<int>(links_.size()); ++l) {
         const double cost = costs_.lost * (a > 0 ? sums_.Units(0, a - 1) : 0) + At(a, l).cost;
-        if (OrderDay(a, l) >= 0 && cost < least) {
+        if (Leaves(a, l) && cost < least) {
           least = cost;
           day = a;
           link = l;
@@ -79,6 +80,9 @@ class LotSizing {
 
  private:
   int OrderDay(int arrival, int link) const { return arrival - links_[link].travel_days + 1; }
+  bool Leaves(int arrival, int link) const {
+    return OrderDay(arrival, link) >= std::max(links_[link].first_day, 0);
+  }
 
   Step& At(int a, int l) { return steps_[a * links_.size() + l]; }
   const Step& At(int a, int l) const { return steps_[a * links_.size() + l]; }
@@ -93,7 +97,7 @@ class LotSizing {
 
   Step Best(int a, int l) const {
     Step best;
-    if (OrderDay(a, l) < 0 || sums_.Units(a, a) <= 0) return best;  // an order of nothing
+    if (!Leaves(a, l) || sums_.Units(a, a) <= 0) return best;  // an order of nothing
     for (int b = a; b < days_; ++b) {
       const double covered = Cover(a, b, l);
       Step step{covered + (b + 1 < days_ ? costs_.lost * sums_.Units(b + 1, days_ - 1) : 0), b,

@@ -15,11 +15,13 @@ namespace lorvane::plan {
 
 // A way to supply the site: an order sent on day d arrives on day
 // d + travel_days - 1, for `order_cost` euro; each of its units has cost
-// `waiting[d]` euro before it left (none when empty).
+// `waiting[d]` euro before it left (none when empty). No order leaves before
+// `first_day`.
 struct SupplyLink {
   int travel_days = 2;
   double order_cost = 0;
   std::vector<double> waiting;
+  int first_day = 0;
 };
 
 // In euro: holding a unit a day (on its way too), and each unit of demand

@@ -21,7 +21,7 @@ std::vector<double> AfterStock(std::vector<double> demand, double stock) {
 }
 
 SupplyLink LinkOf(const PlanLink& link) {
-  return {static_cast<int>(link.travel_days), Euro(link.shipment_cost), {}};
+  return {static_cast<int>(link.travel_days), Euro(link.shipment_cost), {}, 0};
 }
 
 // A shop's order as sized: when it arrives, from which warehouse, how much.
@@ -60,7 +60,11 @@ class Sizing {
   }
 
   Plan Made() {
-    std::vector<ShopOrder> orders = ShopOrders();
+    std::vector<ShopOrder> orders;
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      const std::vector<ShopOrder> sized = SizeShop(k, 0, 0, {});
+      orders.insert(orders.end(), sized.begin(), sized.end());
+    }
     UseWarehouseStocks(orders);
     std::array<std::vector<double>, kWarehouseCount> dispatched;
     dispatched.fill(std::vector<double>(demand_.size(), 0));
@@ -94,51 +98,98 @@ class Sizing {
            static_cast<int>(scenario_.shop_links[order.shop][order.arrival.link].travel_days) + 1;
   }
 
-  // Every shop sized alone, in the order they leave.
-  std::vector<ShopOrder> ShopOrders() const {
-    std::vector<ShopOrder> orders;
-    for (std::size_t k = 0; k < kShopCount; ++k) {
-      std::vector<double> wanted(demand_.size());
-      for (std::size_t t = 0; t < demand_.size(); ++t)
-        wanted[t] = static_cast<double>(demand_[t][k]);
-      std::vector<SupplyLink> links;
-      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-        links.push_back(LinkOf(scenario_.shop_links[k][w]));
-        links.back().waiting = waits_[w];
-      }
-      const std::vector<double> left =
-          AfterStock(std::move(wanted), static_cast<double>(scenario_.initial_stocks[k]));
-      const double holding = waits_[0].empty() ? ShopHolding(k) : Holding(k);
-      int earliest = 0;
-      for (const Arrival& arrival : PlanArrivals(left, links, {holding, Margin()})) {
-        orders.push_back({k, arrival, earliest});
-        earliest = arrival.day;
-      }
+  // The first day an order sent to warehouse w's factory can be in.
+  int FactoryArrival(std::size_t w) const {
+    return static_cast<int>(scenario_.factory_links[w].travel_days) - 1;
+  }
+
+  // Shop k sized alone on the demand that its stock and `ordered` units
+  // leave, its first order leaving on day `first` or later, and from an
+  // `emptied` warehouse only once a factory order can be there.
+  std::vector<ShopOrder> SizeShop(std::size_t k, double ordered, int first,
+                                  const std::array<bool, kWarehouseCount>& emptied) const {
+    std::vector<double> wanted(demand_.size());
+    for (std::size_t t = 0; t < demand_.size(); ++t) wanted[t] = static_cast<double>(demand_[t][k]);
+    std::vector<SupplyLink> links;
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      links.push_back(LinkOf(scenario_.shop_links[k][w]));
+      links.back().waiting = waits_[w];
+      links.back().first_day = emptied[w] ? std::max(first, FactoryArrival(w)) : first;
     }
-    std::stable_sort(orders.begin(), orders.end(),
-                     [this](const auto& a, const auto& b) { return OrderDay(a) < OrderDay(b); });
+    const std::vector<double> left =
+        AfterStock(std::move(wanted), static_cast<double>(scenario_.initial_stocks[k]) + ordered);
+    const double holding = waits_[0].empty() ? ShopHolding(k) : Holding(k);
+    std::vector<ShopOrder> orders;
+    int earliest = first;
+    for (const Arrival& arrival : PlanArrivals(left, links, {holding, Margin()})) {
+      orders.push_back({k, arrival, earliest});
+      earliest = arrival.day;
+    }
     return orders;
   }
 
+  // Gives `order` to a warehouse that still has enough of its initial stock,
+  // the one it was sized for if it can, if any.
+  bool FromInitialStock(ShopOrder& order, std::array<double, kWarehouseCount>& left) const {
+    const int sized = order.arrival.link;
+    for (int w : {sized, 1 - sized}) {
+      ShopOrder from = order;
+      from.arrival.link = w;
+      if (left[w] < order.arrival.units || OrderDay(from) < order.earliest) continue;
+      left[w] -= order.arrival.units;
+      order = from;
+      return true;
+    }
+    return false;
+  }
+
   // The warehouses' initial stocks are there from the first day, before any
-  // factory order can arrive: each early order goes to a warehouse that still
-  // has enough of its own, the one sized first if it can, so that neither
-  // stock is left unused while the other runs out.
+  // factory order can arrive: each early order, in the order they leave, goes
+  // to a warehouse that still has enough of its own, so that neither stock is
+  // left unused while the other runs out. An order that leaves before its
+  // warehouse's factory order can be in, and finds too little, takes what is
+  // left, and its shop is sized again after it.
   void UseWarehouseStocks(std::vector<ShopOrder>& orders) const {
     std::array<double, kWarehouseCount> left{};
     for (std::size_t w = 0; w < kWarehouseCount; ++w)
       left[w] = static_cast<double>(scenario_.initial_stocks[kShopCount + w]);
-    for (ShopOrder& order : orders) {
-      const int sized = order.arrival.link;
-      for (int w : {sized, 1 - sized}) {
-        ShopOrder from = order;
-        from.arrival.link = w;
-        if (left[w] < order.arrival.units || OrderDay(from) < order.earliest) continue;
-        left[w] -= order.arrival.units;
-        order = from;
-        break;
+    SortFrom(0, orders);
+    for (std::size_t i = 0; i < orders.size();) {
+      ShopOrder& order = orders[i];
+      const std::size_t w = order.arrival.link;
+      if (FromInitialStock(order, left) || OrderDay(order) >= FactoryArrival(w)) {
+        ++i;
+        continue;
       }
+      const std::size_t k = order.shop;
+      double ordered = 0;
+      for (std::size_t j = 0; j < i; ++j)
+        ordered += orders[j].shop == k ? orders[j].arrival.units : 0;
+      int first = order.earliest;
+      if (left[w] >= 1) {
+        order.arrival.units = std::floor(left[w]);
+        left[w] -= order.arrival.units;
+        ordered += order.arrival.units;
+        first = order.arrival.day;
+        ++i;
+      } else {
+        orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      // The shop's later orders, sized again.
+      orders.erase(std::remove_if(orders.begin() + static_cast<std::ptrdiff_t>(i), orders.end(),
+                                  [k](const ShopOrder& other) { return other.shop == k; }),
+                   orders.end());
+      const std::vector<ShopOrder> resized =
+          SizeShop(k, ordered, first, {left[0] < 1, left[1] < 1});
+      orders.insert(orders.end(), resized.begin(), resized.end());
+      SortFrom(i, orders);
     }
+  }
+
+  // The orders from position `first` on, in the order they leave.
+  void SortFrom(std::size_t first, std::vector<ShopOrder>& orders) const {
+    std::stable_sort(orders.begin() + static_cast<std::ptrdiff_t>(first), orders.end(),
+                     [this](const auto& a, const auto& b) { return OrderDay(a) < OrderDay(b); });
   }
 
   void OrderFromFactory(std::size_t w, const std::vector<double>& dispatched) {

@@ -1,8 +1,8 @@
 // The plans sized site by site, the search's first plans: every site keeps
-// one order on its way at a time, as the program's reading of a plan needs,
-// and sizing the shops again with the warehouses' waits earns more on a
-// year's random demand, where the shops' orders otherwise leave the stock
-// waiting at the warehouse.
+// one order on its way at a time, as the program's reading of a plan needs;
+// sizing the shops again with the warehouses' waits earns more on a year's
+// random demand, where the shops' orders otherwise leave the stock waiting
+// at the warehouse; shops that the initial stocks cannot all serve still sell.
 #include "lot_sizing_plan.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +61,30 @@ TEST(LotSizingPlanTest, ShopsOrderingAsTheStockComesInEarnMore) {
   EXPECT_GT(OrdersAsStockComesIn(scenario, coordinated), 2 * OrdersAsStockComesIn(scenario, sized));
   EXPECT_GT(FinalProfit(ReplayPlan(cells, demand, coordinated)),
             FinalProfit(ReplayPlan(cells, demand, sized)));
+}
+
+// Four shops wanting their most every day from day 1: the warehouses' initial
+// stocks cannot give every shop's first order as each shop alone would size
+// it, and no factory order is in before day 14. Shops short of units take
+// what is left and order again from the other warehouse: every unit of
+// demand that any plan can sell is sold but for a few days' worth.
+TEST(LotSizingPlanTest, ShopsShortOfTheInitialStockOrderAgainElsewhere) {
+  MemoryCellStore cells;
+  WriteQuantity(cells, kParameters.horizon, 200);
+  const Quantity most = ReadQuantity(cells, kParameters.demand_ceiling);
+  const Demand demand(200, {most, most, most, most});
+  const PlanScenario scenario = ScenarioOf(cells);
+  const Plan sized = LotSizingPlan(scenario, demand);
+  ExpectOneOrderOnItsWay(scenario, sized);
+  Quantity wanted = 0;
+  Quantity sold = 0;
+  for (const DayRecord& day : ReplayPlan(cells, demand, sized)) {
+    for (const ShopDay& shop : day.shops) {
+      wanted += shop.demand;
+      sold += shop.sold;
+    }
+  }
+  EXPECT_GT(sold, wanted * 99 / 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Lot sizing of one site: the arrivals chosen cost no more than any other
 // way of supplying the same demand, found by trying them all on small random
-// cases, some with costs of waiting before an order leaves.
+// cases, some with costs of waiting before an order leaves or links that
+// open late.
 #include "lot_sizing.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ bool Allowed(const Case& c, const std::vector<std::pair<int, int>>& arrivals) {
   int in = 0;  // the day the previous shipment is in
   for (const auto& [day, link] : arrivals) {
     const int sent = day - c.links[link].travel_days + 1;
-    if (sent < in || c.demand[day] <= 0) return false;
+    if (sent < in || sent < c.links[link].first_day || c.demand[day] <= 0) return false;
     in = day;
   }
   return true;
@@ -101,12 +102,14 @@ TEST(LotSizingTest, NoOtherArrivalsCostLess) {
     c.demand.resize(4 + trial % 6);
     for (double& day : c.demand) day = units(random);
     for (int l = 0; l < 1 + trial % 2; ++l) {
-      c.links.push_back({travel(random), money(random), {}});
-      // Every third case, units that have waited before they leave.
+      c.links.push_back({travel(random), money(random), {}, 0});
+      // Every third case, units that have waited before they leave; every
+      // fifth, a link that opens late.
       if (trial % 3 == 0) {
         for (std::size_t d = 0; d < c.demand.size(); ++d)
           c.links.back().waiting.push_back(money(random) / 10);
       }
+      if (trial % 5 == 0) c.links.back().first_day = travel(random) - 1;
     }
     c.costs = {money(random) / 10, money(random)};
     SCOPED_TRACE(trial);
@@ -121,7 +124,7 @@ TEST(LotSizingTest, AHandWorkedCase) {
   // + 10 = 30, the second leaving on day 2 as the first arrives. Day 1's 4
   // units cannot arrive in time: 12 lost.
   const std::vector<double> demand = {4, 10, 10};
-  const std::vector<SupplyLink> links = {{2, 5, {}}};
+  const std::vector<SupplyLink> links = {{2, 5, {}, 0}};
   const std::vector<Arrival> arrivals = PlanArrivals(demand, links, {1, 3});
   ASSERT_EQ(arrivals.size(), 2u);
   EXPECT_EQ(arrivals[0].day, 1);

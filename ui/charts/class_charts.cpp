@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_clearing.h"
 #include "translated.h"
 #include "utf8_text.h"
 
@@ -40,14 +41,6 @@ QChartView* NewView(const QString& name, const QString& title, QWidget* parent) 
   view->setRenderHint(QPainter::Antialiasing);
   view->setAccessibleName(title);
   return view;
-}
-
-void Clear(QChart& chart) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
 }
 
 QLineSeries* AddLine(QChart& chart, const QString& name, const std::vector<Currency>& profits,
@@ -125,7 +118,7 @@ void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
 
 void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
   QChart& chart = *profits_->chart();
-  Clear(chart);
+  ClearChart(chart);
   if (group >= static_cast<int>(grading.groups.size())) return;
   const plan::ScenarioGroup& shown = grading.groups[group];
   bool first = true;
@@ -165,7 +158,7 @@ void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
 
 void ClassCharts::ShowSpread(const std::vector<double>& profits) {
   QChart& chart = *spread_->chart();
-  Clear(chart);
+  ClearChart(chart);
   const int count =
       std::clamp(static_cast<int>(std::ceil(std::sqrt(profits.size()))), 1, kMostBins);
   bins_ = ProfitBins(profits, count);

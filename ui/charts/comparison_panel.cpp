@@ -16,6 +16,7 @@
 
 #include "action_dispatch.h"
 #include "chain_cells.h"
+#include "chart_clearing.h"
 #include "comparison_table.h"
 #include "figure_text.h"
 #include "numbers.h"
@@ -205,11 +206,7 @@ void ComparisonPanel::ShowTable() {
 }
 
 void ComparisonPanel::ShowChart() {
-  chart_->removeAllSeries();  // deletes them
-  for (QAbstractAxis* axis : chart_->axes()) {
-    chart_->removeAxis(axis);  // gives it back, undeleted
-    delete axis;
-  }
+  ClearChart(*chart_);
   if (!comparison_->error.empty()) return;
   const struct {
     const char* name;

@@ -64,10 +64,12 @@ std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& de
   for (const auto& day : demand) {
     for (Quantity shop : day) units += shop;
   }
-  const Currency highest_rate =
-      *std::max_element(scenario.holding_rates.begin(), scenario.holding_rates.end());
-  const double holding_euro = Euro(highest_rate) * Euro(scenario.unit_cost) /
-                              scenario.days_per_year * units * static_cast<double>(demand.size());
+  const auto highest =
+      std::max_element(scenario.holding_rates.begin(), scenario.holding_rates.end());
+  const Currency highest_rate = *highest;
+  const double holding_euro =
+      DailyHolding(scenario, static_cast<std::size_t>(highest - scenario.holding_rates.begin())) *
+      units * static_cast<double>(demand.size());
   const double shipments_euro = Euro(*std::max_element(amounts.begin(), amounts.end())) *
                                 static_cast<double>(kSites.size() * demand.size());
   if (std::any_of(amounts.begin(), amounts.end(),

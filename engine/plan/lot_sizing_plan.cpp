@@ -34,30 +34,30 @@ struct ShopOrder {
 // By warehouse, by day: what a unit that leaves it that day has cost in holding there.
 using Waits = std::array<std::vector<double>, kWarehouseCount>;
 
+// Each warehouse's units wait from the arrival of `plan`'s factory order
+// they came with (or from the first day) until they leave.
+Waits WaitsOf(const PlanScenario& scenario, const Plan& plan) {
+  Waits waits;
+  const int days = static_cast<int>(plan.size());
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    const int travel = static_cast<int>(scenario.factory_links[w].travel_days);
+    int arrived = 0;
+    waits[w].assign(plan.size(), 0);
+    for (int day = 0; day < days; ++day) {
+      const int sent = day - travel + 1;
+      if (sent >= 0 && plan[sent].orders[kShopCount + w] > 0) arrived = day;
+      waits[w][day] = DailyHolding(scenario, kShopCount + w) * (day - arrived);
+    }
+  }
+  return waits;
+}
+
 class Sizing {
  public:
   // Without `waits`, a shop's holding counts only what it adds over its
   // warehouse's; with them, its whole holding, and the units' waits.
   Sizing(const PlanScenario& scenario, const Demand& demand, Waits waits = {})
       : scenario_(scenario), demand_(demand), plan_(demand.size()), waits_(std::move(waits)) {}
-
-  // Each warehouse's units wait from the arrival of `plan`'s factory order
-  // they came with (or from the first day) until they leave.
-  Waits WaitsOf(const Plan& plan) const {
-    Waits waits;
-    const int days = static_cast<int>(plan.size());
-    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-      const int travel = static_cast<int>(scenario_.factory_links[w].travel_days);
-      int arrived = 0;
-      waits[w].assign(plan.size(), 0);
-      for (int day = 0; day < days; ++day) {
-        const int sent = day - travel + 1;
-        if (sent >= 0 && plan[sent].orders[kShopCount + w] > 0) arrived = day;
-        waits[w][day] = Holding(kShopCount + w) * (day - arrived);
-      }
-    }
-    return waits;
-  }
 
   Plan Made() {
     std::vector<ShopOrder> orders;
@@ -81,10 +81,7 @@ class Sizing {
  private:
   static Quantity Whole(double units) { return static_cast<Quantity>(std::llround(units)); }
 
-  double Holding(std::size_t site) const {
-    return Euro(scenario_.holding_rates[site]) * Euro(scenario_.unit_cost) /
-           static_cast<double>(scenario_.days_per_year);
-  }
+  double Holding(std::size_t site) const { return DailyHolding(scenario_, site); }
   // A unit a shop takes early leaves its warehouse's stock as early: what
   // holding it at the shop adds is the difference between their rates.
   double ShopHolding(std::size_t k) const {
@@ -216,7 +213,7 @@ Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand) {
 }
 
 Plan CoordinatedPlan(const PlanScenario& scenario, const Demand& demand, const Plan& sized) {
-  return Sizing(scenario, demand, Sizing(scenario, demand).WaitsOf(sized)).Made();
+  return Sizing(scenario, demand, WaitsOf(scenario, sized)).Made();
 }
 
 }  // namespace lorvane::plan

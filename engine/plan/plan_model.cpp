@@ -25,11 +25,7 @@ PlanModel::PlanModel(const PlanScenario& scenario, const Demand& demand, Program
       kind_(kind),
       windows_(windows),
       days_(static_cast<int>(demand.size())) {
-  for (std::size_t i = 0; i < kSites.size(); ++i) {
-    holding_[i] = static_cast<double>(scenario.holding_rates[i].count) *
-                  static_cast<double>(scenario.unit_cost.count) /
-                  (static_cast<double>(scenario.days_per_year) * kCurrencyScale * kCurrencyScale);
-  }
+  for (std::size_t i = 0; i < kSites.size(); ++i) holding_[i] = DailyHolding(scenario, i);
   total_cumulative_.assign(days_ + 1, 0);
   for (std::size_t k = 0; k < kShopCount; ++k) {
     shop_cumulative_[k].assign(days_ + 1, 0);

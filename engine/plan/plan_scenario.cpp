@@ -33,6 +33,12 @@ PlanScenario ReadScenario(const CellStore& cells) {
 
 }  // namespace
 
+double DailyHolding(const PlanScenario& scenario, std::size_t site) {
+  return static_cast<double>(scenario.holding_rates[site].count) *
+         static_cast<double>(scenario.unit_cost.count) /
+         (static_cast<double>(scenario.days_per_year) * kCurrencyScale * kCurrencyScale);
+}
+
 PlanScenarioReading ReadPlanScenario(const CellStore& cells) {
   try {
     return {ReadScenario(cells), {}};

@@ -31,6 +31,10 @@ struct PlanScenario {
   std::array<Quantity, 6> initial_stocks{};  // in the order of kSites
 };
 
+// What holding one unit at a site (in the order of kSites) costs a day, in
+// euro, as the accounts book it.
+double DailyHolding(const PlanScenario& scenario, std::size_t site);
+
 // A scenario read from its cells, or the message of the first cell that does
 // not parse.
 struct PlanScenarioReading {

@@ -194,18 +194,24 @@ void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
   }
 }
 
+Losses LossesFor(const PlanWork& work) {
+  return work.exact_losses ? Losses::kExact : Losses::kSimple;
+}
+
 // The least cost of the bound's program: CBC's search when the work asks
-// for it (cuts tighten the bound), else its relaxation alone.
-double LowestCost(const LinearProgram& program, const PlanWork& work, double tolerance_euro,
-                  const CbcProgress& progress, const std::atomic<bool>& cancel) {
+// for it (cuts tighten the bound, and it finds solutions), else its
+// relaxation alone.
+CbcOutcome LowestCost(const LinearProgram& program, const PlanWork& work, double tolerance_euro,
+                      const CbcProgress& progress, const std::atomic<bool>& cancel) {
   if (!work.bound_search) {
     if (const std::optional<double> lowest = RelaxationBound(program, std::nullopt)) {
-      return *lowest;
+      CbcOutcome relaxed;
+      relaxed.bound = *lowest;
+      return relaxed;
     }
   }
   return RunCbc(program, {}, {work.bound_nodes, tolerance_euro, work.bound_search}, progress,
-                cancel)
-      .bound;
+                cancel);
 }
 
 Currency CountsAbove(double euro) {
@@ -217,7 +223,7 @@ Currency CountsAbove(double euro) {
 std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& demand,
                                    const PlanWork& work, Currency tolerance) {
   if (work.bound_search || !work.quick_windows) return std::nullopt;
-  const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows);
+  const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows, Losses::kSimple);
   const std::optional<double> lowest = RelaxationBound(quick.program(), work.quick_iterations);
   if (!lowest) return std::nullopt;
   return CountsAbove(-*lowest) + tolerance;
@@ -256,35 +262,48 @@ class Report {
   std::optional<double> best_;
 };
 
-// The bound, a quick one told first when the work has one; none when cancelled.
-std::optional<Currency> FindBound(const PlanScenario& scenario, const Demand& demand,
-                                  const PlanWork& work, Currency tolerance, Report& report,
-                                  const std::atomic<bool>& cancel) {
+// The bound, none when cancelled, and the plan of the best solution its
+// search found that the plan's program has, if any.
+struct Bounding {
+  std::optional<Currency> bound;
+  std::optional<std::vector<double>> found;  // binaries of the plan's program
+};
+
+// The bound, a quick one told first when the work has one.
+Bounding FindBound(const PlanScenario& scenario, const Demand& demand, const PlanModel& model,
+                   const PlanWork& work, Currency tolerance, Report& report,
+                   const std::atomic<bool>& cancel) {
   const std::optional<Currency> quick = QuickBound(scenario, demand, work, tolerance);
   if (quick) report.Bound(Euro(*quick));
-  const PlanModel bounded(scenario, demand, Program::kBound, work.windows);
+  const PlanModel bounded(scenario, demand, Program::kBound, work.windows, LossesFor(work));
   const double tolerance_euro = Euro(tolerance);
-  const double lowest = LowestCost(
+  const CbcOutcome lowest = LowestCost(
       bounded.program(), work, tolerance_euro,
       [&](double lowest_so_far, std::optional<double>) {
         report.Bound(-lowest_so_far + tolerance_euro);
       },
       cancel);
-  if (cancel) return std::nullopt;  // perhaps before the relaxation was solved
-  Currency bound = CountsAbove(-lowest) + tolerance;
+  Bounding bounding;
+  if (cancel) return bounding;  // perhaps before the relaxation was solved
+  Currency bound = CountsAbove(-lowest.bound) + tolerance;
   if (quick) bound = std::min(bound, *quick);
   report.Bound(Euro(bound));
-  return bound;
+  bounding.bound = bound;
+  if (lowest.solution) bounding.found = model.BinariesFrom(bounded, *lowest.solution);
+  return bounding;
 }
 
-// The best plan found from the lot-sizing plans, the runs `starts`, relax
-// and fix, and then, as the work asks, fix and optimise and CBC's search.
+// The best plan found from the bound's search (`found`), the lot-sizing
+// plans, the runs `starts`, relax and fix, and then, as the work asks, fix
+// and optimise and CBC's search.
 CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
+                    const std::optional<std::vector<double>>& found,
                     std::span<const std::span<const DayRecord>> starts, const PlanModel& model,
                     const PlanWork& work, double tolerance_euro, Report& report,
                     const std::atomic<bool>& cancel) {
   const std::function<void(double)> improved = [&](double cost) { report.Best(cost); };
   Incumbent incumbent(model, work, improved, cancel);
+  if (found) incumbent.Consider(*found);
   const Plan sized = LotSizingPlan(scenario, demand);
   incumbent.Consider(model.BinariesOf(sized));
   incumbent.Consider(model.BinariesOf(CoordinatedPlan(scenario, demand, sized)));
@@ -322,30 +341,32 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
     best.reason = *reason;
     return best;
   }
-  const PlanModel model(scenario, demand, Program::kPlan, work.windows);
+  const PlanModel model(scenario, demand, Program::kPlan, work.windows, LossesFor(work));
   best.tolerance = model.RoundingTolerance();
   Report report(progress);
   const auto find_bound = [&] {
-    return FindBound(scenario, demand, work, best.tolerance, report, cancel);
+    return FindBound(scenario, demand, model, work, best.tolerance, report, cancel);
   };
   // The relaxation's bound on a thread of its own, while the plans are
   // searched on this one; CBC's searches, which share CBC's command state,
-  // one after the other.
-  std::future<std::optional<Currency>> bounding;
-  std::optional<Currency> bound;
+  // one after the other, the plan the bound's search found a start of the
+  // plan's.
+  std::future<Bounding> finding;
+  Bounding bounding;
   if (work.bound_search) {
-    bound = find_bound();
+    bounding = find_bound();
   } else {
-    bounding = std::async(std::launch::async, find_bound);
+    finding = std::async(std::launch::async, find_bound);
   }
   CbcOutcome outcome;
   if (!cancel) {
-    outcome = FindPlan(scenario, demand, starts, model, work, Euro(best.tolerance), report, cancel);
+    outcome = FindPlan(scenario, demand, bounding.found, starts, model, work, Euro(best.tolerance),
+                       report, cancel);
   }
-  if (bounding.valid()) bound = bounding.get();
+  if (finding.valid()) bounding = finding.get();
   best.status = cancel ? PlanStatus::kCancelled : PlanStatus::kSolved;
-  if (!bound) return best;
-  best.bound = *bound;
+  if (!bounding.bound) return best;
+  best.bound = *bounding.bound;
   best.bounded = true;
   if (!outcome.solution) return best;
   const std::optional<std::vector<double>> solution = PlanSolution(model, *outcome.solution);

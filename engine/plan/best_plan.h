@@ -23,7 +23,9 @@ namespace lorvane::plan {
 // How much work the search may do; the same work gives the same result. The
 // defaults suit every horizon: the bound is the linear relaxation, the plan
 // comes from relax and fix. For short horizons (up to 60 days) CBC's
-// searches, bound_search and nodes = 200, close most of the gap that is left.
+// searches, bound_search and nodes, close most of the gap that is left (the
+// bound's search also finds plans), and with exact_losses can prove a plan
+// the best.
 struct PlanWork {
   bool bound_search = false;  // CBC's search for the bound (cuts at the root), else the relaxation
   int64_t bound_nodes = 0;    // the search's branch-and-bound nodes
@@ -33,6 +35,7 @@ struct PlanWork {
   int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0
   int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;
+  bool exact_losses = false;  // the programs' losses exact (Losses): larger, slower programs
   // Wide windows: a tight bound, and a relaxation that guides relax and fix
   // well; the search (bound_search, nodes) is quicker with narrower ones.
   ModelWindows windows{10, 40};

@@ -19,10 +19,11 @@ void Append(LinearTerms& to, const LinearTerms& terms, double factor = 1) {
 }  // namespace
 
 PlanModel::PlanModel(const PlanScenario& scenario, const Demand& demand, Program kind,
-                     const ModelWindows& windows)
+                     const ModelWindows& windows, Losses losses)
     : scenario_(scenario),
       demand_(demand),
       kind_(kind),
+      losses_(losses),
       windows_(windows),
       days_(static_cast<int>(demand.size())) {
   for (std::size_t i = 0; i < kSites.size(); ++i) holding_[i] = DailyHolding(scenario, i);
@@ -119,32 +120,164 @@ void PlanModel::AddColumns() {
 }
 
 // Shipments that only get rid of a warehouse's initial stock, their units
-// lost. In the plan's program: a shipment from w to shop k on day t that the
-// shop's order of the next day replaces, which needs a travel of 3 days at
-// least. In the bound's: any shipment on its way after day t (replaced later
-// by whatever order, or arriving after the last day), with the least it
-// costs: the shipment and one day of holding, and the shop's slot on day t.
+// lost: a shipment to a shop that the shop's next order replaces before it
+// arrives (a travel of 3 days at least), or that arrives after the last day,
+// its units held on their way until then. The plan's program has those
+// replaced by the shop's order of the next day, and those arriving after the
+// last day with no order after them. The bound's has them all, each holding
+// the shop's slot on its day, with one day of holding, the least any costs;
+// with the losses exact, their units held on their way until an order
+// replaces them. With the losses exact, an order from an empty warehouse may
+// replace them too (an empty order: it sends nothing and costs nothing). And
+// the bound's has units sent to a shop to stay there unsold until the end
+// (parked), where the shop holds for less than the warehouse (elsewhere the
+// warehouse keeps them for less): held at the shop's rate from the day they
+// leave, their shipment free (it may be that of an order whose other units
+// sell).
 void PlanModel::AddLosses() {
+  double lost_most = 0;
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    if (scenario_.initial_stocks[WarehouseSiteIndex(w)] >= 1)
+      lost_most += scenario_.initial_stocks[WarehouseSiteIndex(w)];
+  }
+  if (lost_most < 1) return;
+  if (losses_ == Losses::kExact) AddEmptyOrders();
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
     const double initial = scenario_.initial_stocks[WarehouseSiteIndex(w)];
-    for (std::size_t k = 0; k < kShopCount && initial >= 1; ++k) {
-      const int travel = ShopTravel(k, w);
+    if (initial < 1) continue;
+    for (std::size_t k = 0; k < kShopCount; ++k) {
       const double cost = Euro(scenario_.shop_links[k][w].shipment_cost);
       for (int t = 1; t <= days_; ++t) {
-        LinearTerms replaced;
-        for (std::size_t next = 0; next < kWarehouseCount && t < days_; ++next) {
-          const int whether = day_[t + 1].shop[k][next].whether;
-          if (whether >= 0) replaced.push_back({whether, -1});
+        if (kind_ == Program::kBound && holding_[k] < holding_[WarehouseSiteIndex(w)]) {
+          day_[t].parked[k][w] = Column(0, initial, holding_[k] * (days_ - t + 1), false);
         }
-        const bool possible = kind_ == Program::kPlan ? travel >= 3 && !replaced.empty()
-                                                      : travel >= 3 || t + travel - 1 > days_;
-        if (!possible) continue;
-        const Shipment lost = AddShipment(t, cost, initial, holding_[k]);
+        const int days = LostDays(k, w, t);
+        if (days == 0) continue;
+        const double held = ExactBound() ? 0 : days;  // else on lost_on_the_way
+        const Shipment lost = AddShipment(t, cost, initial, holding_[k] * held);
         day_[t].lost[k][w] = lost;
-        if (kind_ == Program::kBound) continue;
-        replaced.push_back({lost.whether, 1});
-        program_.AddRow(replaced, -kInfinity, 0);
+        day_[t].lost_days[k][w] = days;
+        if (kind_ == Program::kPlan && ReplacedNextDay(k, w, t)) {
+          LinearTerms replaced = Replacements(k, t + 1);
+          replaced.push_back({lost.whether, -1});
+          program_.AddRow(replaced, 0, kInfinity);
+        }
       }
+    }
+  }
+  if (!ExactBound()) return;
+  for (std::size_t k = 0; k < kShopCount; ++k) AddLostOnTheWay(k, lost_most);
+}
+
+// The days a lost shipment from w to shop k sent on day t holds the shop's
+// slot, 0 where the program has none; in the plan's program also the days
+// its units are held on their way.
+int PlanModel::LostDays(std::size_t k, std::size_t w, int t) const {
+  const bool too_late = t + ShopTravel(k, w) - 1 > days_;
+  if (kind_ == Program::kBound) return ShopTravel(k, w) >= 3 || too_late ? 1 : 0;
+  if (ReplacedNextDay(k, w, t)) return 1;
+  return too_late ? days_ - t + 1 : 0;
+}
+
+// Whether the plan's program has the lost shipment from w to shop k sent on
+// day t replaced by the shop's order of the next day.
+bool PlanModel::ReplacedNextDay(std::size_t k, std::size_t w, int t) const {
+  return ShopTravel(k, w) >= 3 && !Replacements(k, t + 1).empty();
+}
+
+// Orders from an empty warehouse, which send nothing and cost nothing but
+// replace what was on its way to the shop (empty orders). The plan's program
+// has them only where the warehouse is empty before the day's orders leave;
+// the bound's wherever it ends the day empty (as it then was when the order
+// left: the day's orders only take from it).
+void PlanModel::AddEmptyOrders() {
+  for (int t = 1; t <= days_; ++t) {
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const std::size_t site = WarehouseSiteIndex(w);
+      LinearTerms held;  // the units at the warehouse then
+      double initial = 0;
+      if (kind_ == Program::kBound) {
+        held.push_back({day_[t].stock[site], 1});
+      } else if (t > 1) {
+        held.push_back({day_[t - 1].stock[site], 1});
+      } else {
+        initial = scenario_.initial_stocks[site];
+      }
+      const int sent = t - FactoryTravel(w) + 1;
+      if (kind_ == Program::kPlan && sent >= 1 && day_[sent].factory[w].units >= 0)
+        held.push_back({day_[sent].factory[w].units, 1});
+      if (initial >= 1) continue;
+      double most = 0;
+      for (auto [column, factor] : held) most += program_.column_upper[column];
+      for (std::size_t k = 0; k < kShopCount; ++k) {
+        const int empty = Column(0, 1, 0, true);
+        day_[t].empty[k][w] = empty;
+        binaries_.push_back(empty);
+        binary_days_.push_back(t);
+        LinearTerms row = held;
+        row.push_back({empty, most});
+        program_.AddRow(row, -kInfinity, most);
+      }
+    }
+  }
+}
+
+// The whether of every order to shop k sent on day t that may replace a
+// lost shipment: from a warehouse with stock, or empty.
+LinearTerms PlanModel::Replacements(std::size_t k, int t) const {
+  LinearTerms orders;
+  if (t < 1 || t > days_) return orders;
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    for (int whether : {day_[t].shop[k][w].whether, day_[t].empty[k][w]}) {
+      if (whether >= 0) orders.push_back({whether, 1});
+    }
+  }
+  return orders;
+}
+
+LinearTerms PlanModel::OrdersTo(std::size_t k, int t) const {
+  LinearTerms orders = Replacements(k, t);
+  if (t < 1 || t > days_) return orders;
+  for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+    const int whether = day_[t].lost[k][w].whether;
+    if (whether >= 0) orders.push_back({whether, 1});
+  }
+  return orders;
+}
+
+// The units lost on their way to shop k at the end of each day, held there:
+// at least those sent that day, and those of the day before unless an order
+// sent today replaced them. A lost shipment that would arrive by the last
+// day is replaced before it arrives.
+void PlanModel::AddLostOnTheWay(std::size_t k, double lost_most) {
+  int before = -1;
+  for (int t = 1; t <= days_; ++t) {
+    LinearTerms sent;
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      if (day_[t].lost[k][w].units >= 0) sent.push_back({day_[t].lost[k][w].units, -1});
+    }
+    if (sent.empty() && before < 0) continue;
+    const int on_the_way = Column(0, lost_most, holding_[k], false);
+    day_[t].lost_on_the_way[k] = on_the_way;
+    if (!sent.empty()) {
+      sent.push_back({on_the_way, 1});
+      program_.AddRow(sent, 0, kInfinity);
+    }
+    if (before >= 0) {
+      LinearTerms kept = {{on_the_way, 1}, {before, -1}};
+      Append(kept, OrdersTo(k, t), lost_most);
+      program_.AddRow(kept, 0, kInfinity);
+    }
+    before = on_the_way;
+  }
+  for (int t = 1; t <= days_; ++t) {
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      const Shipment& lost = day_[t].lost[k][w];
+      const int arrival = t + ShopTravel(k, w) - 1;
+      if (lost.whether < 0 || arrival > days_) continue;
+      LinearTerms replaced = {{lost.whether, -1}};
+      for (int r = t + 1; r < arrival; ++r) Append(replaced, OrdersTo(k, r));
+      program_.AddRow(replaced, 0, kInfinity);
     }
   }
 }
@@ -153,11 +286,18 @@ void PlanModel::AddLosses() {
 LinearTerms PlanModel::LostUnits(std::size_t w) const {
   LinearTerms terms;
   for (int t = 1; t <= days_; ++t) {
-    for (std::size_t k = 0; k < kShopCount; ++k) {
-      if (day_[t].lost[k][w].units >= 0) terms.push_back({day_[t].lost[k][w].units, 1});
-    }
+    for (std::size_t k = 0; k < kShopCount; ++k) Append(terms, LostSent(k, w, t));
   }
   return terms;
+}
+
+// The units lost or parked on their way from warehouse w to shop k on day t.
+LinearTerms PlanModel::LostSent(std::size_t k, std::size_t w, int t) const {
+  LinearTerms sent;
+  for (int units : {day_[t].lost[k][w].units, day_[t].parked[k][w]}) {
+    if (units >= 0) sent.push_back({units, 1});
+  }
+  return sent;
 }
 
 void PlanModel::AddBalances() {
@@ -182,7 +322,7 @@ void PlanModel::AddBalances() {
         }
         for (std::size_t k = 0; k < kShopCount; ++k) {
           if (day.shop[k][w].units >= 0) terms.push_back({day.shop[k][w].units, 1});
-          if (day.lost[k][w].units >= 0) terms.push_back({day.lost[k][w].units, 1});
+          Append(terms, LostSent(k, w, t));
         }
       }
       const double initial = t == 1 ? scenario_.initial_stocks[i] : 0;
@@ -202,7 +342,11 @@ void PlanModel::AddSlots() {
         for (int s = std::max(1, d - ShopTravel(k, w) + 2); s <= d; ++s) {
           if (day_[s].shop[k][w].whether >= 0) terms.push_back({day_[s].shop[k][w].whether, 1});
         }
-        if (day_[d].lost[k][w].whether >= 0) terms.push_back({day_[d].lost[k][w].whether, 1});
+        for (int s = 1; s <= d; ++s) {
+          if (day_[s].lost[k][w].whether >= 0 && s + day_[s].lost_days[k][w] > d)
+            terms.push_back({day_[s].lost[k][w].whether, 1});
+        }
+        if (day_[d].empty[k][w] >= 0) terms.push_back({day_[d].empty[k][w], 1});
       }
       if (terms.size() > 1) program_.AddRow(terms, -kInfinity, 1);
     }
@@ -352,6 +496,10 @@ Plan PlanModel::PlanOf(const std::vector<double>& solution) const {
           orders.orders[k] = static_cast<Quantity>(Whole(solution[sent.units]));
           orders.sources[k] = static_cast<Source>(w);
         }
+        if (day.empty[k][w] >= 0 && Chosen(solution[day.empty[k][w]])) {
+          orders.orders[k] = 1;  // of a warehouse that has none
+          orders.sources[k] = static_cast<Source>(w);
+        }
       }
     }
   }
@@ -406,6 +554,33 @@ std::vector<double> PlanModel::BinariesOf(const Plan& plan) const {
   return chosen;
 }
 
+std::optional<std::vector<double>> PlanModel::BinariesFrom(
+    const PlanModel& other, const std::vector<double>& solution) const {
+  std::vector<double> chosen(binaries_.size(), 0);
+  bool typed = true;
+  const auto take = [&](int theirs, int ours) {
+    if (theirs < 0 || !Chosen(solution[theirs])) return;
+    typed = typed && ours >= 0;
+    Choose(ours, chosen);
+  };
+  for (int t = 1; t <= std::min(days_, other.days_); ++t) {
+    const Day& theirs = other.day_[t];
+    const Day& ours = day_[t];
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      take(theirs.factory[w].whether, ours.factory[w].whether);
+      for (std::size_t k = 0; k < kShopCount; ++k) {
+        take(theirs.shop[k][w].whether, ours.shop[k][w].whether);
+        take(theirs.lost[k][w].whether, ours.lost[k][w].whether);
+      }
+    }
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) take(theirs.empty[k][w], ours.empty[k][w]);
+    }
+  }
+  if (!typed) return std::nullopt;
+  return chosen;
+}
+
 void PlanModel::Choose(int whether, std::vector<double>& chosen) const {
   if (whether < 0) return;
   const auto at = std::lower_bound(binaries_.begin(), binaries_.end(), whether);
@@ -426,7 +601,13 @@ int64_t PlanModel::HeldUnitDays(std::size_t site, const std::vector<double>& sol
     if (site < kShopCount) {
       for (std::size_t w = 0; w < kWarehouseCount; ++w) {
         add_sent(ShopTravel(site, w), [&](const Day& day) { return day.shop[site][w]; });
-        add_sent(2, [&](const Day& day) { return day.lost[site][w]; });
+      }
+      for (int s = 1; s <= t; ++s) {
+        for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+          const Shipment& lost = day_[s].lost[site][w];
+          if (lost.units >= 0 && s + day_[s].lost_days[site][w] > t)
+            held += Whole(solution[lost.units]);
+        }
       }
     } else {
       const std::size_t w = site - kShopCount;

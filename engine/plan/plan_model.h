@@ -8,14 +8,16 @@
 //     arrives by the last day;
 //   the sales of each shop and the stock of each site at the end of the day;
 // and the shipments that only get rid of a warehouse's initial stock, which
-// can be worth their cost when the stock would never sell: in the plan's
+// can be worth their cost when the stock would never sell (units cost nothing
+// until sold, so only initial stock is ever worth losing): in the plan's
 // program, a shipment to a shop that the shop's order of the next day
-// replaces (its units lost, one day held in transit); in the bound's
-// program, their relaxation, any shipment lost on its way after its day
-// (whatever replaces it, or arriving after the last day) for its cost and
-// one day of holding, which no plan that replaces shipments in any way can
-// beat (units cost nothing until sold, so only initial stock is ever worth
-// losing).
+// replaces (its units lost, one day held in transit), or that arrives after
+// the last day; in the bound's program, every shipment that an order to its
+// shop replaces before it arrives, or that arrives after the last day, with
+// one day of holding, and units parked at a shop unsold until the end. With
+// the losses exact, the bound's program holds their units on their way until
+// they are replaced, and in both an order from an empty warehouse, which
+// sends nothing and costs nothing, may replace them.
 //
 // Rows: the stock balances with the lead times (an order sent on day t with
 // travel T arrives on day t + T - 1, before that day's dispatches and sales);
@@ -36,7 +38,9 @@
 #define LORVANE_ENGINE_PLAN_MODEL_H_
 
 #include <array>
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "currency.h"
@@ -51,6 +55,12 @@ namespace lorvane::plan {
 // bound's, whose relaxation covers every such plan.
 enum class Program { kPlan, kBound };
 
+// How the programs lose stock: simply, or exactly, where the bound's
+// solutions too cover every plan, each at its own cost, and the plan's have
+// every such plan of the bound's (a search's bound can prove a plan the
+// best), at the cost of a larger program, slower to solve.
+enum class Losses { kSimple, kExact };
+
 struct ModelWindows {
   int shop_days = 10;     // labels one by one within this many days of an arrival at a shop
   int factory_days = 20;  // the same after a factory order's first possible sale
@@ -59,7 +69,7 @@ struct ModelWindows {
 class PlanModel {
  public:
   PlanModel(const PlanScenario& scenario, const Demand& demand, Program kind,
-            const ModelWindows& windows);
+            const ModelWindows& windows, Losses losses);
 
   const LinearProgram& program() const { return program_; }
 
@@ -79,6 +89,12 @@ class PlanModel {
   // The same for a plan whose shipments to a site never overlap on their way.
   std::vector<double> BinariesOf(const Plan& plan) const;
 
+  // The binaries, in the order of Binaries(), of the shipments of an
+  // integral solution of `other`, a program of the same scenario and demand;
+  // none when it has a shipment this program has no column for.
+  std::optional<std::vector<double>> BinariesFrom(const PlanModel& other,
+                                                  const std::vector<double>& solution) const;
+
   // The profit of an integral solution, exactly, to the nearest count:
   // holding linear in the units held, as the program counts it.
   Currency ProfitOf(const std::vector<double>& solution) const;
@@ -97,11 +113,28 @@ class PlanModel {
   // program has the column.
   void Choose(int whether, std::vector<double>& chosen) const;
 
+  // An array of columns, none there (-1).
+  template <typename Columns>
+  static constexpr Columns NoColumns() {
+    Columns none{};
+    if constexpr (std::is_same_v<typename Columns::value_type, int>) {
+      none.fill(-1);
+    } else {
+      for (auto& inner : none) inner = NoColumns<typename Columns::value_type>();
+    }
+    return none;
+  }
   // Columns of one day; -1 where the program has none.
   struct Day {
     std::array<Shipment, kWarehouseCount> factory{};
     std::array<std::array<Shipment, kWarehouseCount>, kShopCount> shop{};
-    std::array<std::array<Shipment, kWarehouseCount>, kShopCount> lost{};  // replaced the next day
+    std::array<std::array<Shipment, kWarehouseCount>, kShopCount> lost{};  // replaced or too late
+    std::array<std::array<int, kWarehouseCount>, kShopCount> lost_days{};  // LostDays
+    using ShopColumns = std::array<int, kShopCount>;
+    using LinkColumns = std::array<std::array<int, kWarehouseCount>, kShopCount>;
+    ShopColumns lost_on_the_way = NoColumns<ShopColumns>();  // lost, not replaced (ExactBound)
+    LinkColumns empty = NoColumns<LinkColumns>();            // empty orders
+    LinkColumns parked = NoColumns<LinkColumns>();           // units parked (the bound's)
     std::array<int, kShopCount> sales{};
     std::array<int, 6> stock{};  // in the order of kSites
   };
@@ -117,7 +150,16 @@ class PlanModel {
   Shipment AddShipment(int day, double cost, double cap, double unit_cost);
   void AddColumns();
   void AddLosses();
+  bool ExactBound() const { return kind_ == Program::kBound && losses_ == Losses::kExact; }
+  int LostDays(std::size_t k, std::size_t w, int t) const;
+  bool ReplacedNextDay(std::size_t k, std::size_t w, int t) const;
+  void AddEmptyOrders();
+  void AddLostOnTheWay(std::size_t k, double lost_most);
+  LinearTerms Replacements(std::size_t k, int t) const;
+  // The whether of every order to shop k sent on day t.
+  LinearTerms OrdersTo(std::size_t k, int t) const;
   LinearTerms LostUnits(std::size_t w) const;
+  LinearTerms LostSent(std::size_t k, std::size_t w, int t) const;
   void AddBalances();
   void AddSlots();
   void AddLabels();
@@ -135,6 +177,7 @@ class PlanModel {
   PlanScenario scenario_;
   Demand demand_;
   Program kind_;
+  Losses losses_;
   ModelWindows windows_;
   int days_;
   std::array<double, 6> holding_{};  // euro a unit a day, in the order of kSites

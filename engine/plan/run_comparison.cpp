@@ -14,6 +14,10 @@ namespace {
 
 // The longest horizon on which CBC's own searches pay off.
 constexpr std::size_t kLongestSearchedHorizon = 60;
+// The longest horizon on which the programs with exact losses and a longer
+// bound's search prove the plan the best, and its nodes there.
+constexpr std::size_t kLongestProvenHorizon = 30;
+constexpr int64_t kProvingNodes = 3000;
 // The longest horizon on which the wide windows (the tight bound) pay off.
 constexpr std::size_t kLongestWideHorizon = 365;
 
@@ -70,7 +74,8 @@ PlanWork ComparisonWork(std::size_t days) {
   PlanWork work;
   if (days <= kLongestSearchedHorizon) {
     work.bound_search = true;
-    work.bound_nodes = 200;
+    work.exact_losses = days <= kLongestProvenHorizon;
+    work.bound_nodes = work.exact_losses ? kProvingNodes : 200;
     work.nodes = 200;
     work.windows = ModelWindows{};
   } else if (days > kLongestWideHorizon) {

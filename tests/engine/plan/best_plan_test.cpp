@@ -7,10 +7,13 @@
 
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "class_demand.h"
 #include "messages.h"
 #include "plan_fixture.h"
+#include "run_comparison.h"
 
 namespace lorvane::plan {
 namespace {
@@ -121,6 +124,16 @@ Plan DrawPlan(std::mt19937& random, int days) {
   return plan;
 }
 
+// The work of the search with the programs' losses exact, searched briefly.
+PlanWork ExactWork() {
+  PlanWork work;
+  work.exact_losses = true;
+  work.bound_search = true;
+  work.bound_nodes = 20;
+  work.nodes = 20;
+  return work;
+}
+
 TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
   std::mt19937 random(20261215);
   for (int scenario = 0; scenario < 5; ++scenario) {
@@ -129,21 +142,130 @@ TEST(BestPlanTest, RandomScenariosReplayToTheModelUnderTheBound) {
     const RandomCase drawn = DrawCase(random, days);
     const std::vector<DayRecord> tutor = PlayTutor(drawn.cells, drawn.demand);
     const std::span<const DayRecord> start(tutor);
-    const BestPlan best = Solve(ScenarioOf(drawn.cells), drawn.demand, std::span(&start, 1));
-    ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+    std::vector<BestPlan> solved;
+    for (const PlanWork& work : {PlanWork{}, ExactWork()}) {
+      SCOPED_TRACE(work.exact_losses ? "exact losses" : "simple losses");
+      const BestPlan& best = solved.emplace_back(
+          Solve(ScenarioOf(drawn.cells), drawn.demand, std::span(&start, 1), work));
+      ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+      const Currency replayed = FinalProfit(ReplayPlan(drawn.cells, drawn.demand, best.plan));
+      EXPECT_LE(std::abs(replayed.count - best.profit.count), best.tolerance.count);
+      EXPECT_GE(best.bound, replayed);
+      EXPECT_GE(best.bound, FinalProfit(tutor));
+      if (best.proven) {
+        EXPECT_GE(replayed.count + 2 * best.tolerance.count, FinalProfit(tutor).count);
+      }
+    }
+    // Each bound holds for the other's plan, and for plans typed at random,
+    // and for sending every warehouse's stock to the shops on day 1 (which
+    // pays where the shops hold for less).
+    EXPECT_GE(solved[0].bound.count + solved[0].tolerance.count, solved[1].profit.count);
+    EXPECT_GE(solved[1].bound.count + solved[1].tolerance.count, solved[0].profit.count);
+    std::vector<Plan> typed_plans = {Plan(days)};
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      typed_plans[0][0].orders[k] = 100;
+      typed_plans[0][0].sources[k] = static_cast<Source>(k % kWarehouseCount);
+    }
+    for (int typed = 0; typed < 20; ++typed) typed_plans.push_back(DrawPlan(random, days));
+    for (std::size_t typed = 0; typed < typed_plans.size(); ++typed) {
+      const Currency profit =
+          FinalProfit(ReplayPlan(drawn.cells, drawn.demand, typed_plans[typed]));
+      EXPECT_GE(solved[0].bound, profit) << "typed plan " << typed;
+      EXPECT_GE(solved[1].bound, profit) << "typed plan " << typed;
+    }
+  }
+}
 
-    const Currency replayed = FinalProfit(ReplayPlan(drawn.cells, drawn.demand, best.plan));
+// Warehouse B holds 100 units that can never sell (there is no demand), at 1
+// euro a unit a day; A holds none. The shops are 8 days from B, each shipment
+// costing 1 euro, and hold at 0.01 euro a unit a day. Sent to a shop on day
+// 1, the units leave B that day; an order from A, empty, the next day
+// replaces the shipment on its way at no cost: 1 euro for the shipment and
+// one day on the way, 1 euro, so the best plan loses 2 euro. Without orders
+// from empty warehouses the best is a shipment that arrives after day 10,
+// sent on day 4: B holds the units 3 days (300 euro), and they are 7 days
+// on their way (7 euro), with the shipment 308 euro.
+class StockNeverSoldTest : public ::testing::Test {
+ protected:
+  StockNeverSoldTest() {
+    WriteQuantity(cells, kParameters.horizon, 10);
+    WriteMoney(cells, kParameters.unit_cost, Euros(73));
+    WriteQuantity(cells, kParameters.days_per_year, 365);
+    for (std::size_t i = 0; i < kSites.size(); ++i) {
+      WriteMoney(cells, kSites[i].holding_rate, Euros(i < kShopCount ? 0.05 : 5));
+      WriteQuantity(cells, kSites[i].initial_stock, 0);
+    }
+    WriteQuantity(cells, WarehouseSite(1).initial_stock, 100);
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      WriteQuantity(cells, kShops[k].from[1].travel_time, 8);
+      WriteMoney(cells, kShops[k].from[1].shipment_cost, Euros(1));
+    }
+  }
+  MemoryCellStore cells;
+  const Demand demand = Demand(10, {0, 0, 0, 0});
+};
+
+TEST_F(StockNeverSoldTest, WithExactLossesAnEmptyOrderReplacesTheShipmentAndTheBestIsProven) {
+  const BestPlan best = Solve(ScenarioOf(cells), demand, {}, ExactWork());
+  ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+  EXPECT_EQ(FinalProfit(ReplayPlan(cells, demand, best.plan)), Euros(-2));
+  EXPECT_EQ(best.profit, Euros(-2));
+  EXPECT_TRUE(best.proven);
+}
+
+TEST_F(StockNeverSoldTest, WithSimpleLossesTheShipmentArrivesAfterTheEnd) {
+  const BestPlan best = Solve(ScenarioOf(cells), demand);
+  ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+  EXPECT_EQ(FinalProfit(ReplayPlan(cells, demand, best.plan)), Euros(-308));
+  EXPECT_EQ(best.profit, Euros(-308));
+  EXPECT_GE(best.bound, Euros(-2));
+}
+
+// A shop next door (2 days): no shipment to it can be replaced on its way,
+// but the units can wait there, unsold, at the shop's rate: sent on day 1,
+// they cost 1 euro of shipment and 10 days at 1 euro, and no bound is below.
+TEST_F(StockNeverSoldTest, UnitsCanWaitAtAShopThatHoldsForLess) {
+  for (std::size_t k = 0; k < kShopCount; ++k)
+    WriteQuantity(cells, kShops[k].from[1].travel_time, 2);
+  Plan sent_to_shop(10);
+  sent_to_shop[0].orders[0] = 100;
+  sent_to_shop[0].sources[0] = 1;
+  const Currency profit = FinalProfit(ReplayPlan(cells, demand, sent_to_shop));
+  EXPECT_EQ(profit, Euros(-11));
+  for (const PlanWork& work : {PlanWork{}, ExactWork()}) {
+    const BestPlan best = Solve(ScenarioOf(cells), demand, {}, work);
+    ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+    EXPECT_GE(best.bound, profit) << (work.exact_losses ? "exact losses" : "simple losses");
+  }
+}
+
+// The comparison's work proves the best plan of short runs of the default
+// scenario: the bound's program loses stock at what it costs a typed plan.
+TEST(BestPlanTest, TheComparisonProvesShortRunsOfTheDefaultScenario) {
+  struct Case {
+    int days;
+    int demand_type;  // 0: fixed, 1: random
+    uint32_t seed;
+  };
+  for (const Case& run : {Case{10, 1, 1}, Case{10, 1, 2}, Case{10, 0, 1}, Case{20, 1, 3}}) {
+    SCOPED_TRACE(testing::Message()
+                 << run.days << " days, demand " << run.demand_type << ", seed " << run.seed);
+    MemoryCellStore cells;
+    WriteQuantity(cells, kParameters.horizon, run.days);
+    SelectItem(cells, kParameters.demand_type, run.demand_type);
+    Demand demand;
+    if (run.demand_type == 0) {
+      const Quantity ceiling = ReadQuantity(cells, kParameters.demand_ceiling);
+      demand = Demand(run.days, {ceiling, ceiling, ceiling, ceiling});
+    } else {
+      demand = std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, run.seed));
+    }
+    const BestPlan best =
+        Solve(ScenarioOf(cells), demand, {}, ComparisonWork(static_cast<std::size_t>(run.days)));
+    ASSERT_EQ(best.status, PlanStatus::kSolved) << best.reason;
+    EXPECT_TRUE(best.proven) << Euro(best.bound) << " above " << Euro(best.profit);
+    const Currency replayed = FinalProfit(ReplayPlan(cells, demand, best.plan));
     EXPECT_LE(std::abs(replayed.count - best.profit.count), best.tolerance.count);
-    EXPECT_GE(best.bound, replayed);
-    EXPECT_GE(best.bound, FinalProfit(tutor));
-    if (best.proven) {
-      EXPECT_GE(replayed.count + 2 * best.tolerance.count, FinalProfit(tutor).count);
-    }
-    for (int typed = 0; typed < 20; ++typed) {
-      const Plan plan = DrawPlan(random, days);
-      EXPECT_GE(best.bound, FinalProfit(ReplayPlan(drawn.cells, drawn.demand, plan)))
-          << "typed plan " << typed;
-    }
   }
 }
 

@@ -17,7 +17,7 @@ TEST(RelaxationBoundTest, StoppedEarlyItIsStillABound) {
   MemoryCellStore cells;
   WriteQuantity(cells, kParameters.horizon, 30);
   const PlanModel model(ScenarioOf(cells), Demand(30, {4, 3, 2, 4}), Program::kBound,
-                        ModelWindows{10, 40});
+                        ModelWindows{10, 40}, Losses::kSimple);
   const std::atomic<bool> never{false};
   const double least = RunCbc(model.program(), {}, {1, 0, false}, {}, never).bound;
   const std::optional<double> converged = RelaxationBound(model.program(), std::nullopt);

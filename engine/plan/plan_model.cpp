@@ -127,13 +127,13 @@ void PlanModel::AddColumns() {
 // last day with no order after them. The bound's has them all, each holding
 // the shop's slot on its day, with one day of holding, the least any costs;
 // with the losses exact, their units held on their way until an order
-// replaces them. With the losses exact, an order from an empty warehouse may
-// replace them too (an empty order: it sends nothing and costs nothing). And
-// the bound's has units sent to a shop to stay there unsold until the end
-// (parked), where the shop holds for less than the warehouse (elsewhere the
-// warehouse keeps them for less): held at the shop's rate from the day they
-// leave, their shipment free (it may be that of an order whose other units
-// sell).
+// replaces them, which may be any order (AddBareOrders). With the losses
+// exact, an order from an empty warehouse may replace them too (an empty
+// order: it sends nothing and costs nothing). And the bound's has units sent
+// to a shop to stay there unsold until the end (parked), where the shop holds
+// for less than the warehouse (elsewhere the warehouse keeps them for less):
+// held at the shop's rate from the day they leave, their shipment free (it
+// may be that of an order whose other units sell).
 void PlanModel::AddLosses() {
   double lost_most = 0;
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
@@ -166,7 +166,25 @@ void PlanModel::AddLosses() {
     }
   }
   if (!ExactBound()) return;
+  AddBareOrders();
   for (std::size_t k = 0; k < kShopCount; ++k) AddLostOnTheWay(k, lost_most);
+}
+
+// Orders that the bound's program has no other column for (bare orders),
+// which may replace a lost shipment too: those whose units can no longer be
+// sold, at their shipment's cost.
+void PlanModel::AddBareOrders() {
+  for (int t = 1; t <= days_; ++t) {
+    for (std::size_t k = 0; k < kShopCount; ++k) {
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        if (day_[t].shop[k][w].whether >= 0) continue;
+        const int bare = Column(0, 1, Euro(scenario_.shop_links[k][w].shipment_cost), true);
+        day_[t].bare[k][w] = bare;
+        binaries_.push_back(bare);
+        binary_days_.push_back(t);
+      }
+    }
+  }
 }
 
 // The days a lost shipment from w to shop k sent on day t holds the shop's
@@ -239,8 +257,9 @@ LinearTerms PlanModel::OrdersTo(std::size_t k, int t) const {
   LinearTerms orders = Replacements(k, t);
   if (t < 1 || t > days_) return orders;
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    const int whether = day_[t].lost[k][w].whether;
-    if (whether >= 0) orders.push_back({whether, 1});
+    for (int whether : {day_[t].lost[k][w].whether, day_[t].bare[k][w]}) {
+      if (whether >= 0) orders.push_back({whether, 1});
+    }
   }
   return orders;
 }
@@ -346,7 +365,9 @@ void PlanModel::AddSlots() {
           if (day_[s].lost[k][w].whether >= 0 && s + day_[s].lost_days[k][w] > d)
             terms.push_back({day_[s].lost[k][w].whether, 1});
         }
-        if (day_[d].empty[k][w] >= 0) terms.push_back({day_[d].empty[k][w], 1});
+        for (int whether : {day_[d].empty[k][w], day_[d].bare[k][w]}) {
+          if (whether >= 0) terms.push_back({whether, 1});
+        }
       }
       if (terms.size() > 1) program_.AddRow(terms, -kInfinity, 1);
     }
@@ -574,7 +595,10 @@ std::optional<std::vector<double>> PlanModel::BinariesFrom(
       }
     }
     for (std::size_t k = 0; k < kShopCount; ++k) {
-      for (std::size_t w = 0; w < kWarehouseCount; ++w) take(theirs.empty[k][w], ours.empty[k][w]);
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        take(theirs.empty[k][w], ours.empty[k][w]);
+        take(theirs.bare[k][w], ours.bare[k][w]);
+      }
     }
   }
   if (!typed) return std::nullopt;

@@ -16,8 +16,8 @@
 // shop replaces before it arrives, or that arrives after the last day, with
 // one day of holding, and units parked at a shop unsold until the end. With
 // the losses exact, the bound's program holds their units on their way until
-// they are replaced, and in both an order from an empty warehouse, which
-// sends nothing and costs nothing, may replace them.
+// any order to the shop replaces them, and in both an order from an empty
+// warehouse, which sends nothing and costs nothing, may replace them.
 //
 // Rows: the stock balances with the lead times (an order sent on day t with
 // travel T arrives on day t + T - 1, before that day's dispatches and sales);
@@ -135,6 +135,7 @@ class PlanModel {
     ShopColumns lost_on_the_way = NoColumns<ShopColumns>();  // lost, not replaced (ExactBound)
     LinkColumns empty = NoColumns<LinkColumns>();            // empty orders
     LinkColumns parked = NoColumns<LinkColumns>();           // units parked (the bound's)
+    LinkColumns bare = NoColumns<LinkColumns>();             // bare orders (ExactBound)
     std::array<int, kShopCount> sales{};
     std::array<int, 6> stock{};  // in the order of kSites
   };
@@ -154,6 +155,7 @@ class PlanModel {
   int LostDays(std::size_t k, std::size_t w, int t) const;
   bool ReplacedNextDay(std::size_t k, std::size_t w, int t) const;
   void AddEmptyOrders();
+  void AddBareOrders();
   void AddLostOnTheWay(std::size_t k, double lost_most);
   LinearTerms Replacements(std::size_t k, int t) const;
   // The whether of every order to shop k sent on day t.

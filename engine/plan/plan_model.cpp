@@ -48,12 +48,17 @@ int PlanModel::Column(double lower, double upper, double cost, bool whole) {
   return program_.AddColumn(lower, upper, cost, whole);
 }
 
+int PlanModel::AddBinary(int day, double cost) {
+  const int binary = Column(0, 1, cost, true);
+  binaries_.push_back(binary);
+  binary_days_.push_back(day);
+  return binary;
+}
+
 PlanModel::Shipment PlanModel::AddShipment(int day, double cost, double cap, double unit_cost) {
   Shipment added;
-  added.whether = Column(0, 1, cost, true);
+  added.whether = AddBinary(day, cost);
   added.units = Column(0, cap, unit_cost, true);
-  binaries_.push_back(added.whether);
-  binary_days_.push_back(day);
   program_.AddRow({{added.units, 1}, {added.whether, -cap}}, -kInfinity, 0);
   // An order of nothing sends nothing and costs nothing.
   program_.AddRow({{added.units, 1}, {added.whether, -1}}, 0, kInfinity);
@@ -178,10 +183,7 @@ void PlanModel::AddBareOrders() {
     for (std::size_t k = 0; k < kShopCount; ++k) {
       for (std::size_t w = 0; w < kWarehouseCount; ++w) {
         if (day_[t].shop[k][w].whether >= 0) continue;
-        const int bare = Column(0, 1, Euro(scenario_.shop_links[k][w].shipment_cost), true);
-        day_[t].bare[k][w] = bare;
-        binaries_.push_back(bare);
-        binary_days_.push_back(t);
+        day_[t].bare[k][w] = AddBinary(t, Euro(scenario_.shop_links[k][w].shipment_cost));
       }
     }
   }
@@ -228,10 +230,8 @@ void PlanModel::AddEmptyOrders() {
       double most = 0;
       for (auto [column, factor] : held) most += program_.column_upper[column];
       for (std::size_t k = 0; k < kShopCount; ++k) {
-        const int empty = Column(0, 1, 0, true);
+        const int empty = AddBinary(t, 0);
         day_[t].empty[k][w] = empty;
-        binaries_.push_back(empty);
-        binary_days_.push_back(t);
         LinearTerms row = held;
         row.push_back({empty, most});
         program_.AddRow(row, -kInfinity, most);
@@ -301,6 +301,17 @@ void PlanModel::AddLostOnTheWay(std::size_t k, double lost_most) {
   }
 }
 
+// The lost shipments from w to shop k still holding its slot on day d.
+std::vector<PlanModel::Shipment> PlanModel::LostOnTheirWay(std::size_t k, std::size_t w,
+                                                           int d) const {
+  std::vector<Shipment> on_their_way;
+  for (int s = 1; s <= d; ++s) {
+    if (day_[s].lost[k][w].whether >= 0 && s + day_[s].lost_days[k][w] > d)
+      on_their_way.push_back(day_[s].lost[k][w]);
+  }
+  return on_their_way;
+}
+
 // The units of warehouse w's initial stock that are lost.
 LinearTerms PlanModel::LostUnits(std::size_t w) const {
   LinearTerms terms;
@@ -361,10 +372,7 @@ void PlanModel::AddSlots() {
         for (int s = std::max(1, d - ShopTravel(k, w) + 2); s <= d; ++s) {
           if (day_[s].shop[k][w].whether >= 0) terms.push_back({day_[s].shop[k][w].whether, 1});
         }
-        for (int s = 1; s <= d; ++s) {
-          if (day_[s].lost[k][w].whether >= 0 && s + day_[s].lost_days[k][w] > d)
-            terms.push_back({day_[s].lost[k][w].whether, 1});
-        }
+        for (const Shipment& lost : LostOnTheirWay(k, w, d)) terms.push_back({lost.whether, 1});
         for (int whether : {day_[d].empty[k][w], day_[d].bare[k][w]}) {
           if (whether >= 0) terms.push_back({whether, 1});
         }
@@ -592,10 +600,6 @@ std::optional<std::vector<double>> PlanModel::BinariesFrom(
       for (std::size_t k = 0; k < kShopCount; ++k) {
         take(theirs.shop[k][w].whether, ours.shop[k][w].whether);
         take(theirs.lost[k][w].whether, ours.lost[k][w].whether);
-      }
-    }
-    for (std::size_t k = 0; k < kShopCount; ++k) {
-      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
         take(theirs.empty[k][w], ours.empty[k][w]);
         take(theirs.bare[k][w], ours.bare[k][w]);
       }
@@ -626,12 +630,8 @@ int64_t PlanModel::HeldUnitDays(std::size_t site, const std::vector<double>& sol
       for (std::size_t w = 0; w < kWarehouseCount; ++w) {
         add_sent(ShopTravel(site, w), [&](const Day& day) { return day.shop[site][w]; });
       }
-      for (int s = 1; s <= t; ++s) {
-        for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-          const Shipment& lost = day_[s].lost[site][w];
-          if (lost.units >= 0 && s + day_[s].lost_days[site][w] > t)
-            held += Whole(solution[lost.units]);
-        }
+      for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+        for (const Shipment& lost : LostOnTheirWay(site, w, t)) held += Whole(solution[lost.units]);
       }
     } else {
       const std::size_t w = site - kShopCount;

@@ -148,6 +148,7 @@ class PlanModel {
   };
 
   int Column(double lower, double upper, double cost, bool whole);
+  int AddBinary(int day, double cost);  // a shipment's whether, or an order's
   Shipment AddShipment(int day, double cost, double cap, double unit_cost);
   void AddColumns();
   void AddLosses();
@@ -162,6 +163,7 @@ class PlanModel {
   LinearTerms OrdersTo(std::size_t k, int t) const;
   LinearTerms LostUnits(std::size_t w) const;
   LinearTerms LostSent(std::size_t k, std::size_t w, int t) const;
+  std::vector<Shipment> LostOnTheirWay(std::size_t k, std::size_t w, int d) const;
   void AddBalances();
   void AddSlots();
   void AddLabels();

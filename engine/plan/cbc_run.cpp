@@ -208,4 +208,26 @@ std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
   return set;
 }
 
+WarmRelaxation::WarmRelaxation(const LinearProgram& program)
+    : program_(program), solver_(std::make_unique<OsiClpSolverInterface>()) {
+  Load(program, *solver_);
+  solver_->getModelPtr()->setLogLevel(0);
+}
+
+WarmRelaxation::~WarmRelaxation() = default;
+
+std::optional<double> WarmRelaxation::WholeCostHolding(const ColumnValues& held) {
+  ClpSimplex& relaxation = *solver_->getModelPtr();
+  for (auto [column, value] : held) relaxation.setColumnBounds(column, value, value);
+  // Keeps the factorization and the work areas between solves (1 | 2 | 4).
+  relaxation.dual(0, solved_ ? 7 : 1);
+  solved_ = relaxation.isProvenOptimal();  // else the next solve starts afresh
+  if (!solved_) return std::nullopt;
+  const double* x = relaxation.primalColumnSolution();
+  for (int c = 0; c < program_.columns(); ++c) {
+    if (program_.integer[c] && std::abs(x[c] - std::round(x[c])) > kIntegral) return std::nullopt;
+  }
+  return relaxation.objectiveValue();
+}
+
 }  // namespace lorvane::plan

@@ -7,11 +7,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "linear_program.h"
+
+class OsiClpSolverInterface;
 
 namespace lorvane::plan {
 
@@ -59,6 +62,27 @@ std::optional<double> RelaxationBound(const LinearProgram& program,
 std::optional<ColumnValues> RelaxAndFix(const LinearProgram& program,
                                         const std::vector<std::vector<int>>& groups,
                                         const std::atomic<bool>& cancel);
+
+// A program's linear relaxation solved again and again with some columns
+// held at other values, each time from the last solution's basis: quick
+// when little changes between two solves.
+class WarmRelaxation {
+ public:
+  explicit WarmRelaxation(const LinearProgram& program);
+  ~WarmRelaxation();
+  WarmRelaxation(const WarmRelaxation&) = delete;
+  WarmRelaxation& operator=(const WarmRelaxation&) = delete;
+
+  // The least cost with the columns `held` at their values (and those held
+  // before, where `held` does not say otherwise), when the solution has
+  // every whole column whole; none when it has not, or there is none.
+  std::optional<double> WholeCostHolding(const ColumnValues& held);
+
+ private:
+  const LinearProgram& program_;
+  std::unique_ptr<OsiClpSolverInterface> solver_;
+  bool solved_ = false;  // a basis to start from
+};
 
 }  // namespace lorvane::plan
 

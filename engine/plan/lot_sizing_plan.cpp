@@ -55,9 +55,15 @@ Waits WaitsOf(const PlanScenario& scenario, const Plan& plan) {
 class Sizing {
  public:
   // Without `waits`, a shop's holding counts only what it adds over its
-  // warehouse's; with them, its whole holding, and the units' waits.
-  Sizing(const PlanScenario& scenario, const Demand& demand, Waits waits = {})
-      : scenario_(scenario), demand_(demand), plan_(demand.size()), waits_(std::move(waits)) {}
+  // warehouse's; with them, its whole holding, and the units' waits. With
+  // `factory`, its factory orders are kept, else the warehouses are sized.
+  Sizing(const PlanScenario& scenario, const Demand& demand, Waits waits = {},
+         const Plan* factory = nullptr)
+      : scenario_(scenario),
+        demand_(demand),
+        plan_(demand.size()),
+        waits_(std::move(waits)),
+        factory_(factory) {}
 
   Plan Made() {
     std::vector<ShopOrder> orders;
@@ -74,7 +80,13 @@ class Sizing {
       plan_[day].sources[order.shop] = order.arrival.link;
       dispatched[order.arrival.link][day] += order.arrival.units;
     }
-    for (std::size_t w = 0; w < kWarehouseCount; ++w) OrderFromFactory(w, dispatched[w]);
+    for (std::size_t w = 0; w < kWarehouseCount; ++w) {
+      if (factory_ != nullptr) {
+        KeepFactoryOrders(w);
+      } else {
+        OrderFromFactory(w, dispatched[w]);
+      }
+    }
     return std::move(plan_);
   }
 
@@ -200,10 +212,17 @@ class Sizing {
     }
   }
 
+  void KeepFactoryOrders(std::size_t w) {
+    const std::size_t site = kShopCount + w;
+    for (std::size_t day = 0; day < plan_.size(); ++day)
+      plan_[day].orders[site] = (*factory_)[day].orders[site];
+  }
+
   const PlanScenario& scenario_;
   const Demand& demand_;
   Plan plan_;
   Waits waits_;
+  const Plan* factory_;
 };
 
 }  // namespace
@@ -214,6 +233,10 @@ Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand) {
 
 Plan CoordinatedPlan(const PlanScenario& scenario, const Demand& demand, const Plan& sized) {
   return Sizing(scenario, demand, WaitsOf(scenario, sized)).Made();
+}
+
+Plan ShopsSizedFor(const PlanScenario& scenario, const Demand& demand, const Plan& factory) {
+  return Sizing(scenario, demand, WaitsOf(scenario, factory), &factory).Made();
 }
 
 }  // namespace lorvane::plan

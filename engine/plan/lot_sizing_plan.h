@@ -18,6 +18,10 @@ Plan LotSizingPlan(const PlanScenario& scenario, const Demand& demand);
 // shops then tend to order as the stock comes in, and little waits.
 Plan CoordinatedPlan(const PlanScenario& scenario, const Demand& demand, const Plan& sized);
 
+// The shops sized as CoordinatedPlan sizes them on the factory orders of
+// `factory`, which the plan keeps as they are.
+Plan ShopsSizedFor(const PlanScenario& scenario, const Demand& demand, const Plan& factory);
+
 }  // namespace lorvane::plan
 
 #endif  // LORVANE_ENGINE_PLAN_LOT_SIZING_PLAN_H_

@@ -2,14 +2,16 @@
 // one order on its way at a time, as the program's reading of a plan needs;
 // sizing the shops again with the warehouses' waits earns more on a year's
 // random demand, where the shops' orders otherwise leave the stock waiting
-// at the warehouse; shops that the initial stocks cannot all serve still sell.
+// at the warehouse; the shops can be sized so for any factory orders, which
+// stay as given; shops that the initial stocks cannot all serve still sell.
 #include "lot_sizing_plan.h"
 
 #include <gtest/gtest.h>
 
-#include <variant>
+#include <algorithm>
+#include <array>
+#include <utility>
 
-#include "class_demand.h"
 #include "plan_fixture.h"
 
 namespace lorvane::plan {
@@ -50,9 +52,7 @@ int OrdersAsStockComesIn(const PlanScenario& scenario, const Plan& plan) {
 
 TEST(LotSizingPlanTest, ShopsOrderingAsTheStockComesInEarnMore) {
   MemoryCellStore cells;
-  WriteQuantity(cells, kParameters.horizon, 365);
-  SelectItem(cells, kParameters.demand_type, 1);
-  const Demand demand = std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, 1));
+  const Demand demand = RandomDemand(cells, 365);
   const PlanScenario scenario = ScenarioOf(cells);
   const Plan sized = LotSizingPlan(scenario, demand);
   const Plan coordinated = CoordinatedPlan(scenario, demand, sized);
@@ -61,6 +61,34 @@ TEST(LotSizingPlanTest, ShopsOrderingAsTheStockComesInEarnMore) {
   EXPECT_GT(OrdersAsStockComesIn(scenario, coordinated), 2 * OrdersAsStockComesIn(scenario, sized));
   EXPECT_GT(FinalProfit(ReplayPlan(cells, demand, coordinated)),
             FinalProfit(ReplayPlan(cells, demand, sized)));
+}
+
+// Sized for a plan's factory orders, the shops order as in the coordinated
+// plan of that plan, and the factory orders are the plan's own, wherever it
+// puts them.
+TEST(LotSizingPlanTest, ShopsSizedForFactoryOrdersKeepThem) {
+  MemoryCellStore cells;
+  const Demand demand = RandomDemand(cells, 200);
+  const PlanScenario scenario = ScenarioOf(cells);
+  const Plan sized = LotSizingPlan(scenario, demand);
+  Plan moved = sized;
+  const auto first = std::find_if(moved.begin(), moved.end(),
+                                  [](const DayOrders& day) { return day.orders[kShopCount] > 0; });
+  ASSERT_NE(first, moved.end());
+  std::swap(first->orders[kShopCount], (first + 3)->orders[kShopCount]);
+  for (const Plan* factory : std::array<const Plan*, 2>{&sized, &moved}) {
+    const Plan coordinated = CoordinatedPlan(scenario, demand, *factory);
+    const Plan kept = ShopsSizedFor(scenario, demand, *factory);
+    ASSERT_EQ(kept.size(), factory->size());
+    for (std::size_t t = 0; t < kept.size(); ++t) {
+      SCOPED_TRACE(t);
+      for (std::size_t site = 0; site < kSites.size(); ++site) {
+        const Plan& expected = site < kShopCount ? coordinated : *factory;
+        EXPECT_EQ(kept[t].orders[site], expected[t].orders[site]);
+      }
+      EXPECT_EQ(kept[t].sources, coordinated[t].sources);
+    }
+  }
 }
 
 // Four shops wanting their most every day from day 1: the warehouses' initial

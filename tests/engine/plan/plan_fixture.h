@@ -6,12 +6,15 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "best_plan.h"
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "class_demand.h"
 #include "memory_cell_store.h"
 #include "plan_replay.h"
 #include "plan_scenario.h"
@@ -30,6 +33,14 @@ inline Currency Euros(double euro) { return Currency{std::llround(euro * kCurren
 
 // The profit at the end of a played run.
 inline Currency FinalProfit(const std::vector<DayRecord>& history) { return history.back().profit; }
+
+// The default scenario's cells set to `days` days of random demand, and the
+// demand drawn from `seed`.
+inline Demand RandomDemand(MemoryCellStore& cells, int days, uint32_t seed = 1) {
+  WriteQuantity(cells, kParameters.horizon, days);
+  SelectItem(cells, kParameters.demand_type, 1);  // variabili
+  return std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, seed));
+}
 
 inline PlanScenario ScenarioOf(const CellStore& cells) {
   const PlanScenarioReading reading = ReadPlanScenario(cells);

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
-
-#include "class_demand.h"
 #include "plan_fixture.h"
 
 namespace lorvane::plan {
@@ -14,13 +11,8 @@ namespace {
 
 class ReplayTest : public ::testing::Test {
  protected:
-  ReplayTest() {
-    WriteQuantity(cells, kParameters.horizon, 40);
-    SelectItem(cells, kParameters.demand_type, 1);  // variabili
-    demand = std::get<std::vector<ShopDemands>>(DrawClassDemand(cells, 11));
-  }
   MemoryCellStore cells;
-  Demand demand;
+  Demand demand = RandomDemand(cells, 40, 11);
 };
 
 TEST_F(ReplayTest, ARunPlaysAgainFromThePlanItAmountsTo) {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "cbc_run.h"
+#include "factory_day_search.h"
 #include "lot_sizing_plan.h"
 #include "messages.h"
 
@@ -241,10 +242,10 @@ class Report {
     Tell();
   }
 
-  // The least cost of a plan found so far, if any.
+  // The cost of a plan found, if any: the least so far is told.
   void Best(std::optional<double> cost) {
     const std::lock_guard lock(mutex_);
-    if (cost) best_ = -*cost;
+    if (cost && (!best_ || -*cost > *best_)) best_ = -*cost;
     Tell();
   }
 
@@ -294,8 +295,9 @@ Bounding FindBound(const PlanScenario& scenario, const Demand& demand, const Pla
 }
 
 // The best plan found from the bound's search (`found`), the lot-sizing
-// plans, the runs `starts`, relax and fix, and then, as the work asks, fix
-// and optimise and CBC's search.
+// plans (the coordinated one with its factory orders moved), the runs
+// `starts`, relax and fix, and then, as the work asks, fix and optimise and
+// CBC's search.
 CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
                     const std::optional<std::vector<double>>& found,
                     std::span<const std::span<const DayRecord>> starts, const PlanModel& model,
@@ -305,8 +307,11 @@ CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
   Incumbent incumbent(model, work, improved, cancel);
   if (found) incumbent.Consider(*found);
   const Plan sized = LotSizingPlan(scenario, demand);
+  const Plan coordinated = CoordinatedPlan(scenario, demand, sized);
+  const std::optional<Plan> moved = SearchFactoryDays(
+      scenario, demand, LossesFor(work), coordinated, work.factory_tries, improved, cancel);
+  incumbent.Consider(model.BinariesOf(moved.value_or(coordinated)));
   incumbent.Consider(model.BinariesOf(sized));
-  incumbent.Consider(model.BinariesOf(CoordinatedPlan(scenario, demand, sized)));
   for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
   const int days = static_cast<int>(demand.size());
   if (std::optional<ColumnValues> fixed = RelaxAndFix(

@@ -22,7 +22,8 @@ namespace lorvane::plan {
 
 // How much work the search may do; the same work gives the same result. The
 // defaults suit every horizon: the bound is the linear relaxation, the plan
-// comes from relax and fix. For short horizons (up to 60 days) CBC's
+// comes from moving the factory orders of a lot-sizing plan, then from relax
+// and fix. For short horizons (up to 60 days) CBC's
 // searches, bound_search and nodes, close most of the gap that is left (the
 // bound's search also finds plans), and with exact_losses can prove a plan
 // the best.
@@ -31,6 +32,7 @@ struct PlanWork {
   int64_t bound_nodes = 0;    // the search's branch-and-bound nodes
   int64_t nodes = 0;  // CBC's search for the plan from the best start: its nodes; none: the start
   int64_t start_nodes = 20;    // the same for completing each start
+  int64_t factory_tries = 2000;  // plans tried moving factory orders (SearchFactoryDays)
   int fix_days = 10;           // days whose shipments relax and fix sets at once
   int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0
   int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed

@@ -487,16 +487,17 @@ std::vector<LinearTerms> PlanModel::Label(const std::vector<double>& demand,
     program_.AddRow(labelled, 0, 0);
   }
   // The pooled units not yet sold at the end of each day: never below 0,
-  // none at the end, so never more than the demand still to come.
+  // none at the end, so never more than the demand still to come. Units
+  // pooled on a day may sell that day.
   int unsold = -1;
   for (int t = 1; t <= days_; ++t) {
     LinearTerms change = pooled[t];
-    if (demand[t] > 0 && unsold >= 0) {
+    if (change.empty() && unsold < 0) continue;
+    if (demand[t] > 0) {
       const int late = Column(0, demand[t], 0, false);
       sold[t].push_back({late, 1});
       change.push_back({late, -1});
     }
-    if (change.empty() && unsold < 0) continue;
     const int now = Column(0, demand_after[t + 1], 0, false);
     LinearTerms balance = {{now, 1}};
     if (unsold >= 0) balance.push_back({unsold, -1});

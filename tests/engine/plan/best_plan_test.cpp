@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "cbc_run.h"
 #include "class_demand.h"
 #include "messages.h"
 #include "plan_fixture.h"
@@ -68,6 +69,22 @@ TEST_F(HandWorkedTest, NoShipmentPlanBeatsTheBound) {
       plan[day - 1].orders[0] = units;
       EXPECT_LE(FinalProfit(ReplayPlan(cells, demand, plan)), best.profit)
           << units << " units on day " << day;
+    }
+  }
+}
+
+// The windows of the labels change the relaxation, never which plans the
+// programs hold: with any of them both find the same best, units pooled after
+// a short window selling from the day they are pooled.
+TEST_F(HandWorkedTest, AnyWindowsGiveTheSameOptimum) {
+  const std::atomic<bool> never{false};
+  for (const ModelWindows windows : {ModelWindows{1, 1}, ModelWindows{5, 10}, ModelWindows{}}) {
+    for (const Program kind : {Program::kPlan, Program::kBound}) {
+      SCOPED_TRACE(windows.shop_days);
+      const PlanModel model(ScenarioOf(cells), demand, kind, windows, Losses::kSimple);
+      const CbcOutcome solved = RunCbc(model.program(), {}, {1000, 0, true}, {}, never);
+      ASSERT_TRUE(solved.proven);
+      EXPECT_NEAR(-solved.cost, 460.86, 1e-6);
     }
   }
 }

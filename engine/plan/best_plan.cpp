@@ -219,17 +219,6 @@ Currency CountsAbove(double euro) {
   return Currency{static_cast<int64_t>(std::ceil(euro * kCurrencyScale - 1e-6))};
 }
 
-// Without CBC's search for the bound, a first one from the program with the
-// quick windows, its interior point stopped early.
-std::optional<Currency> QuickBound(const PlanScenario& scenario, const Demand& demand,
-                                   const PlanWork& work, Currency tolerance) {
-  if (work.bound_search || !work.quick_windows) return std::nullopt;
-  const PlanModel quick(scenario, demand, Program::kBound, *work.quick_windows, Losses::kSimple);
-  const std::optional<double> lowest = RelaxationBound(quick.program(), work.quick_iterations);
-  if (!lowest) return std::nullopt;
-  return CountsAbove(-*lowest) + tolerance;
-}
-
 // How the search goes, told to `progress` once a bound is known. The bound
 // and the plans are found on two threads: each tells what it found here.
 class Report {
@@ -263,6 +252,25 @@ class Report {
   std::optional<double> best_;
 };
 
+// Without CBC's search for the bound, first ones from the work's quick
+// bounds, each told as it comes: the least of them, if any.
+std::optional<Currency> QuickBounds(const PlanScenario& scenario, const Demand& demand,
+                                    const PlanWork& work, Currency tolerance, Report& report,
+                                    const std::atomic<bool>& cancel) {
+  std::optional<Currency> least;
+  if (work.bound_search) return least;
+  for (const QuickBound& quick : work.quick_bounds) {
+    if (cancel) break;
+    const PlanModel model(scenario, demand, Program::kBound, quick.windows, Losses::kSimple);
+    const std::optional<double> lowest = RelaxationBound(model.program(), quick.iterations);
+    if (!lowest) continue;
+    const Currency bound = CountsAbove(-*lowest) + tolerance;
+    least = least ? std::min(*least, bound) : bound;
+    report.Bound(Euro(*least));
+  }
+  return least;
+}
+
 // The bound, none when cancelled, and the plan of the best solution its
 // search found that the plan's program has, if any.
 struct Bounding {
@@ -270,12 +278,12 @@ struct Bounding {
   std::optional<std::vector<double>> found;  // binaries of the plan's program
 };
 
-// The bound, a quick one told first when the work has one.
+// The bound, quick ones told first when the work has them.
 Bounding FindBound(const PlanScenario& scenario, const Demand& demand, const PlanModel& model,
                    const PlanWork& work, Currency tolerance, Report& report,
                    const std::atomic<bool>& cancel) {
-  const std::optional<Currency> quick = QuickBound(scenario, demand, work, tolerance);
-  if (quick) report.Bound(Euro(*quick));
+  const std::optional<Currency> quick =
+      QuickBounds(scenario, demand, work, tolerance, report, cancel);
   const PlanModel bounded(scenario, demand, Program::kBound, work.windows, LossesFor(work));
   const double tolerance_euro = Euro(tolerance);
   const CbcOutcome lowest = LowestCost(

@@ -20,6 +20,13 @@
 
 namespace lorvane::plan {
 
+// A bound from the bound's program with these windows, its interior point
+// stopped after these iterations: quicker than the tight one, less tight.
+struct QuickBound {
+  ModelWindows windows;
+  int iterations = 30;
+};
+
 // How much work the search may do; the same work gives the same result. The
 // defaults suit every horizon: the bound is the linear relaxation, the plan
 // comes from moving the factory orders of a lot-sizing plan, then from relax
@@ -41,11 +48,9 @@ struct PlanWork {
   // Wide windows: a tight bound, and a relaxation that guides relax and fix
   // well; the search (bound_search, nodes) is quicker with narrower ones.
   ModelWindows windows{10, 40};
-  // Without bound_search: a first bound, before the tight one, from the
-  // program with these windows, smaller and quicker to solve, its interior
-  // point stopped after quick_iterations.
-  std::optional<ModelWindows> quick_windows = ModelWindows{10, 20};
-  int quick_iterations = 30;
+  // Without bound_search: first bounds, before the tight one, each told as
+  // it comes (QuickBound).
+  std::vector<QuickBound> quick_bounds = {{{5, 10}, 30}, {{10, 40}, 40}};
 };
 
 // How the search goes, in euro: the bound, the profit of the best plan found

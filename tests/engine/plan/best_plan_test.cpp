@@ -341,9 +341,12 @@ TEST(BestPlanTest, ProgressReportsABoundAboveTheBestSoFar) {
       ScenarioOf(cells), Demand(15, {3, 1, 4, 2}), {}, PlanWork(),
       [&](const PlanProgress& progress) { reports.push_back(progress); }, cancel);
   ASSERT_FALSE(reports.empty());
-  for (const PlanProgress& report : reports) {
-    if (report.best) {
-      EXPECT_GE(report.bound + 1e-6, *report.best);
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    if (reports[i].best) {
+      EXPECT_GE(reports[i].bound + 1e-6, *reports[i].best);
+    }
+    if (i > 0) {
+      EXPECT_LE(reports[i].bound, reports[i - 1].bound) << "a bound told stays told";
     }
   }
   EXPECT_NEAR(reports.back().bound, static_cast<double>(best.bound.count) / kCurrencyScale, 1e-6);

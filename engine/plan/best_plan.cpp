@@ -303,7 +303,7 @@ Bounding FindBound(const PlanScenario& scenario, const Demand& demand, const Pla
 }
 
 // The best plan found from the bound's search (`found`), the lot-sizing
-// plans (the coordinated one with its factory orders moved), the runs
+// plans (the coordinated one also with its factory orders moved), the runs
 // `starts`, relax and fix, and then, as the work asks, fix and optimise and
 // CBC's search.
 CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
@@ -318,8 +318,9 @@ CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
   const Plan coordinated = CoordinatedPlan(scenario, demand, sized);
   const std::optional<Plan> moved = SearchFactoryDays(
       scenario, demand, LossesFor(work), coordinated, work.factory_tries, improved, cancel);
-  incumbent.Consider(model.BinariesOf(moved.value_or(coordinated)));
+  if (moved) incumbent.Consider(model.BinariesOf(*moved));
   incumbent.Consider(model.BinariesOf(sized));
+  incumbent.Consider(model.BinariesOf(coordinated));
   for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
   const int days = static_cast<int>(demand.size());
   if (std::optional<ColumnValues> fixed = RelaxAndFix(

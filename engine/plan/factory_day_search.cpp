@@ -1,6 +1,5 @@
 #include "factory_day_search.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "cbc_run.h"

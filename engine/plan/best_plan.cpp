@@ -147,12 +147,7 @@ class Incumbent {
       : model_(model), work_(work), improved_(improved), cancel_(cancel) {}
 
   // Completes the binaries set (in the order of the model's Binaries()).
-  void Consider(const std::vector<double>& chosen) {
-    ColumnValues binaries;
-    for (std::size_t i = 0; i < chosen.size(); ++i)
-      binaries.emplace_back(model_.Binaries()[i], chosen[i]);
-    Consider(binaries);
-  }
+  void Consider(const std::vector<double>& chosen) { Consider(model_.BinaryValues(chosen)); }
 
   void Consider(const ColumnValues& binaries) {
     CbcOutcome completed = Complete(model_.program(), binaries, work_, cancel_);

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "linear_program.h"
@@ -36,9 +35,6 @@ struct CbcOutcome {
 // Called now and then from the solving thread: the bound and the best cost so
 // far (none yet: nullopt).
 using CbcProgress = std::function<void(double bound, std::optional<double> best)>;
-
-// Values of some whole columns: (column, value).
-using ColumnValues = std::vector<std::pair<int, double>>;
 
 // Solves `program`, starting the search from `start` when it leads to a
 // solution, and stopping soon after `cancel` is set.

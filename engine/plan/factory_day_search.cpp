@@ -54,11 +54,8 @@ std::optional<Plan> SearchFactoryDays(const PlanScenario& scenario, const Demand
   int64_t tries = 0;
   const auto cost_of = [&](const Plan& factory) {
     ++tries;
-    const std::vector<double> chosen = model.BinariesOf(ShopsSizedFor(scenario, demand, factory));
-    ColumnValues held;
-    for (std::size_t i = 0; i < chosen.size(); ++i)
-      held.emplace_back(model.Binaries()[i], chosen[i]);
-    return relaxation.WholeCostHolding(held);
+    return relaxation.WholeCostHolding(
+        model.BinaryValues(model.BinariesOf(ShopsSizedFor(scenario, demand, factory))));
   };
   Plan factory = start;
   std::optional<double> best = cost_of(factory);

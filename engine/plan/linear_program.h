@@ -14,6 +14,9 @@ inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A sum of columns times coefficients.
 using LinearTerms = std::vector<std::pair<int, double>>;
 
+// Values of some whole columns: (column, value).
+using ColumnValues = std::vector<std::pair<int, double>>;
+
 struct LinearProgram {
   // Columns: bounds, cost (the program minimises) and whether whole.
   std::vector<double> column_lower;

@@ -610,6 +610,12 @@ std::optional<std::vector<double>> PlanModel::BinariesFrom(
   return chosen;
 }
 
+ColumnValues PlanModel::BinaryValues(const std::vector<double>& chosen) const {
+  ColumnValues values;
+  for (std::size_t i = 0; i < chosen.size(); ++i) values.emplace_back(binaries_[i], chosen[i]);
+  return values;
+}
+
 void PlanModel::Choose(int whether, std::vector<double>& chosen) const {
   if (whether < 0) return;
   const auto at = std::lower_bound(binaries_.begin(), binaries_.end(), whether);

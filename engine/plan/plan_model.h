@@ -76,6 +76,8 @@ class PlanModel {
   // The binary columns: every shipment's whether, and the day of each.
   const std::vector<int>& Binaries() const { return binaries_; }
   const std::vector<int>& BinaryDays() const { return binary_days_; }
+  // Each binary column with its value in `chosen` (in the order of Binaries()).
+  ColumnValues BinaryValues(const std::vector<double>& chosen) const;
 
   // The rest apply to the plan's program.
 

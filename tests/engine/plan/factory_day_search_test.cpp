@@ -28,10 +28,9 @@ class FactoryDaySearchTest : public ::testing::Test {
   double ProgramCost(const Plan& plan) const {
     const PlanModel model(scenario, demand, Program::kPlan, ModelWindows{}, Losses::kSimple);
     LinearProgram held = model.program();
-    const std::vector<double> chosen = model.BinariesOf(plan);
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-      held.column_lower[model.Binaries()[i]] = chosen[i];
-      held.column_upper[model.Binaries()[i]] = chosen[i];
+    for (auto [column, value] : model.BinaryValues(model.BinariesOf(plan))) {
+      held.column_lower[column] = value;
+      held.column_upper[column] = value;
     }
     const std::atomic<bool> never{false};
     const CbcOutcome outcome = RunCbc(held, {}, {20, 0, false}, {}, never);

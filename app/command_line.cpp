@@ -11,6 +11,26 @@ namespace {
 
 constexpr int kWrongCommandLine = 2;
 
+// What is wrong with a command line the parser read, or nothing. --help and
+// --version stand alone, as the runner has them: anything beside them is a
+// mistake the user should hear of.
+QString WrongUse(const QCommandLineParser& parser, const QStringList& arguments,
+                 const QCommandLineOption& help, const QCommandLineOption& version,
+                 const QCommandLineOption& language) {
+  for (const QCommandLineOption* alone : {&help, &version}) {
+    if (parser.isSet(*alone) && arguments.size() != 2) {
+      return QStringLiteral("--%1 takes nothing else.").arg(alone->names().last());
+    }
+  }
+  if (parser.values(language).size() > 1) return QStringLiteral("--language is given twice.");
+  if (parser.isSet(language) && !LanguageNamed(parser.value(language).toStdString())) {
+    return QStringLiteral("Unknown language '%1': it or en.").arg(parser.value(language));
+  }
+  if (parser.positionalArguments().size() > 1)
+    return QStringLiteral("Only one file can be opened.");
+  return {};
+}
+
 }  // namespace
 
 std::variant<Start, End> ReadCommandLine(const QStringList& arguments) {
@@ -34,19 +54,14 @@ std::variant<Start, End> ReadCommandLine(const QStringList& arguments) {
                      "window, a run is played up to where it was saved."),
       QStringLiteral("[FILE]"));
   const bool parsed = parser.parse(arguments);
-  const std::optional<Language> chosen = parsed && parser.isSet(language)
-                                             ? LanguageNamed(parser.value(language).toStdString())
-                                             : std::nullopt;
-  const bool unknown_language = parsed && parser.isSet(language) && !chosen;
-  if (!parsed || parser.positionalArguments().size() > 1 || unknown_language) {
-    const QString error =
-        !parsed ? parser.errorText()
-        : unknown_language
-            ? QStringLiteral("Unknown language '%1': it or en.").arg(parser.value(language))
-            : QStringLiteral("Only one file can be opened.");
+  const QString error =
+      parsed ? WrongUse(parser, arguments, help, version, language) : parser.errorText();
+  if (!error.isEmpty()) {
     std::fprintf(stderr, "lorvane: %s See lorvane --help.\n", qPrintable(error));
     return End{kWrongCommandLine};
   }
+  const std::optional<Language> chosen =
+      parser.isSet(language) ? LanguageNamed(parser.value(language).toStdString()) : std::nullopt;
   if (parser.isSet(help)) {
     // Read before the application exists, the parser does not know its name.
     std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),

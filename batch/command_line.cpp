@@ -170,6 +170,11 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
   }
   if (request.grade && request.script) return "--grade takes no SCRIPT";
   if (request.grade && request.best_plan) return "--grade takes no --best-plan";
+  // One file cannot hold both: the second written would replace the first.
+  if (request.csv && request.best_plan &&
+      FileNamedBy(*request.csv) == FileNamedBy(*request.best_plan)) {
+    return "--csv and --best-plan name the same file";
+  }
   return request;
 }
 
@@ -231,8 +236,7 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   if (status != 0) return status;
   if (request.csv &&
       !Write(*request.csv,
-             HistoryCsv(runner.run().history().Days(), runner.student(), texts.AsTranslation()),
-             err)) {
+             HistoryCsv(runner.run().history(), runner.student(), texts.AsTranslation()), err)) {
     return kMalformedScript;
   }
   if (request.best_plan && !WriteBestPlan(runner, *request.best_plan, err)) return kMalformedScript;
@@ -247,10 +251,10 @@ int Grade(const Request& request, std::ostream& out, std::ostream& err) {
     err << "lorvane-batch: " << *request.grade << " is no folder\n";
     return kMalformedScript;
   }
-  const std::vector<plan::GradedFile> files =
-      plan::GradeFolder(*request.grade, plan::BestPlans::kComputed).files;
+  const std::vector<plan::GradedFile> files = plan::GradeFolder(*request.grade, {}).files;
   for (const plan::GradedFile& graded : files) out << GradedFileJson(graded) << "\n";
-  if (request.csv && !Write(*request.csv, plan::ClassTableCsv(files), err)) {
+  const LanguageTexts texts(request.language);
+  if (request.csv && !Write(*request.csv, plan::ClassTableCsv(files, texts.AsTranslation()), err)) {
     return kMalformedScript;
   }
   return 0;

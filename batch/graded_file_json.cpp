@@ -1,6 +1,5 @@
 #include "graded_file_json.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "json.h"
@@ -10,14 +9,10 @@ namespace lorvane::batch {
 
 namespace {
 
-// A text that may not be UTF-8 (a file's name, a name in a file that is no
-// text) as a JSON string: then its bytes beyond ASCII show as "?".
+// A name in a file that may be no text as a JSON string: when it is not
+// UTF-8, its bytes that are not show escaped (see ShownName).
 std::string JsonText(const std::string& text) {
-  if (IsValidUtf8(text)) return JsonString(text);
-  std::string ascii = text;
-  std::ranges::replace_if(
-      ascii, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, '?');
-  return JsonString(ascii);
+  return JsonString(IsValidUtf8(text) ? text : ShownName(text));
 }
 
 template <typename T, typename Encode>
@@ -33,7 +28,7 @@ std::string GradedFileJson(const plan::GradedFile& graded) {
   const bool run = plan::IsPlayedRun(graded);
   const auto number = [](auto value) { return std::to_string(value); };
   JsonObject object;
-  object.Add("file", JsonText(graded.file))
+  object.Add("file", JsonString(ShownName(graded.file)))
       .Add("student", grade ? JsonText(grade->student.name) : "null")
       .Add("class", grade ? JsonText(grade->student.group) : "null")
       .Add("kind", grade && grade->kind ? JsonString(plan::KindName(*grade->kind)) : "null")
@@ -41,7 +36,7 @@ std::string GradedFileJson(const plan::GradedFile& graded) {
       .Add("days", played ? number(grade->days) : "null")
       .Add("horizon", played ? JsonOr(grade->horizon, number) : "null")
       .Add("replays", JsonBool(played))
-      .Add("error", graded.error.empty() ? "null" : JsonText(graded.error));
+      .Add("error", graded.reasons.empty() ? "null" : JsonString(ReasonsText(graded.reasons)));
   if (run) {
     object
         .Add("tutor", JsonObject()

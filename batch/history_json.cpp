@@ -42,10 +42,13 @@ std::string DayJson(const DayRecord& day) {
 
 }  // namespace
 
-std::string HistoryJson(std::span<const DayRecord> days) {
-  JsonArray history;
-  for (const DayRecord& day : days) history.Add(DayJson(day));
-  return JsonObject().Add("history", history.Close()).Close();
+std::string HistoryJson(const RunHistory& history) {
+  JsonArray days;
+  for (const DayRecord& day : history.Days()) days.Add(DayJson(day));
+  JsonObject object;
+  object.Add("history", days.Close());
+  if (history.Days().empty()) object.Add("reason", JsonString(NoHistoryText(history.why_none())));
+  return object.Close();
 }
 
 }  // namespace lorvane::batch

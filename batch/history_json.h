@@ -13,8 +13,10 @@ namespace lorvane::batch {
 // (shops 1 to 4, warehouses A and B) each with "stock", "in_transit",
 // "days_left" and "dispatched"; "shops", the four shops each with "demand",
 // "sold" and "ran_out"; and the accounts so far, "revenue", "purchases",
-// "ordering_costs", "holding_costs" and "profit", in euro.
-std::string HistoryJson(std::span<const DayRecord> days);
+// "ordering_costs", "holding_costs" and "profit", in euro. A history with no
+// day adds "reason", why it has none (in Italian): no scenario confirmed, or
+// the confirmation failed.
+std::string HistoryJson(const RunHistory& history);
 
 }  // namespace lorvane::batch
 

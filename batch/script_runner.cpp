@@ -53,7 +53,7 @@ void ScriptRunner::ErrorBox(const std::string& text) { out_ << BoxJson("error", 
 
 void ScriptRunner::Dump() { out_ << DumpState(cells_, run_.positions()) << "\n"; }
 
-void ScriptRunner::History() { out_ << HistoryJson(run_.history().Days()) << "\n"; }
+void ScriptRunner::History() { out_ << HistoryJson(run_.history()) << "\n"; }
 
 void ScriptRunner::Benchmark() { out_ << BenchmarkJson(Comparison()) << "\n"; }
 
@@ -64,8 +64,9 @@ const plan::Comparison& ScriptRunner::Comparison() {
   if (!comparison_ || compared_days_ != history.Days().size() ||
       compared_generation_ != history.generation()) {
     const std::atomic<bool> never{false};
-    comparison_ = plan::CompareRun(cells_, history.Days(),
-                                   plan::ComparisonWork(history.Totals().days_played), {}, never);
+    comparison_ =
+        plan::CompareRun(cells_, history.Days(), plan::ComparisonWork(history.Totals().days_played),
+                         {}, never, history.why_none());
     compared_days_ = history.Days().size();
     compared_generation_ = history.generation();
   }

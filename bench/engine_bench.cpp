@@ -179,6 +179,7 @@ class Floor {
 class NoFollowers : public RunEvents {
  public:
   void ScenarioConfirmed(const CellStore&) override {}
+  void ScenarioRefused(ErrorKind) override {}
   void RunCleared() override {}
   void DayEnded(const CellStore&, const DayOutcome&) override {}
   void AutomaticPassBegins() override {}

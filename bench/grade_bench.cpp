@@ -47,7 +47,8 @@ class ClassFolder {
 void BM_GradeClass100x365(benchmark::State& state) {
   static const ClassFolder folder;
   for (auto _ : state) {
-    const auto graded = plan::GradeFolder(folder.path(), plan::BestPlans::kSkipped).files;
+    const auto graded =
+        plan::GradeFolder(folder.path(), {.best_plans = plan::BestPlans::kSkipped}).files;
     if (graded.size() != kRuns || !graded.front().rank || graded.back().grade->days != kDays) {
       state.SkipWithError("not graded");
     }

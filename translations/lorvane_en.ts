@@ -2423,10 +2423,6 @@
         <source></source>
         <translation>Compare runs</translation>
     </message>
-    <message id="due file dello stesso studente">
-        <source></source>
-        <translation>two files of the same student</translation>
-    </message>
     <message id="non è un file Lorvane">
         <source></source>
         <translation>not a Lorvane file</translation>
@@ -2434,10 +2430,6 @@
     <message id="collegamento fuori dalla cartella">
         <source></source>
         <translation>link out of the folder</translation>
-    </message>
-    <message id="non si può leggere">
-        <source></source>
-        <translation>cannot be read</translation>
     </message>
     <message id="collegamento a una cartella">
         <source></source>
@@ -2463,21 +2455,85 @@
         <source></source>
         <translation>not a text file</translation>
     </message>
-    <message id="guasto interno">
-        <source></source>
-        <translation>internal fault</translation>
-    </message>
     <message id="scenario: nessuna partita">
         <source></source>
         <translation>scenario: no run</translation>
     </message>
-    <message id="non rigiocabile: riga %1: %2">
+    <message id="Nessun giorno">
         <source></source>
-        <translation>does not replay: line %1: %2</translation>
+        <translation>No day</translation>
     </message>
-    <message id="non si può leggere: %1">
+    <message id="nessuno scenario confermato: conferma i dati">
         <source></source>
-        <translation>cannot be read: %1</translation>
+        <translation>no scenario confirmed: confirm the data</translation>
+    </message>
+    <message id="lo scenario non è stato confermato: una cifra dello scenario non è un numero">
+        <source></source>
+        <translation>the scenario was not confirmed: a figure of the scenario is not a number</translation>
+    </message>
+    <message id="lo scenario non è stato confermato: cifre dello scenario troppo grandi">
+        <source></source>
+        <translation>the scenario was not confirmed: figures of the scenario too large</translation>
+    </message>
+    <message id="lo scenario non è stato confermato: divisione per zero nelle cifre dello scenario">
+        <source></source>
+        <translation>the scenario was not confirmed: a division by zero in the scenario&apos;s figures</translation>
+    </message>
+    <message id="lo scenario non è stato confermato: operazione non valida nelle cifre dello scenario">
+        <source></source>
+        <translation>the scenario was not confirmed: an invalid operation in the scenario&apos;s figures</translation>
+    </message>
+    <message id="Tasso di servizio (%)">
+        <source></source>
+        <translation>Fill rate (%)</translation>
+    </message>
+    <message id="Scarto dal piano migliore (%)">
+        <source></source>
+        <translation>Gap to the best plan (%)</translation>
+    </message>
+    <message id="collegamento circolare">
+        <source></source>
+        <translation>link that leads back to itself</translation>
+    </message>
+    <message id="collegamento a un file che non c'è">
+        <source></source>
+        <translation>link to a file that is not there</translation>
+    </message>
+    <message id="lo stesso file di %1">
+        <source></source>
+        <translation>the same file as %1</translation>
+    </message>
+    <message id="non rigiocabile: riga %1: guasto interno">
+        <source></source>
+        <translation>does not play again: line %1: internal fault</translation>
+    </message>
+    <message id="non valutato: gioca più di %1 giorni (alla riga %2)">
+        <source></source>
+        <translation>not graded: plays more than %1 days (at line %2)</translation>
+    </message>
+    <message id="due file dello stesso studente: conta questo">
+        <source></source>
+        <translation>two files of the same student: this one counts</translation>
+    </message>
+    <message id="due file dello stesso studente: conta %1">
+        <source></source>
+        <translation>two files of the same student: %1 counts</translation>
+    </message>
+    <message id="Impossibile aprire il file %1: non è un file regolare (è una cartella, una pipe o un dispositivo).">
+        <source></source>
+        <translation>Cannot open the file %1: it is not a regular file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message id="non si può leggere: accesso negato">
+        <source></source>
+        <translation>cannot be read: permission denied</translation>
+    </message>
+    <message id="non si può leggere: il file non c'è più">
+        <source></source>
+        <translation>cannot be read: the file is no longer there</translation>
+    </message>
+    <message id="non si può leggere">
+        <source></source>
+        <translation>cannot be read</translation>
     </message>
 </context>
 </TS>

@@ -11,17 +11,28 @@
 
 namespace lorvane {
 
+// What went wrong, whatever the message's words.
+enum class ErrorKind {
+  kNotANumber,        // a text that does not parse as a quantity or as money
+  kOverflow,          // a result beyond its range, whole or real
+  kDivisionByZero,    // a non-zero number divided by zero, or money by zero money
+  kInvalidOperation,  // zero by zero, the root of a negative, a real that does not fit
+};
+
 class Error : public std::exception {
  public:
-  explicit Error(std::string message) : message_(std::move(message)) {}
+  // The kind follows from the message, one of those of messages.h.
+  explicit Error(std::string message);
 
   // The whole message. A cell text quoted in it may hold any character, a NUL
   // byte included, so this, not what(), is the text the user reads.
   const std::string& message() const { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }
+  ErrorKind kind() const { return kind_; }
 
  private:
   std::string message_;
+  ErrorKind kind_;
 };
 
 // The text of the error box for `message`: the message, followed by "." when

@@ -66,6 +66,8 @@ inline constexpr std::string_view kOrderingCostsHeading =
 inline constexpr std::string_view kHoldingCostsHeading =
     LORVANE_TEXT("Costo di mantenimento cumulato (€)");
 inline constexpr std::string_view kProfitHeading = LORVANE_TEXT("Profitto (€)");
+// The row before the headings of a history that has no day, with why.
+inline constexpr std::string_view kNoDayHeading = LORVANE_TEXT("Nessun giorno");
 // The line before the headings that names the student, when known.
 inline constexpr std::string_view kStudentHeading = LORVANE_TEXT("Studente");
 inline constexpr std::string_view kClassHeading = LORVANE_TEXT("Classe");

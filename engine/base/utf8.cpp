@@ -61,6 +61,26 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
   return character->code;
 }
 
+std::string ShownName(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  while (!name.empty()) {
+    const std::optional<Decoded> character = DecodeFirst(name);
+    const size_t length = character ? character->length : 1;
+    if (!character) {
+      const auto byte = static_cast<unsigned char>(name.front());
+      shown.append("\\x").push_back(kHex[byte >> 4]);
+      shown.push_back(kHex[byte & 0xF]);
+    } else if (name.front() == '\\') {
+      shown.append("\\\\");
+    } else {
+      shown.append(name.substr(0, length));
+    }
+    name.remove_prefix(length);
+  }
+  return shown;
+}
+
 std::string Utf8(char16_t character) {
   const char32_t code = character >= 0xD800 && character <= 0xDFFF ? 0xFFFD : character;
   std::string text;

@@ -21,6 +21,12 @@ bool IsValidUtf8(std::string_view text);
 // character; nothing otherwise.
 std::optional<char32_t> SingleCharacter(std::string_view text);
 
+// A file's name as it may be shown, always valid UTF-8: its valid characters
+// as they stand but for the backslash, shown as "\\", and each byte of what
+// is not valid UTF-8 as "\xHH" (two hex digits, capitals), so that two names
+// are never shown alike.
+std::string ShownName(std::string_view name);
+
 // A character of the basic multilingual plane in UTF-8; a lone surrogate,
 // which is no character, as the replacement character U+FFFD.
 std::string Utf8(char16_t character);

@@ -45,7 +45,26 @@ std::string WriteAndClose(OpenFile file, std::string_view bytes) {
   return error != 0 ? SystemReason(error) : "the file could not be written whole";
 }
 
+// As many links as the system itself follows before it calls it a loop.
+constexpr int kMostLinksFollowed = 40;
+
 }  // namespace
+
+std::filesystem::path FileNamedBy(const std::filesystem::path& name) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path path = fs::absolute(name, error).lexically_normal();
+  for (int links = 0; links < kMostLinksFollowed; ++links) {
+    // The folders on the way, links among them, then the last name.
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), error);
+    if (!error) path = folder / path.filename();
+    if (!fs::is_symlink(fs::symlink_status(path, error))) break;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = (target.is_absolute() ? target : path.parent_path() / target).lexically_normal();
+  }
+  return path;
+}
 
 FileBytes ReadWholeStream(std::istream& in, std::uintmax_t limit) {
   std::string bytes;
@@ -59,26 +78,39 @@ FileBytes ReadWholeStream(std::istream& in, std::uintmax_t limit) {
   return bytes;
 }
 
-FileBytes ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
+FileBytes ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
+                        Readable readable) {
   std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (readable == Readable::kRegularFileOnly && std::filesystem::exists(status) &&
+      !std::filesystem::is_regular_file(status)) {
+    return ReadProblem{ReadProblem::Kind::kNotRegular, {}};
+  }
   // Opening a directory succeeds on some systems, and reading it then gives
   // nothing, which would pass for an empty file.
-  if (std::filesystem::is_directory(path, error)) {
-    return ReadProblem{ReadProblem::Kind::kCannotRead, SystemReason(EISDIR)};
+  if (std::filesystem::is_directory(status)) {
+    return ReadProblem{ReadProblem::Kind::kCannotRead, SystemReason(EISDIR), EISDIR};
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) {
-    return ReadProblem{ReadProblem::Kind::kCannotRead, SystemReason(errno != 0 ? errno : ENOENT)};
+    const int code = errno != 0 ? errno : ENOENT;
+    return ReadProblem{ReadProblem::Kind::kCannotRead, SystemReason(code), code};
   }
   return ReadWholeStream(file, limit);
 }
 
-std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+std::string WriteWholeFile(const std::filesystem::path& named, std::string_view bytes) {
+  std::error_code error;
+  // A name that ends with a slash, or names a folder, is no file to write.
+  if (!named.has_filename() || std::filesystem::is_directory(named, error)) {
+    return SystemReason(EISDIR);
+  }
+  // Through a symbolic link to the file it names: the link stays a link.
+  const std::filesystem::path path = FileNamedBy(named);
   auto [file, part] = CreatePart(path);
   if (!file) return SystemReason(errno != 0 ? errno : EEXIST);
   std::string failure = WriteAndClose(std::move(file), bytes);
-  std::error_code error;
   if (failure.empty()) {
     std::filesystem::rename(part, path, error);
     if (!error) return {};

@@ -18,24 +18,42 @@ namespace lorvane {
 
 // Why a file could not be read.
 struct ReadProblem {
-  enum class Kind { kCannotRead, kTooLarge };
+  enum class Kind { kCannotRead, kTooLarge, kNotRegular };
   Kind kind;
   std::string reason;  // the system's words, for kCannotRead
+  int code = 0;        // the system's error number, for kCannotRead, when known
 };
 
 using FileBytes = std::variant<std::string, ReadProblem>;
 
+// What may be read: anything that can be opened (a pipe, a device), as the
+// runner reads its script; or only a regular file, as the windows open a file
+// and the grading reads a class's: opening a pipe would wait for a writer that
+// may never come.
+enum class Readable { kAnything, kRegularFileOnly };
+
 // The bytes of the file at `path`, or kTooLarge when it holds more than
 // `limit` bytes (no more than limit + 1 of them are read), or kCannotRead
-// when it is missing, a directory or unreadable.
-FileBytes ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit);
+// when it is missing, a directory or unreadable, or kNotRegular when only a
+// regular file may be read and it is none (a directory, a pipe, a device, a
+// socket).
+FileBytes ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
+                        Readable readable = Readable::kAnything);
 
 // The same for what `in` holds up to its end.
 FileBytes ReadWholeStream(std::istream& in, std::uintmax_t limit);
 
+// The file `name` leads to: an absolute path, every symbolic link on the way
+// followed, also one to a file not there yet, and "." and ".." taken away.
+// Two names of one file lead to the same path. A loop of links leads to the
+// link where it was found looping.
+std::filesystem::path FileNamedBy(const std::filesystem::path& name);
+
 // Replaces the file at `path` with `bytes`, or leaves it as it was and leaves
-// nothing else behind. Returns an empty text, or what went wrong in the
-// system's words.
+// nothing else behind. A symbolic link is written through: the file it names
+// is replaced and the link stays. Returns an empty text, or what went wrong in
+// the system's words ("Is a directory" for a folder's name or one that ends
+// with a slash).
 std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace lorvane

@@ -12,23 +12,43 @@
 #include <vector>
 
 #include "day_record.h"
+#include "error.h"
 #include "run_totals.h"
 
 namespace lorvane {
+
+// Why a run has no history: no scenario confirmed since the run began or was
+// cleared, or the last confirmation failed with an error of that kind.
+enum class NoHistory {
+  kNotConfirmed,
+  kNotANumber,
+  kOverflow,
+  kDivisionByZero,
+  kInvalidOperation,
+};
+
+// The reason after a confirmation failed with an error of `kind`.
+NoHistory NoHistoryAfter(ErrorKind kind);
+
+// The reason in words, in Italian, marked for translation.
+std::string_view NoHistoryText(NoHistory reason);
 
 class RunHistory {
  public:
   // A new history, starting with `first`.
   void Begin(const DayRecord& first);
-  // One more day.
+  // One more day, kept only after a day 0: a history never lacks its day 0.
   void Add(const DayRecord& day);
-  // No history: a new run has been asked for and not yet confirmed.
-  void Clear();
+  // No history, for `reason`: a new run has been asked for and not yet
+  // confirmed, or a confirmation failed.
+  void Clear(NoHistory reason = NoHistory::kNotConfirmed);
   // The days of `other` and their totals, which leaves `other` without any: a
   // run played out of sight hands its history over.
   void TakeDaysOf(RunHistory& other);
 
   std::span<const DayRecord> Days() const { return days_; }
+  // Why there are no days, when there are none.
+  NoHistory why_none() const { return why_none_; }
   // The totals of every day so far.
   const RunTotals& Totals() const { return totals_; }
 
@@ -43,6 +63,7 @@ class RunHistory {
   void Changed() const;
 
   std::vector<DayRecord> days_;
+  NoHistory why_none_ = NoHistory::kNotConfirmed;
   RunTotals totals_;
   uint64_t generation_ = 0;
   std::function<void()> listener_;

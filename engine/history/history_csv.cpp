@@ -1,5 +1,7 @@
 #include "history_csv.h"
 
+#include <optional>
+
 #include "csv_row.h"
 #include "history_columns.h"
 #include "messages.h"
@@ -32,15 +34,34 @@ void AppendStudent(std::string& out, const Student& student, const Translation& 
   row.Add(CsvField(student.group));
 }
 
+void AppendWhyNoDay(std::string& out, NoHistory reason, const Translation& translate) {
+  CsvRow row(out);
+  row.Add(translate(kNoDayHeading));
+  row.Add(CsvField(translate(NoHistoryText(reason))));
+}
+
+std::string Csv(std::span<const DayRecord> days, const Student& student,
+                const Translation& translate, std::optional<NoHistory> why_none) {
+  std::string out(kByteOrderMark);
+  AppendStudent(out, student, translate);
+  if (why_none) AppendWhyNoDay(out, *why_none, translate);
+  AppendHeader(out, translate);
+  for (const DayRecord& day : days) AppendDay(out, day, translate);
+  return out;
+}
+
 }  // namespace
 
 std::string HistoryCsv(std::span<const DayRecord> days, const Student& student,
                        const Translation& translate) {
-  std::string out(kByteOrderMark);
-  AppendStudent(out, student, translate);
-  AppendHeader(out, translate);
-  for (const DayRecord& day : days) AppendDay(out, day, translate);
-  return out;
+  return Csv(days, student, translate, std::nullopt);
+}
+
+std::string HistoryCsv(const RunHistory& history, const Student& student,
+                       const Translation& translate) {
+  const std::span<const DayRecord> days = history.Days();
+  return Csv(days, student, translate,
+             days.empty() ? std::optional(history.why_none()) : std::nullopt);
 }
 
 }  // namespace lorvane

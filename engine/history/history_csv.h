@@ -19,6 +19,11 @@ namespace lorvane {
 std::string HistoryCsv(std::span<const DayRecord> days, const Student& student = {},
                        const Translation& translate = Italian);
 
+// The same for a run's history; one that has no day says why in a row before
+// the headings: "Nessun giorno;REASON".
+std::string HistoryCsv(const RunHistory& history, const Student& student = {},
+                       const Translation& translate = Italian);
+
 }  // namespace lorvane
 
 #endif  // LORVANE_ENGINE_HISTORY_CSV_H_

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <utility>
 
-#include "in_memory_run.h"
+#include "folded_name.h"
+#include "hidden_run.h"
 #include "run_comparison.h"
 #include "translation.h"
-#include "unseen_host.h"
 #include "whole_file.h"
 
 namespace lorvane::plan {
@@ -23,22 +23,6 @@ namespace lorvane::plan {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kSameStudent = LORVANE_TEXT("due file dello stesso studente");
-
-// A run as the program starts it, out of sight.
-class FreshRun {
- public:
-  FreshRun() : run_(InMemoryParts(), host_, Simulation::Recorded::kNo) {
-    run_.Start();
-    run_.FirstActivation();
-  }
-  Simulation& run() { return run_; }
-
- private:
-  UnseenHost host_;
-  Simulation run_;
-};
 
 // A file found in the folder: where it is, and its path as listed.
 struct Found {
@@ -59,25 +43,64 @@ std::vector<Found> ListFolder(const fs::path& folder) {
   return found;
 }
 
-// What keeps the file at `path` from being read as a Lorvane file, if
-// anything.
-std::string ProblemOfPlace(const Found& found, const fs::path& folder) {
-  if (found.path.extension() != ".lorvane") return LORVANE_TEXT("non è un file Lorvane");
+GradingReason Reason(GradingProblem problem) { return GradingReason{problem}; }
+
+// What keeps the symbolic link `found` from being read as a file of its own,
+// if anything: it leads out of the folder, back to itself, to nothing, or to
+// another file of the folder.
+std::optional<GradingReason> ProblemOfLink(const Found& found, const fs::path& inside,
+                                           const std::vector<Found>& listed) {
   std::error_code error;
-  if (fs::is_symlink(found.path, error)) {
-    std::error_code target_error, folder_error;
-    const fs::path target = fs::weakly_canonical(found.path, target_error);
-    const fs::path inside = fs::weakly_canonical(folder, folder_error);
-    const auto [end, ignored] = std::ranges::mismatch(inside, target);
-    if (target_error || folder_error || end != inside.end()) {
-      return LORVANE_TEXT("collegamento fuori dalla cartella");
-    }
+  const fs::path target = fs::weakly_canonical(found.path, error);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return Reason(GradingProblem::kLinkLoop);
+  }
+  const auto [end, ignored] = std::ranges::mismatch(inside, target);
+  if (error || end != inside.end()) return Reason(GradingProblem::kLinkOutside);
+  const std::string file = target.lexically_relative(inside).generic_string();
+  const auto same = std::ranges::find(listed, file, &Found::file);
+  if (same != listed.end() && same->file != found.file) {
+    return GradingReason{.problem = GradingProblem::kSameFile, .file = file};
+  }
+  return std::nullopt;
+}
+
+// What keeps the file `found` from being read as a Lorvane file, if
+// anything.
+std::optional<GradingReason> ProblemOfPlace(const Found& found, const fs::path& inside,
+                                            const std::vector<Found>& listed) {
+  if (found.path.extension() != ".lorvane") return Reason(GradingProblem::kNotLorvaneFile);
+  std::error_code error;
+  const bool link = fs::is_symlink(fs::symlink_status(found.path, error));
+  if (link) {
+    if (auto problem = ProblemOfLink(found, inside, listed)) return problem;
   }
   const fs::file_status status = fs::status(found.path, error);
-  if (error || !fs::exists(status)) return LORVANE_TEXT("non si può leggere");
-  if (fs::is_directory(status)) return LORVANE_TEXT("collegamento a una cartella");
-  if (!fs::is_regular_file(status)) return LORVANE_TEXT("non è un file regolare");
-  return {};
+  if (!fs::exists(status)) {
+    return link ? Reason(GradingProblem::kBrokenLink)
+                : GradingReason{.problem = GradingProblem::kCannotRead, .figure = error.value()};
+  }
+  if (fs::is_directory(status)) return Reason(GradingProblem::kLinkToFolder);
+  if (!fs::is_regular_file(status)) return Reason(GradingProblem::kNotRegularFile);
+  return std::nullopt;
+}
+
+// What keeps the bytes of a file from being graded, if anything.
+std::optional<GradingReason> ProblemOfRead(const FileBytes& read) {
+  const auto* problem = std::get_if<ReadProblem>(&read);
+  if (problem == nullptr) {
+    if (std::get<std::string>(read).empty()) return Reason(GradingProblem::kEmptyFile);
+    return std::nullopt;
+  }
+  switch (problem->kind) {
+    case ReadProblem::Kind::kTooLarge:
+      return Reason(GradingProblem::kTooLarge);
+    case ReadProblem::Kind::kNotRegular:
+      return Reason(GradingProblem::kNotRegularFile);
+    case ReadProblem::Kind::kCannotRead:
+      break;
+  }
+  return GradingReason{.problem = GradingProblem::kCannotRead, .figure = problem->code};
 }
 
 // The group of `fingerprint`, made with the scenario of `cells` when it is
@@ -90,39 +113,37 @@ ScenarioGroup& GroupOf(std::vector<ScenarioGroup>& groups, const std::string& fi
   return groups.back();
 }
 
-GradedFile GradeFound(const Found& found, const fs::path& folder,
-                      std::vector<ScenarioGroup>& groups) {
+// Where a folder's files are graded from.
+struct Place {
+  fs::path inside;  // the folder, links resolved
+  const std::vector<Found>& listed;
+  const GradingOptions& options;
+};
+
+GradedFile GradeFound(const Found& found, const Place& place, std::vector<ScenarioGroup>& groups) {
   GradedFile graded;
   graded.file = found.file;
-  graded.error = ProblemOfPlace(found, folder);
-  if (!graded.error.empty()) return graded;
-  FileBytes read = ReadWholeFile(found.path, kLargestGradedBytes);
-  if (const auto* problem = std::get_if<ReadProblem>(&read)) {
-    graded.error = problem->kind == ReadProblem::Kind::kTooLarge
-                       ? LORVANE_TEXT("più grande di 1 MiB")
-                       : "non si può leggere: " + problem->reason;
+  if (auto problem = ProblemOfPlace(found, place.inside, place.listed)) {
+    graded.reasons.push_back(*problem);
     return graded;
   }
-  const std::string& text = std::get<std::string>(read);
-  if (text.empty()) {
-    graded.error = LORVANE_TEXT("file vuoto");
+  const FileBytes read = ReadWholeFile(found.path, kLargestGradedBytes, Readable::kRegularFileOnly);
+  if (auto problem = ProblemOfRead(read)) {
+    graded.reasons.push_back(*problem);
     return graded;
   }
-  FreshRun fresh;
-  graded.grade = GradeFile(text, fresh.run());
-  graded.error = graded.grade->error;
+  HiddenRun hidden({.day_limit = place.options.day_limit});
+  hidden.StartAsTheProgramDoes();
+  graded.grade = GradeFile(std::get<std::string>(read), hidden);
+  if (graded.grade->reason) graded.reasons.push_back(*graded.grade->reason);
   graded.ranked = graded.grade->replays && graded.grade->kind == FileKind::kRun &&
                   graded.grade->shared_demand && graded.grade->days > 0;
   if (!graded.grade->replays) return graded;
-  GroupOf(groups, graded.grade->fingerprint, fresh.run().cells());
+  GroupOf(groups, graded.grade->fingerprint, hidden.run().cells());
   if (IsPlayedRun(graded)) {
-    for (const DayRecord& day : fresh.run().history().Days()) graded.profits.push_back(day.profit);
+    for (const DayRecord& day : hidden.run().history().Days()) graded.profits.push_back(day.profit);
   }
   return graded;
-}
-
-void AddError(GradedFile& graded, std::string_view error) {
-  graded.error += graded.error.empty() ? std::string(error) : "; " + std::string(error);
 }
 
 // When the folder holds scenarios, a run of none of them is of another
@@ -137,21 +158,21 @@ void FlagOtherScenarios(std::vector<GradedFile>& files) {
   if (scenarios.empty()) return;
   for (GradedFile& graded : files) {
     if (IsPlayedRun(graded) && !scenarios.contains(graded.grade->fingerprint)) {
-      AddError(graded, LORVANE_TEXT("partita di un altro scenario"));
+      graded.reasons.push_back(Reason(GradingProblem::kOtherScenario));
       graded.ranked = false;
     }
   }
 }
 
-// Runs that name the same student (a name, and the same class), whether they
-// play or not: all are flagged, and one counts in the ranking, the last by
-// path of those that play (the last, when none does).
+// Runs that name the same student (see StudentKey), whether they play or
+// not: all are flagged, and one counts in the ranking, the last by path of
+// those that play (the last, when none does).
 void FlagSameStudent(std::vector<GradedFile>& files) {
   std::map<std::pair<std::string, std::string>, std::vector<GradedFile*>> by_student;
   for (GradedFile& graded : files) {
     if (!graded.grade || graded.grade->kind == FileKind::kScenario) continue;
-    const Student& student = graded.grade->student;
-    if (!student.name.empty()) by_student[{student.name, student.group}].push_back(&graded);
+    const std::pair<std::string, std::string> key = StudentKey(graded.grade->student);
+    if (!key.first.empty()) by_student[key].push_back(&graded);
   }
   for (auto& [student, same] : by_student) {
     if (same.size() < 2) continue;
@@ -159,8 +180,9 @@ void FlagSameStudent(std::vector<GradedFile>& files) {
         same.rbegin(), same.rend(), [](const GradedFile* run) { return IsPlayedRun(*run); });
     const GradedFile* counted = playing == same.rend() ? same.back() : *playing;
     for (GradedFile* graded : same) {
-      AddError(*graded, std::string(kSameStudent) +
-                            (graded == counted ? ": conta questo" : ": conta " + counted->file));
+      graded->reasons.push_back(
+          GradingReason{.problem = GradingProblem::kSameStudent,
+                        .file = graded == counted ? std::string() : counted->file});
       if (graded != counted) graded->ranked = false;
     }
   }
@@ -186,14 +208,16 @@ void Rank(std::vector<GradedFile>& files) {
 // plan, or none when its run cannot be played again. The search is limited by
 // its work, never by time, so that a folder grades the same on any machine;
 // started from the most profitable run, the plan is never worse than it.
-std::optional<Comparison> CompareFile(const fs::path& source, const std::atomic<bool>& cancel) {
-  const FileBytes read = ReadWholeFile(source, kLargestGradedBytes);
+std::optional<Comparison> CompareFile(const fs::path& source, const GradingOptions& options,
+                                      const std::atomic<bool>& cancel) {
+  const FileBytes read = ReadWholeFile(source, kLargestGradedBytes, Readable::kRegularFileOnly);
   const auto* text = std::get_if<std::string>(&read);
   if (text == nullptr) return std::nullopt;
-  FreshRun fresh;
-  if (!GradeFile(*text, fresh.run()).replays) return std::nullopt;
-  const RunHistory& history = fresh.run().history();
-  return CompareRun(fresh.run().cells(), history.Days(),
+  HiddenRun hidden({.day_limit = options.day_limit});
+  hidden.StartAsTheProgramDoes();
+  if (!GradeFile(*text, hidden).replays) return std::nullopt;
+  const RunHistory& history = hidden.run().history();
+  return CompareRun(hidden.run().cells(), history.Days(),
                     ComparisonWork(history.Totals().days_played), {}, cancel);
 }
 
@@ -214,7 +238,7 @@ void KeepReferences(ScenarioGroup& group, const Comparison& comparison, int days
 // The gap of every run of a shared demand to the best plan of that demand
 // over as many days, worked out once for each demand and number of days.
 void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
-                 const std::atomic<bool>& cancel) {
+                 const GradingOptions& options, const std::atomic<bool>& cancel) {
   std::vector<GradedFile>& files = grading.files;
   std::map<std::pair<std::string, int>, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -229,7 +253,7 @@ void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
         *std::ranges::max_element(members, [&](std::size_t a, std::size_t b) {
           return files[a].grade->profit < files[b].grade->profit;
         });
-    const std::optional<Comparison> comparison = CompareFile(found[source].path, cancel);
+    const std::optional<Comparison> comparison = CompareFile(found[source].path, options, cancel);
     if (!comparison || !comparison->error.empty()) continue;
     KeepReferences(*std::ranges::find(grading.groups, demand.first, &ScenarioGroup::fingerprint),
                    *comparison, demand.second);
@@ -241,23 +265,29 @@ void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
 
 }  // namespace
 
-ClassGrading GradeFolder(const fs::path& folder, BestPlans best_plans,
+ClassGrading GradeFolder(const fs::path& folder, const GradingOptions& options,
                          const GradingProgress& progress, const std::atomic<bool>* cancel) {
   const std::atomic<bool> never{false};
   const std::atomic<bool>& stop = cancel != nullptr ? *cancel : never;
   const std::vector<Found> found = ListFolder(folder);
+  std::error_code error;
+  const Place place{fs::weakly_canonical(folder, error), found, options};
   ClassGrading grading;
   grading.files.reserve(found.size());
   for (const Found& each : found) {
     if (stop) return grading;
-    grading.files.push_back(GradeFound(each, folder, grading.groups));
+    grading.files.push_back(GradeFound(each, place, grading.groups));
     if (progress) progress(grading.files.size(), found.size());
   }
   FlagOtherScenarios(grading.files);
   FlagSameStudent(grading.files);
   Rank(grading.files);
-  if (best_plans == BestPlans::kComputed) MeasureGaps(grading, found, stop);
+  if (options.best_plans == BestPlans::kComputed) MeasureGaps(grading, found, options, stop);
   return grading;
+}
+
+std::pair<std::string, std::string> StudentKey(const Student& student) {
+  return {FoldedName(student.name), FoldedName(student.group)};
 }
 
 bool IsPlayedRun(const GradedFile& graded) {
@@ -265,5 +295,9 @@ bool IsPlayedRun(const GradedFile& graded) {
 }
 
 std::string_view KindName(FileKind kind) { return kind == FileKind::kRun ? "run" : "scenario"; }
+
+std::string_view KindText(FileKind kind) {
+  return kind == FileKind::kRun ? LORVANE_TEXT("partita") : LORVANE_TEXT("scenario");
+}
 
 }  // namespace lorvane::plan

@@ -25,13 +25,13 @@ namespace lorvane::plan {
 inline constexpr std::uintmax_t kLargestGradedBytes = 1024 * 1024;
 
 struct GradedFile {
-  std::string file;                // relative to the folder, "/" between names
-  std::optional<FileGrade> grade;  // none when the file was not read as a Lorvane file
-  std::string error;               // in Italian; empty when none
-  bool ranked = false;             // counts in the ranking of its demand
-  std::optional<double> gap;       // (best plan's profit − profit) ÷ |best plan's profit|
-  std::optional<int> rank;         // 1 for the most profit; ties share a rank
-  std::vector<Currency> profits;   // a played run's profit so far, day by day, day 0 first
+  std::string file;                    // relative to the folder, "/" between names; any bytes
+  std::optional<FileGrade> grade;      // none when the file was not read as a Lorvane file
+  std::vector<GradingReason> reasons;  // what is wrong with it; none when nothing
+  bool ranked = false;                 // counts in the ranking of its demand
+  std::optional<double> gap;           // (best plan's profit − profit) ÷ |best plan's profit|
+  std::optional<int> rank;             // 1 for the most profit; ties share a rank
+  std::vector<Currency> profits;       // a played run's profit so far, day by day, day 0 first
 };
 
 // The files that play to one scenario (one fingerprint), and what their runs
@@ -58,20 +58,36 @@ enum class BestPlans { kComputed, kSkipped };
 // Called after each file is graded: the files graded so far, of those found.
 using GradingProgress = std::function<void(std::size_t done, std::size_t found)>;
 
+struct GradingOptions {
+  BestPlans best_plans = BestPlans::kComputed;
+  // The most days one file may play (see GradeFile), so that no file holds
+  // back the others.
+  int64_t day_limit = kMostGradedDays;
+};
+
 // The files of `folder`, sorted by their relative path, each graded. Symbolic
-// links are not followed out of the folder, nor into folders. Never raises
-// for what a file holds; a folder that cannot be listed gives what could be.
-// Setting `cancel`, from any thread, makes it return soon after, with a
-// grading that is not whole; `progress` is called on the grading's thread.
-ClassGrading GradeFolder(const std::filesystem::path& folder, BestPlans best_plans,
+// links are not followed out of the folder, nor into folders; one to another
+// file of the folder is that file, graded once. Never raises for what a file
+// holds; a folder that cannot be listed gives what could be. Setting
+// `cancel`, from any thread, makes it return soon after, with a grading that
+// is not whole; `progress` is called on the grading's thread.
+ClassGrading GradeFolder(const std::filesystem::path& folder, const GradingOptions& options,
                          const GradingProgress& progress = {},
                          const std::atomic<bool>* cancel = nullptr);
+
+// The key by which two files name the same student: the name and the class,
+// blanks at either end dropped, blanks between words counted as one space,
+// capitals as small letters (of the Latin letters, accented ones included).
+std::pair<std::string, std::string> StudentKey(const Student& student);
 
 // Whether `graded` is a run that plays again.
 bool IsPlayedRun(const GradedFile& graded);
 
-// "run" or "scenario", as the class table and the runner name a file's kind.
+// "run" or "scenario", as the runner's JSON names a file's kind.
 std::string_view KindName(FileKind kind);
+// "partita" or "scenario", as the class table names it, marked for
+// translation.
+std::string_view KindText(FileKind kind);
 
 }  // namespace lorvane::plan
 

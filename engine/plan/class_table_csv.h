@@ -8,11 +8,15 @@
 #include <string>
 
 #include "class_grading.h"
+#include "translation.h"
 
 namespace lorvane::plan {
 
-// A header row, then a row per file.
-std::string ClassTableCsv(std::span<const GradedFile> files);
+// A header row, then a row per file; the headings, the kinds, yes and no and
+// the reasons in Italian or as `translate` puts them. File names show as
+// ShownName shows them, so that the file is UTF-8 whatever they are.
+std::string ClassTableCsv(std::span<const GradedFile> files,
+                          const Translation& translate = Italian);
 
 }  // namespace lorvane::plan
 

@@ -93,10 +93,11 @@ double GapOf(Currency bound, Currency profit) {
 Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,
                       const PlanWork& work,
                       const std::function<void(const PlanProgress&)>& progress,
-                      const std::atomic<bool>& cancel) {
+                      const std::atomic<bool>& cancel, NoHistory why_none) {
   Comparison comparison;
   if (history.empty()) {
-    comparison.error = kCompareNoRun;
+    comparison.error =
+        why_none == NoHistory::kNotConfirmed ? kCompareNoRun : NoHistoryText(why_none);
     return comparison;
   }
   const std::optional<ScenarioPrices> prices = ReadScenarioPrices(cells);

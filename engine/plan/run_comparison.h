@@ -15,6 +15,7 @@
 #include "best_plan.h"
 #include "cell_store.h"
 #include "day_record.h"
+#include "history.h"
 #include "plan.h"
 #include "run_figures.h"
 #include "site_accounts.h"
@@ -60,11 +61,13 @@ PlanWork ComparisonWork(std::size_t days);
 // Compares the run of `history` (day 0 first) played on `cells`, whose
 // scenario window holds its scenario. The best plan's search is started from
 // the tutor's policy and the run itself, and is never worse than either.
-// `progress` and `cancel` are passed to the search (see SolveBestPlan).
+// `progress` and `cancel` are passed to the search (see SolveBestPlan). A
+// history with no day has nothing to compare, for the reason `why_none`.
 Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,
                       const PlanWork& work,
                       const std::function<void(const PlanProgress&)>& progress,
-                      const std::atomic<bool>& cancel);
+                      const std::atomic<bool>& cancel,
+                      NoHistory why_none = NoHistory::kNotConfirmed);
 
 // The gap between a bound and a profit, a fraction of the bound (of one euro
 // when the bound is smaller).

@@ -18,7 +18,7 @@ namespace {
 
 constexpr ClickAction kClickActions[] = {
     {Window::Dati, "conferma", ConfirmScenario},
-    {Window::MenuGEN, "calcolo", StepDay},
+    {Window::MenuGEN, "calcolo", [](RunContext& run) { StepDay(run); }},
     {Window::MenuGEN, "Nuova", StartNewRun},
     {Window::MenuGEN, "VediDati", ViewScenario},
     {Window::MenuGEN, "suggerimento", [](RunContext& run) { SuggestOrders(run.cells); }},

@@ -15,7 +15,9 @@ namespace lorvane {
 void PlayAutomaticRun(RunContext& run);
 
 // Plays `passes` passes of an automatic run, as a run played them between
-// two actions of the user: how a recorded run keeps its automatic days.
+// two actions of the user: how a recorded run keeps its automatic days. The
+// passes end after the first one that finds the horizon reached: it shows the
+// end of the run once, and the passes after it would change nothing.
 void PlayAutomaticPasses(RunContext& run, int64_t passes);
 
 }  // namespace lorvane

@@ -100,12 +100,12 @@ void DispatchWarehouseOrders(CellStore& cells, DayOutcome& outcome) {
 
 }  // namespace
 
-void StepDay(RunContext& run) {
+bool StepDay(RunContext& run) {
   CellStore& cells = run.cells;
   const Quantity day = ReadQuantity(cells, kRun.day);
   if (day >= ReadQuantity(cells, kParameters.horizon)) {
     run.host.ShowInformation(kEndOfRun);
-    return;
+    return false;
   }
   const Quantity today = QuantityAdd(day, 1);
   WriteQuantity(cells, kRun.day, today);
@@ -117,6 +117,7 @@ void StepDay(RunContext& run) {
   BookSalesAndAccounts(cells, run.demand, today, outcome.sales);
   PlaceVehicles(cells, run.vehicles);
   run.events.DayEnded(cells, outcome);
+  return true;
 }
 
 }  // namespace lorvane

@@ -10,8 +10,9 @@ namespace lorvane {
 // sales and accounts, then the vehicles, and tells the run's followers the
 // day has ended; at the horizon it only shows "Simulazione Terminata". A cell
 // that does not parse raises its conversion error there, with every cell
-// written before it left as written and the day not ended.
-void StepDay(RunContext& run);
+// written before it left as written and the day not ended. Returns whether a
+// day was played: false at the horizon.
+bool StepDay(RunContext& run);
 
 }  // namespace lorvane
 

@@ -5,6 +5,7 @@
 
 #include "cell_store.h"
 #include "day_outcome.h"
+#include "error.h"
 
 namespace lorvane {
 
@@ -13,6 +14,9 @@ class RunEvents {
   virtual ~RunEvents() = default;
   // A scenario was confirmed: the cells hold the run's day 0.
   virtual void ScenarioConfirmed(const CellStore& cells) = 0;
+  // A confirmation failed with an error of `kind`: the cells hold what it
+  // wrote before the error, which is no day 0 of any run.
+  virtual void ScenarioRefused(ErrorKind kind) = 0;
   // A new run was asked for and is not yet confirmed.
   virtual void RunCleared() = 0;
   // A day step ended: the cells hold the day as it ended.

@@ -5,6 +5,7 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
+#include "error.h"
 #include "holding_cost.h"
 #include "real_arith.h"
 
@@ -47,12 +48,17 @@ Currency ReferenceQuantity(const CellStore& cells, const SupplyLink& supply, dou
 
 void ConfirmScenario(RunContext& run) {
   CellStore& cells = run.cells;
-  CopyInitialStocks(cells);
-  WriteFactoryTotal(cells);
-  const double mean_demand = MeanDailyDemand(cells);
-  for (const SupplyLink& supply : kSupplyLinks) {
-    WriteMoney(cells, supply.link->reference_quantity,
-               ReferenceQuantity(cells, supply, mean_demand));
+  try {
+    CopyInitialStocks(cells);
+    WriteFactoryTotal(cells);
+    const double mean_demand = MeanDailyDemand(cells);
+    for (const SupplyLink& supply : kSupplyLinks) {
+      WriteMoney(cells, supply.link->reference_quantity,
+                 ReferenceQuantity(cells, supply, mean_demand));
+    }
+  } catch (const Error& error) {
+    run.events.ScenarioRefused(error.kind());
+    throw;
   }
   run.events.ScenarioConfirmed(cells);
   run.host.CloseScenario();

@@ -16,7 +16,7 @@
 #include "chain_cells.h"
 #include "error.h"
 #include "script_player.h"
-#include "translation.h"
+#include "script_words.h"
 #include "tutor_keys.h"
 
 namespace lorvane {
@@ -122,17 +122,30 @@ void ReadScenario(const Simulation& run, FileGrade& grade) {
   grade.horizon = Horizon(run.cells());
 }
 
+GradingReason ScriptReason(const ScriptProblem& problem) {
+  if (problem.not_text) return {GradingProblem::kNotText, problem.line};
+  return {GradingProblem::kNotACommand, problem.line, {}, Shown(problem.line_text)};
+}
+
+// Why what the file plays to is no run to grade, if it is not.
+std::optional<GradingReason> WhyNoRun(const FileGrade& grade, const Simulation& run) {
+  if (grade.kind == FileKind::kScenario) return GradingReason{GradingProblem::kScenarioOnly};
+  if (run.history().Days().empty()) {
+    return GradingReason{.problem = GradingProblem::kNoHistory,
+                         .figure = static_cast<int64_t>(run.history().why_none())};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-FileGrade GradeFile(std::string_view text, Simulation& run) {
+FileGrade GradeFile(std::string_view text, HiddenRun& hidden) {
+  Simulation& run = hidden.run();
   FileGrade grade;
   grade.student = StudentNamedIn(text);
   auto parsed = ParseScript(text);
   if (const auto* problem = std::get_if<ScriptProblem>(&parsed)) {
-    grade.script_problem = *problem;
-    grade.error = problem->not_text ? LORVANE_TEXT("non è un file di testo")
-                                    : "non rigiocabile: riga " + std::to_string(problem->line) +
-                                          ": " + problem->message;
+    grade.reason = ScriptReason(*problem);
     return grade;
   }
   const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
@@ -147,8 +160,13 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
     try {
       PlayCommand(command, run, silent);
     } catch (const std::exception&) {
-      grade.error = "non rigiocabile: riga " + std::to_string(command.line) + ": " +
-                    LORVANE_TEXT("guasto interno");
+      grade.reason = GradingReason{GradingProblem::kInternalFault, command.line};
+      return grade;
+    }
+    if (hidden.OverDayLimit()) {
+      grade.reason = GradingReason{.problem = GradingProblem::kTooManyDays,
+                                   .line = command.line,
+                                   .figure = hidden.day_limit()};
       return grade;
     }
     tutor.After(command, run);
@@ -157,7 +175,7 @@ FileGrade GradeFile(std::string_view text, Simulation& run) {
   grade.tutor = tutor.Use(run);
   ReadFigures(run, grade);
   ReadScenario(run, grade);
-  if (grade.kind == FileKind::kScenario) grade.error = LORVANE_TEXT("scenario: nessuna partita");
+  grade.reason = WhyNoRun(grade, run);
   return grade;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "currency.h"
+#include "grading_reason.h"
+#include "hidden_run.h"
 #include "lorvane_file.h"
 #include "numbers.h"
 #include "script.h"
@@ -34,14 +36,11 @@ struct TutorUse {
 struct FileGrade {
   Student student;               // as the file's comments name it
   std::optional<FileKind> kind;  // none when the file does not parse
-  // False when the file does not play: then `error` says why and nothing
+  // False when the file does not play: then `reason` says why and nothing
   // below it counts.
   bool replays = false;
-  // In Italian, with the runner's words for a line that is no command;
-  // empty when none.
-  std::string error;
-  // The line that is no command, when that is why the file does not play.
-  std::optional<ScriptProblem> script_problem;
+  // Why the file does not play, or why what it plays to is no run to grade.
+  std::optional<GradingReason> reason;
   // FNV-1a 64-bit, 16 hex digits, of the scenario lines of the scenario
   // window as the file leaves it, with the demand it gives for the days to
   // come when that is shared (see ScenarioLines).
@@ -57,11 +56,19 @@ struct FileGrade {
   int stockout_days = 0;            // days on which at least one shop sold out
 };
 
-// Plays the Lorvane file `text` on `run`, a run just built that nothing has
-// touched, and grades it. Never raises: a file that cannot be played comes
-// back with `replays` false and the reason in `error`. Afterwards `run` is the
-// run the file played to, for a closer look (the best plan of its demand).
-FileGrade GradeFile(std::string_view text, Simulation& run);
+// The most days a graded file may play, in all its runs: far beyond any run
+// of a class (a year is 365 days, a scenario for a class at most 100 000),
+// and played in about a second.
+inline constexpr int64_t kMostGradedDays = 200'000;
+
+// Plays the Lorvane file `text` on `hidden`, a run just started that nothing
+// has touched, and grades it. Never raises: a file that cannot be played
+// comes back with `replays` false and the reason. A file that plays more days
+// than the run's limit (HiddenRunLimits::day_limit) is stopped there and
+// comes back as one that does not play (kTooManyDays). Afterwards the run is
+// the one the file played to, for a closer look (the best plan of its
+// demand).
+FileGrade GradeFile(std::string_view text, HiddenRun& hidden);
 
 }  // namespace lorvane
 

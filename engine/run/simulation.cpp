@@ -11,9 +11,14 @@ void Simulation::Followers::ScenarioConfirmed(const CellStore& cells) {
   run_.history_.Begin(RecordDay(cells));
 }
 
-void Simulation::Followers::RunCleared() { run_.history_.Clear(); }
+void Simulation::Followers::ScenarioRefused(ErrorKind kind) {
+  run_.history_.Clear(NoHistoryAfter(kind));
+}
+
+void Simulation::Followers::RunCleared() { run_.history_.Clear(NoHistory::kNotConfirmed); }
 
 void Simulation::Followers::DayEnded(const CellStore& cells, const DayOutcome& outcome) {
+  ++run_.days_stepped_;
   run_.history_.Add(RecordDay(cells, outcome));
 }
 

@@ -53,6 +53,10 @@ class Simulation {
   RunHistory& history() { return history_; }
   const RunHistory& history() const { return history_; }
   uint32_t seed() const { return generator_.seed(); }
+  // The day steps this run has played since it was built, whatever became of
+  // their days since (a new run begun, a file played from its start): the
+  // work it has done.
+  int64_t days_stepped() const { return days_stepped_; }
 
   // The recording's lines so far; none when the run is not recorded.
   std::vector<std::string> RecordedLines() const;
@@ -111,6 +115,7 @@ class Simulation {
    public:
     explicit Followers(Simulation& run) : run_(run) {}
     void ScenarioConfirmed(const CellStore& cells) override;
+    void ScenarioRefused(ErrorKind kind) override;
     void RunCleared() override;
     void DayEnded(const CellStore& cells, const DayOutcome& outcome) override;
     void AutomaticPassBegins() override;
@@ -157,6 +162,7 @@ class Simulation {
   Followers followers_;
   WatchedHost host_;
   RunContext context_;
+  int64_t days_stepped_ = 0;
 };
 
 }  // namespace lorvane

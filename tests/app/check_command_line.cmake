@@ -33,7 +33,13 @@ expect("a.lorvane;b.lorvane" 2 "^$"
 expect("--language;fr" 2 "^$"
        "^lorvane: Unknown language 'fr': it or en\\. See lorvane --help\\.\n$")
 expect("--language" 2 "^$" "^lorvane: Missing value after '--language'\\. See lorvane --help\\.\n$")
-expect("--language;en;--version" 0 "^lorvane ${version}\n$" "^$")
+expect("--language;en;--version" 2 "^$"
+       "^lorvane: --version takes nothing else\\. See lorvane --help\\.\n$")
+expect("--version;extra" 2 "^$"
+       "^lorvane: --version takes nothing else\\. See lorvane --help\\.\n$")
+expect("-h;a.lorvane" 2 "^$" "^lorvane: --help takes nothing else\\. See lorvane --help\\.\n$")
+expect("--language;en;--language;it" 2 "^$"
+       "^lorvane: --language is given twice\\. See lorvane --help\\.\n$")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -2,6 +2,7 @@
 // two scenarios and bad files of every kind, graded whole; its JSON lines,
 // ranks and flags, and its class table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 #include "class_table_csv.h"
 #include "command_line.h"
 #include "graded_file_json.h"
+#include "json.h"
 #include "script_runner.h"
+#include "utf8.h"
 #include "whole_file.h"
 
 namespace lorvane::batch {
@@ -52,7 +55,8 @@ class GradeTest : public ::testing::Test {
     fs::remove_all(base);
     folder_ = new fs::path(testing::MakeClassFolder(base));
     before_ = new std::vector<std::string>(Listing(base));
-    grading_ = new plan::ClassGrading(plan::GradeFolder(*folder_, BestPlans::kSkipped));
+    grading_ =
+        new plan::ClassGrading(plan::GradeFolder(*folder_, {.best_plans = BestPlans::kSkipped}));
     graded_ = &grading_->files;
   }
   static void TearDownTestSuite() {
@@ -99,10 +103,10 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
       {"grande.lorvane", false, "più grande di 1 MiB", 0},
       {"libera.lorvane", true, "partita di un altro scenario", 0},
       {"note.txt", false, "non è un file Lorvane", 0},
-      {"perso.lorvane", false, "non si può leggere", 0},
+      {"perso.lorvane", false, "collegamento a un file che non c'è", 0},
       {"ritoccato.lorvane", true, "", 3},
       {"rotto.lorvane", false,
-       "non rigiocabile: riga 20: unknown control: Calcolo; "
+       "non rigiocabile: la riga 20 non è un comando («click Calcolo»); "
        "due file dello stesso studente: conta carlo.lorvane",
        0},
       {"scenario_a.lorvane", true, "scenario: nessuna partita", 0},
@@ -116,7 +120,7 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
     const GradedFile& graded = (*graded_)[i];
     EXPECT_EQ(graded.file, c.file);
     EXPECT_EQ(graded.grade && graded.grade->replays, c.replays);
-    EXPECT_EQ(graded.error, c.error);
+    EXPECT_EQ(ReasonsText(graded.reasons), c.error);
     EXPECT_EQ(graded.rank.value_or(0), c.rank);
   }
   EXPECT_EQ(Listing(folder_->parent_path()), *before_) << "nothing is written beside the files";
@@ -131,7 +135,7 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
             R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
             R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
-            R"("error":"non rigiocabile: riga 20: unknown control: Calcolo; )"
+            R"("error":"non rigiocabile: la riga 20 non è un comando («click Calcolo»); )"
             R"(due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
             R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"rank":null})");
 }
@@ -205,7 +209,7 @@ TEST_F(GradeTest, ProgressCountsTheFilesAndACancelStopsTheGrading) {
   std::vector<std::pair<std::size_t, std::size_t>> calls;
   std::atomic<bool> cancel{false};
   const plan::ClassGrading stopped = plan::GradeFolder(
-      *folder_, BestPlans::kComputed,
+      *folder_, {},
       [&](std::size_t done, std::size_t found) {
         calls.emplace_back(done, found);
         if (done == 3) cancel = true;
@@ -229,7 +233,7 @@ TEST(GradeFolderTest, AGroupOfASharedDemandHasTheTutorAndTheBestPlanAsReferences
   testing::WriteFile(folder / "dario.lorvane",
                      testing::RunFileText(a, testing::Ordering("Dario Rossi", "3A", 5), 5));
   testing::WriteFile(folder / "elena.lorvane", testing::RunFileText(a, elena, kDays));
-  const plan::ClassGrading grading = plan::GradeFolder(folder, BestPlans::kComputed);
+  const plan::ClassGrading grading = plan::GradeFolder(folder, {});
   fs::remove_all(folder);
   ASSERT_EQ(grading.groups.size(), 1u);
   const plan::ScenarioGroup& group = grading.groups.front();
@@ -288,12 +292,69 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
       << text;
   EXPECT_EQ(std::ranges::count(text, '\n'), static_cast<long>(graded_->size() + 1));
   const FileGrade& elena = *Graded("elena.lorvane").grade;
-  EXPECT_NE(text.find("\r\nelena.lorvane;Elena Neri;3A;run;" + elena.fingerprint +
+  EXPECT_NE(text.find("\r\nelena.lorvane;Elena Neri;3A;partita;" + elena.fingerprint +
                       ";12;12;sì;;sì;2;9;" + FormatMoney(elena.profit) + ";"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;\r\n"), std::string::npos);
   fs::remove(csv);
+}
+
+// Files that hung, flooded or were misnamed: each ends and is listed for what
+// it is, beside the others, which are graded whole.
+TEST(GradeFolderTest, EndlessFilesLinksAndOddNamesAreListedForWhatTheyAre) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lorvane-grade-odd-" + std::to_string(getpid()));
+  const auto a = testing::ClassScenarioLines(11, kDays);
+  testing::WriteFile(folder / "anna.lorvane",
+                     testing::RunFileText(a, testing::Ordering("Anna Bianchi", "3A", 4), kDays));
+  testing::WriteFile(folder / "bis.lorvane",
+                     testing::RunFileText(a, testing::Ordering(" anna  BIANCHI ", "3a", 0), kDays));
+  testing::WriteFile(folder / "auto.lorvane", "click conferma\nauto 1000000000\n");
+  testing::WriteFile(folder / "lungo.lorvane",
+                     "set Dati durata 2000000000\nclick conferma\nclick Automatico\n");
+  testing::WriteFile(folder / "zero.lorvane", "set Dati C_pezzo 0\nclick conferma\nauto 5\n");
+  testing::WriteFile(folder / "caff\xE8.lorvane", "bogus\n");
+  testing::WriteFile(folder / "caff\xE9.lorvane", "bogus\n");
+  fs::create_symlink("anna.lorvane", folder / "copia.lorvane");
+  fs::create_symlink("giro.lorvane", folder / "giro.lorvane");
+  ASSERT_EQ(::mkfifo((folder / "tubo.lorvane").c_str(), 0600), 0);
+  const plan::ClassGrading grading =
+      plan::GradeFolder(folder, {.best_plans = BestPlans::kSkipped, .day_limit = 1000});
+  std::vector<std::string> lines;
+  for (const GradedFile& graded : grading.files) lines.push_back(GradedFileJson(graded));
+  const std::string csv = ClassTableCsv(grading.files);
+  fs::remove_all(folder);
+
+  static const struct {
+    const char* file;  // as listed
+    const char* error;
+    bool replays;
+  } kFiles[] = {
+      {"anna.lorvane", "due file dello stesso studente: conta bis.lorvane", true},
+      {"auto.lorvane", "", true},
+      {"bis.lorvane", "due file dello stesso studente: conta questo", true},
+      {"caff\\xE8.lorvane", "non rigiocabile: la riga 1 non è un comando («bogus»)", false},
+      {"caff\\xE9.lorvane", "non rigiocabile: la riga 1 non è un comando («bogus»)", false},
+      {"copia.lorvane", "lo stesso file di anna.lorvane", false},
+      {"giro.lorvane", "collegamento circolare", false},
+      {"lungo.lorvane", "non valutato: gioca più di 1000 giorni (alla riga 3)", false},
+      {"tubo.lorvane", "non è un file regolare", false},
+      {"zero.lorvane",
+       "lo scenario non è stato confermato: divisione per zero nelle cifre dello scenario", true},
+  };
+  ASSERT_EQ(grading.files.size(), std::size(kFiles));
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    const auto& c = kFiles[i];
+    SCOPED_TRACE(c.file);
+    const GradedFile& graded = grading.files[i];
+    EXPECT_EQ(ShownName(graded.file), c.file);
+    EXPECT_EQ(ReasonsText(graded.reasons), c.error);
+    EXPECT_EQ(graded.grade && graded.grade->replays, c.replays);
+    EXPECT_TRUE(lines[i].starts_with(R"({"file":)" + JsonString(c.file))) << lines[i];
+  }
+  EXPECT_EQ(grading.files[1].grade->days, 200) << "the passes end at the horizon";
+  EXPECT_TRUE(IsValidUtf8(csv));
 }
 
 TEST(GradeCommandLineTest, WrongCommandLinesGradeNothing) {

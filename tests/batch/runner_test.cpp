@@ -345,6 +345,44 @@ TEST_F(ScriptFileTest, NoFileIsWrittenForAMalformedScriptOrWhereNoneCanBe) {
   EXPECT_EQ(outcome.status, kMalformedScript);
   EXPECT_EQ(outcome.err,
             "lorvane-batch: cannot write " + nowhere + ": No such file or directory\n");
+
+  const std::string folder = directory_.string() + "/";
+  const std::string a_day = Script("click conferma\nclick calcolo\n");
+  outcome = PlayArgs({"lorvane-batch", "--best-plan", folder.c_str(), a_day.c_str()});
+  EXPECT_EQ(outcome.status, kMalformedScript);
+  EXPECT_EQ(outcome.err, "lorvane-batch: cannot write " + folder + ": Is a directory\n");
+}
+
+// Both written, the second would replace the first: one file named twice,
+// whatever the names, is a wrong command line, and nothing is played.
+TEST_F(ScriptFileTest, TheHistoryAndTheBestPlanCannotGoToOneFile) {
+  const std::string csv = Csv();
+  const std::string script = Script("click conferma\nclick calcolo\n");
+  const std::string link = (directory_ / "link.csv").string();
+  std::filesystem::create_symlink(csv, link);
+  const std::string roundabout = (directory_ / "sub" / ".." / "history.csv").string();
+  for (const std::string& other : {csv, link, roundabout}) {
+    SCOPED_TRACE(other);
+    const Outcome outcome = PlayArgs(
+        {"lorvane-batch", "--csv", csv.c_str(), "--best-plan", other.c_str(), script.c_str()});
+    EXPECT_EQ(outcome.status, kMalformedScript);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "lorvane-batch: --csv and --best-plan name the same file "
+              "(see lorvane-batch --help)\n");
+    EXPECT_FALSE(std::filesystem::exists(csv));
+  }
+}
+
+// However many passes a line asks for, they end at the horizon with the one
+// box an automatic run shows there.
+TEST(RunnerTest, AutomaticPassesEndAtTheHorizon) {
+  const Outcome outcome = Play("click conferma\nauto 1000000000\nauto 4294967295\ndump\n");
+  EXPECT_EQ(outcome.status, 0);
+  const std::string box = R"({"box":"info","text":"Simulazione Terminata"})";
+  EXPECT_TRUE(outcome.out.starts_with(box + "\n" + box + "\n{")) << outcome.out.substr(0, 200);
+  EXPECT_EQ(outcome.out.find(box, 2 * box.size() + 2), std::string::npos);
+  EXPECT_EQ(DumpedText(outcome, "MenuGEN", "giorno"), "\"200\"");
 }
 
 TEST(CommandLineTest, AWrongCommandLineGetsOneLineAndStatus2) {

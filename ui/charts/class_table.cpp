@@ -5,6 +5,7 @@
 
 #include "figure_text.h"
 #include "translated.h"
+#include "utf8.h"
 #include "utf8_text.h"
 
 namespace lorvane::ui {
@@ -34,51 +35,9 @@ static_assert(std::size(kHeadings) == ClassTable::kColumnCount);
 
 QString YesNo(bool flag) { return flag ? Tr("sì") : Tr("no"); }
 
-QString KindText(FileKind kind) { return kind == FileKind::kRun ? Tr("partita") : Tr("scenario"); }
-
-// One of the grading's reasons in the language shown: a reason of its own,
-// or one that quotes the line that failed or what the system said.
-QString TranslatedError(std::string_view error) {
-  static constexpr std::string_view kFailed = "non rigiocabile: riga ";
-  static constexpr std::string_view kUnreadable = "non si può leggere: ";
-  if (error.starts_with(kFailed)) {
-    const std::string_view rest = error.substr(kFailed.size());
-    const std::size_t colon = rest.find(": ");
-    if (colon != std::string_view::npos) {
-      return Tr("non rigiocabile: riga %1: %2")
-          .arg(ToQString(rest.substr(0, colon)), Tr(rest.substr(colon + 2)));
-    }
-  }
-  if (error.starts_with(kUnreadable)) {
-    return Tr("non si può leggere: %1").arg(ToQString(error.substr(kUnreadable.size())));
-  }
-  return Tr(error);
-}
-
-// The grading's reasons, "; " between them, each translated.
-QString TranslatedErrors(std::string_view errors) {
-  QStringList parts;
-  while (!errors.empty()) {
-    const std::size_t end = errors.find("; ");
-    parts << TranslatedError(errors.substr(0, end));
-    errors = end == std::string_view::npos ? std::string_view() : errors.substr(end + 2);
-  }
-  return parts.join(QStringLiteral("; "));
-}
-
-// What is wrong with the file, in the window's words: a line that is no
-// command is quoted as it stands, then what the folder adds (two files of one
-// student…) follows as the grading wrote it.
-QString ErrorText(const plan::GradedFile& graded) {
-  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
-  if (grade == nullptr || !grade->script_problem || grade->script_problem->not_text) {
-    return TranslatedErrors(graded.error);
-  }
-  const ScriptProblem& problem = *grade->script_problem;
-  return Tr("non rigiocabile: la riga %1 non è un comando («%2»)")
-             .arg(problem.line)
-             .arg(ToQString(problem.line_text)) +
-         TranslatedErrors(std::string_view(graded.error).substr(grade->error.size()));
+// A name a file gives, which may be no text.
+QString NameText(const std::string& name) {
+  return ToQString(IsValidUtf8(name) ? name : ShownName(name));
 }
 
 // What sorts after every value of a column.
@@ -119,13 +78,13 @@ QString ClassTable::Text(int row, Column column) const {
   const auto number = [](auto value) { return QString::number(value); };
   switch (column) {
     case kFile:
-      return QString::fromStdString(graded.file);
+      return ToQString(ShownName(graded.file));
     case kStudent:
-      return grade ? ToQString(grade->student.name) : QString();
+      return grade ? NameText(grade->student.name) : QString();
     case kClass:
-      return grade ? ToQString(grade->student.group) : QString();
+      return grade ? NameText(grade->student.group) : QString();
     case kKind:
-      return grade && grade->kind ? KindText(*grade->kind) : QString();
+      return grade && grade->kind ? Tr(plan::KindText(*grade->kind)) : QString();
     case kDays:
       return played ? number(grade->days) : QString();
     case kHorizon:
@@ -133,7 +92,7 @@ QString ClassTable::Text(int row, Column column) const {
     case kReplays:
       return YesNo(played);
     case kError:
-      return ErrorText(graded);
+      return ToQString(ReasonsText(graded.reasons, WindowsTranslation()));
     case kTutorUnlocked:
       return run ? YesNo(grade->tutor.unlocked) : QString();
     case kSuggestedDays:

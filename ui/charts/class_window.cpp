@@ -139,7 +139,7 @@ void ClassWindow::Grade(const QString& folder) {
                  const std::atomic<bool>& cancel,
                  const BackgroundJob::Post& post) -> std::function<void()> {
     auto grading = std::make_shared<plan::ClassGrading>(plan::GradeFolder(
-        path, plan::BestPlans::kComputed,
+        path, {},
         [&](std::size_t done, std::size_t found) {
           post([this, done, found] { Progressed(done, found); });
         },
@@ -230,7 +230,7 @@ void ClassWindow::ExportCsv() {
   const QString path = ChooseExportPath(this, Tr("Esporta CSV"), QStringLiteral("classe.csv"),
                                         Tr("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(this, path, plan::ClassTableCsv(table_->grading().files));
+  WriteExportFile(this, path, plan::ClassTableCsv(table_->grading().files, WindowsTranslation()));
 }
 
 void ClassWindow::ExportPdf() {

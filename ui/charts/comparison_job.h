@@ -11,7 +11,7 @@
 
 #include "background_job.h"
 #include "cell_store.h"
-#include "day_record.h"
+#include "history.h"
 #include "run_comparison.h"
 
 namespace lorvane::ui {
@@ -28,9 +28,9 @@ class ComparisonJob : public QObject {
   ComparisonJob(const ComparisonJob&) = delete;
   ComparisonJob& operator=(const ComparisonJob&) = delete;
 
-  // Compares the run of `days` played on `cells`, both copied first; a
+  // Compares the run of `history` played on `cells`, both copied first; a
   // comparison under way is cancelled, and its outcome never arrives.
-  void Start(const CellStore& cells, std::span<const DayRecord> days);
+  void Start(const CellStore& cells, const RunHistory& history);
   // Makes the search stop soon; its outcome, with the best plan found so far,
   // still arrives.
   void Cancel();

@@ -131,7 +131,7 @@ void ComparisonPanel::Compare() {
   compared_generation_ = history_.generation();
   compared_days_ = history_.Days().size();
   compared_cells_ = MemoryCellStore::TextsOf(cells_);
-  job_.Start(compared_cells_, history_.Days());
+  job_.Start(compared_cells_, history_);
   status_->setText(
       Tr("Confronto in corso: la politica del tutor, poi il piano "
          "migliore…"));

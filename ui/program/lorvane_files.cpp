@@ -35,18 +35,29 @@ QString Described(const QString& path, const ScriptProblem& problem) {
       .arg(QString::fromStdString(problem.line_text));
 }
 
+QString WhyNotRead(ReadProblem::Kind kind, const QString& path) {
+  switch (kind) {
+    case ReadProblem::Kind::kTooLarge:
+      return Tr("Il file %1 è più grande di %2 MiB: non è un file di Lorvane.")
+          .arg(Named(path))
+          .arg(kLargestScriptMiB);
+    case ReadProblem::Kind::kNotRegular:
+      return Tr("Impossibile aprire il file %1: non è un file regolare (è una cartella, una "
+                "pipe o un dispositivo).")
+          .arg(Named(path));
+    case ReadProblem::Kind::kCannotRead:
+      break;
+  }
+  return Tr("Impossibile aprire il file %1: non esiste o non si può leggere.").arg(Named(path));
+}
+
 // The contents of the file, or nothing after the error box. No more than the
 // largest file and one byte are read, whatever the file is.
 std::optional<std::string> ReadWhole(QWidget* parent, const QString& path) {
-  FileBytes read = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestScriptBytes);
+  FileBytes read = ReadWholeFile(QFile::encodeName(path).toStdString(), kLargestScriptBytes,
+                                 Readable::kRegularFileOnly);
   if (auto* bytes = std::get_if<std::string>(&read)) return std::move(*bytes);
-  ShowErrorBox(parent, std::get<ReadProblem>(read).kind == ReadProblem::Kind::kTooLarge
-                           ? Tr("Il file %1 è più grande di %2 MiB: non è un file di Lorvane.")
-                                 .arg(Named(path))
-                                 .arg(kLargestScriptMiB)
-                           : Tr("Impossibile aprire il file %1: non esiste o non si può "
-                                "leggere.")
-                                 .arg(Named(path)));
+  ShowErrorBox(parent, WhyNotRead(std::get<ReadProblem>(read).kind, path));
   return std::nullopt;
 }
 

@@ -135,7 +135,7 @@ void ProgramTools::ExportCsv() {
                                         ExportFileName(days, QStringLiteral("csv"), student),
                                         Tr("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(&window_, path, HistoryCsv(days, student, WindowsTranslation()));
+  WriteExportFile(&window_, path, HistoryCsv(history_, student, WindowsTranslation()));
 }
 
 void ProgramTools::EditStudent() { who_plays_.Edit(&window_); }
@@ -201,7 +201,9 @@ void ProgramTools::ChooseLanguage(Language language) {
 }
 
 void ProgramTools::OpenRecentFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  // Only what is gone is dropped: a file that is there but cannot be opened
+  // (a pipe, say) gets the box of any file that cannot.
+  if (!QFileInfo::exists(path)) {
     ForgetRecentFile(path);
     ShowErrorBox(&window_, Tr("Il file «%1» non c'è più: è stato tolto dai file "
                               "recenti.")

@@ -3,6 +3,7 @@
 #include "whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -49,7 +50,27 @@ TEST_F(WholeFileTest, AWriteReplacesTheFileAndLeavesNothingElse) {
 TEST_F(WholeFileTest, AWriteThatCannotStartSaysWhy) {
   EXPECT_EQ(WriteWholeFile(folder_ / "missing" / "a.csv", "x"), "No such file or directory");
   EXPECT_EQ(WriteWholeFile(folder_, "x"), "Is a directory");
+  EXPECT_EQ(WriteWholeFile(folder_.string() + "/", "x"), "Is a directory");
+  EXPECT_EQ(WriteWholeFile(folder_.string() + "/new/", "x"), "Is a directory")
+      << "a name ending with a slash names a folder, there or not";
   EXPECT_EQ(FilesIn(folder_), 0u);
+}
+
+// A link is written through, to a file there or not yet: the file it names
+// changes, the link stays a link, and nothing is left beside either.
+TEST_F(WholeFileTest, AWriteThroughALinkReplacesTheFileItNames) {
+  std::filesystem::create_directory(folder_ / "real");
+  ASSERT_EQ(WriteWholeFile(folder_ / "real" / "a.csv", "old"), "");
+  std::filesystem::create_symlink("real/a.csv", folder_ / "link.csv");
+  std::filesystem::create_symlink("real/b.csv", folder_ / "dangling.csv");
+  ASSERT_EQ(WriteWholeFile(folder_ / "link.csv", "new"), "");
+  ASSERT_EQ(WriteWholeFile(folder_ / "dangling.csv", "made"), "");
+  EXPECT_EQ(Contents(folder_ / "real" / "a.csv"), "new");
+  EXPECT_EQ(Contents(folder_ / "real" / "b.csv"), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.csv"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "dangling.csv"));
+  EXPECT_EQ(FilesIn(folder_), 3u);
+  EXPECT_EQ(FilesIn(folder_ / "real"), 2u);
 }
 
 TEST(WholeFileOnAFullDiskTest, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
@@ -94,6 +115,29 @@ TEST_F(WholeFileTest, WhatCannotBeReadSaysWhy) {
     EXPECT_EQ(std::get<ReadProblem>(read).kind, ReadProblem::Kind::kCannotRead);
     EXPECT_EQ(std::get<ReadProblem>(read).reason, c.reason);
   }
+}
+
+// A pipe would keep the reader waiting for a writer: where only regular files
+// may be read, a pipe, a device and a folder are refused before anything is
+// opened.
+TEST_F(WholeFileTest, OnlyARegularFileIsReadWhereNothingElseMayBe) {
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  { std::ofstream(folder_ / "plain") << "dump\n"; }
+  static const struct {
+    const char* path;
+    bool regular;
+  } kCases[] = {{"pipe", false}, {"/dev/null", false}, {".", false}, {"plain", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.path);
+    const FileBytes read = ReadWholeFile(folder_ / c.path, 1000, Readable::kRegularFileOnly);
+    if (c.regular) {
+      EXPECT_EQ(std::get<std::string>(read), "dump\n");
+    } else {
+      EXPECT_EQ(std::get<ReadProblem>(read).kind, ReadProblem::Kind::kNotRegular);
+    }
+  }
+  EXPECT_EQ(std::get<std::string>(ReadWholeFile("/dev/null", 1000)), "")
+      << "the runner still reads a device";
 }
 
 }  // namespace

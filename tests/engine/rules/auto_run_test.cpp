@@ -242,5 +242,37 @@ TEST_F(AutoRunTest, ADayStepClickedInsideThePumpShortensNothing) {
   EXPECT_EQ(host().information, std::vector<std::string>{kEndOfRun});
 }
 
+// Passes kept in a file may count anything: those past the horizon would only
+// repeat the suggestion and the end of the run, so the first of them ends
+// the passes, after its one box.
+TEST_F(AutoRunTest, PassesPastTheHorizonEndAfterOneBox) {
+  static const struct {
+    const char* giorno;
+    int64_t passes;
+    const char* last_day;
+    int64_t pumps;
+  } kCases[] = {
+      {"0", 4'000'000'000, "200", 201},
+      {"195", 6, "200", 6},
+      {"200", 4'000'000'000, "200", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.giorno) + " + " + std::to_string(c.passes));
+    Reset();
+    PrepareVisibleSuggestion();
+    cells().SetText(kMain, "giorno", c.giorno);
+    PlayAutomaticPasses(context(), c.passes);
+    EXPECT_EQ(Main("giorno"), c.last_day);
+    EXPECT_EQ(host().pumps, c.pumps);
+    EXPECT_EQ(host().information, std::vector<std::string>{kEndOfRun});
+    EXPECT_EQ(host().runs_ended, 1);
+  }
+  Reset();
+  PrepareVisibleSuggestion();
+  PlayAutomaticPasses(context(), 5);
+  EXPECT_EQ(Main("giorno"), "5");
+  EXPECT_TRUE(host().information.empty()) << "before the horizon, every pass plays";
+}
+
 }  // namespace
 }  // namespace lorvane

@@ -6,10 +6,17 @@
 
 #include <string>
 
-#include "test_run.h"
+#include "grading_reason.h"
+#include "hidden_run.h"
 
 namespace lorvane {
 namespace {
+
+// A run as the grading plays a file on, started as the program starts.
+class StartedRun : public HiddenRun {
+ public:
+  explicit StartedRun(HiddenRunLimits limits = {}) : HiddenRun(limits) { StartAsTheProgramDoes(); }
+};
 
 TEST(FileGradeTest, TheTutorsUseIsCountedAsTheCommandsPlay) {
   static const struct {
@@ -42,10 +49,10 @@ TEST(FileGradeTest, TheTutorsUseIsCountedAsTheCommandsPlay) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
-    TestRun test;
-    const FileGrade grade = GradeFile(c.script, test.run());
-    ASSERT_TRUE(grade.replays) << grade.error;
-    EXPECT_EQ(grade.error, "");
+    StartedRun test;
+    const FileGrade grade = GradeFile(c.script, test);
+    ASSERT_TRUE(grade.replays);
+    EXPECT_FALSE(grade.reason);
     EXPECT_EQ(grade.kind, FileKind::kRun);
     EXPECT_EQ(grade.tutor.unlocked, c.use.unlocked);
     EXPECT_EQ(grade.tutor.suggested_days, c.use.suggested_days);
@@ -59,34 +66,80 @@ TEST(FileGradeTest, TheTutorsUseIsCountedAsTheCommandsPlay) {
 TEST(FileGradeTest, AFileThatDoesNotPlaySaysWhy) {
   static const struct {
     const char* text;
-    const char* error;
+    GradingReason reason;
+    const char* words;
   } kCases[] = {
       {"# Studente: Ada\nclick conferma\nclick Calcolo\n",
-       "non rigiocabile: riga 3: unknown control: Calcolo"},
-      {"click conferma\n\xff\xfe\n", "non è un file di testo"},
+       {GradingProblem::kNotACommand, 3, {}, "click Calcolo"},
+       "non rigiocabile: la riga 3 non è un comando («click Calcolo»)"},
+      {"click conferma\nbogus\tnow\n",
+       {GradingProblem::kNotACommand, 2, {}, "bogus\\u0009now"},
+       "non rigiocabile: la riga 2 non è un comando («bogus\\u0009now»)"},
+      {"click conferma\n\xff\xfe\n", {GradingProblem::kNotText, 2}, "non è un file di testo"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.error);
-    TestRun test;
-    const FileGrade grade = GradeFile(c.text, test.run());
+    SCOPED_TRACE(c.words);
+    StartedRun test;
+    const FileGrade grade = GradeFile(c.text, test);
     EXPECT_FALSE(grade.replays);
-    EXPECT_EQ(grade.error, c.error);
+    EXPECT_EQ(grade.reason, c.reason);
+    EXPECT_EQ(ReasonText(*grade.reason), c.words);
     EXPECT_FALSE(grade.kind);
     EXPECT_EQ(test.run().history().Days().size(), 0u) << "nothing of it is played";
   }
 }
 
+// However far a file's runs go, its grading stops soon after the limit of
+// days: an automatic run of a long horizon, passes past the horizon, runs
+// begun again and again.
+TEST(FileGradeTest, AFileThatPlaysTooManyDaysIsStoppedAtTheLimit) {
+  static const struct {
+    const char* title;
+    const char* text;
+    int line;
+  } kCases[] = {
+      {"a long automatic run", "set Dati durata 2000000000\nclick conferma\nclick Automatico\n", 3},
+      {"runs begun again", "click conferma\nauto 200\nclick Nuova\nclick conferma\nauto 200\n", 5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    StartedRun test({.day_limit = 300});
+    const FileGrade grade = GradeFile(c.text, test);
+    EXPECT_FALSE(grade.replays);
+    EXPECT_EQ(
+        grade.reason,
+        (GradingReason{.problem = GradingProblem::kTooManyDays, .line = c.line, .figure = 300}));
+    EXPECT_LE(test.run().days_stepped(), 301);
+  }
+  StartedRun within({.day_limit = 300});
+  EXPECT_TRUE(GradeFile("click conferma\nauto 1000000000\n", within).replays)
+      << "passes past the horizon play no day";
+}
+
 TEST(FileGradeTest, AScenarioIsListedWithItsFingerprintAndNoRun) {
-  TestRun scenario, same, other;
-  const FileGrade grade = GradeFile("set Dati durata 30\ndemand 1 2 3 4\n", scenario.run());
+  StartedRun scenario, same, other;
+  const FileGrade grade = GradeFile("set Dati durata 30\ndemand 1 2 3 4\n", scenario);
   EXPECT_EQ(grade.kind, FileKind::kScenario);
-  EXPECT_EQ(grade.error, "scenario: nessuna partita");
+  EXPECT_EQ(grade.reason, GradingReason{GradingProblem::kScenarioOnly});
   EXPECT_EQ(grade.horizon, 30);
   EXPECT_EQ(grade.fingerprint.size(), 16u);
-  EXPECT_EQ(GradeFile("set Dati durata 30\ndemand 1 2 3 4\n", same.run()).fingerprint,
+  EXPECT_EQ(GradeFile("set Dati durata 30\ndemand 1 2 3 4\n", same).fingerprint, grade.fingerprint);
+  EXPECT_NE(GradeFile("set Dati durata 30\ndemand 1 2 3 5\n", other).fingerprint,
             grade.fingerprint);
-  EXPECT_NE(GradeFile("set Dati durata 30\ndemand 1 2 3 5\n", other.run()).fingerprint,
-            grade.fingerprint);
+}
+
+// A run whose scenario was never confirmed, or whose confirmation failed,
+// plays but has no day to grade, and says why.
+TEST(FileGradeTest, ARunWithoutADayZeroSaysWhy) {
+  StartedRun refused, never;
+  const FileGrade zero_rate =
+      GradeFile("set Dati C_scorte_N1 0\nclick conferma\nclick calcolo\n", refused);
+  EXPECT_TRUE(zero_rate.replays);
+  EXPECT_EQ(zero_rate.days, 0);
+  EXPECT_EQ(ReasonText(*zero_rate.reason),
+            "lo scenario non è stato confermato: divisione per zero nelle cifre dello scenario");
+  EXPECT_EQ(ReasonText(*GradeFile("click calcolo\n", never).reason),
+            "nessuno scenario confermato: conferma i dati");
 }
 
 }  // namespace

@@ -138,6 +138,43 @@ TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
   EXPECT_EQ(changes, 3);
 }
 
+// The confirmation fails on its economic order quantities, after it has
+// copied the stocks: the days still play, but no day of theirs is a history
+// without its day 0, and the history says why it has none.
+TEST_F(HistoryTest, AFailedConfirmationLeavesNoHistoryButItsReason) {
+  static const struct {
+    const char* cell;
+    const char* text;
+    NoHistory reason;
+  } kCases[] = {
+      {"C_scorte_Ma", "0", NoHistory::kDivisionByZero},  // a rate of 0: holding costs nothing
+      {"C_pezzo", "0", NoHistory::kDivisionByZero},
+      {"C_ordine_N1_Ma", "x", NoHistory::kNotANumber},
+      {"C_ordine_Ma", "-1", NoHistory::kInvalidOperation},  // the root of a negative
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cell);
+    test_ = std::make_unique<TestRun>();
+    ConfirmScenario(context());
+    StepDay(context());
+    cells().SetText(Window::Dati, c.cell, c.text);
+    EXPECT_THROW(ConfirmScenario(context()), Error);
+    EXPECT_TRUE(Days().empty());
+    EXPECT_EQ(History().why_none(), c.reason);
+    StepDay(context());
+    StepDay(context());
+    EXPECT_TRUE(Days().empty()) << "no day without a day 0";
+    EXPECT_EQ(History().why_none(), c.reason);
+  }
+  cells().SetText(Window::Dati, "C_ordine_Ma", "160");
+  ConfirmScenario(context());
+  ASSERT_EQ(Days().size(), 1u);
+  StepDay(context());
+  EXPECT_EQ(Days().size(), 2u);
+  StartNewRun(context());
+  EXPECT_EQ(History().why_none(), NoHistory::kNotConfirmed);
+}
+
 TEST_F(HistoryTest, AnAutomaticRunRecordsEveryDayItPlays) {
   cells().SetVisible(VisibleFlag::kTutorPanel, true);
   PlayAutomaticRun(context());

@@ -88,7 +88,7 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
        {"fuori.lorvane", "collegamento fuori dalla cartella"},
        {"grande.lorvane", "più grande di 1 MiB"},
        {"note.txt", "non è un file Lorvane"},
-       {"perso.lorvane", "non si può leggere"},
+       {"perso.lorvane", "collegamento a un file che non c'è"},
        {"rotto.lorvane",
         "non rigiocabile: la riga 20 non è un comando («click Calcolo»); due file dello stesso "
         "studente: conta carlo.lorvane"},

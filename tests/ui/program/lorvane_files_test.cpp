@@ -5,6 +5,7 @@
 #include "lorvane_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -216,6 +217,26 @@ TEST_F(LorvaneFilesTest, ASavedRunEndsInTheRunnerAndInAFreshProgramOnTheWindowsS
   EXPECT_EQ(box.text, "Simulazione Terminata");
 }
 
+// A pipe named on the command line would block the start in open(): it gets
+// its box at once, and the program starts as without a file.
+TEST_F(LorvaneFilesTest, APipeNamedAtStartUpGetsItsBoxAndTheProgramGoesOn) {
+  const QString pipe = Path("pipe.lorvane");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  auto windows = std::make_unique<ProgramWindows>();
+  const Box box = TriggerForBox([&] { OpenLorvaneFileAtStartup(*windows, pipe); });
+  EXPECT_EQ(box.text, QStringLiteral("Impossibile aprire il file «%1»: non è un file regolare (è "
+                                     "una cartella, una pipe o un dispositivo).")
+                          .arg(pipe));
+  bool scenario_shown = false;
+  OnNextModal([&](QWidget& modal) {
+    scenario_shown = true;
+    modal.close();
+  });
+  windows->Show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scenario_shown; }, kWaitMs));
+  EXPECT_EQ(windows->cells().GetText(kMain, "giorno"), "0");
+}
+
 TEST_F(LorvaneFilesTest, AFileNamedAtStartUpIsOpenedThere) {
   {
     QFile scenario(Path("start.lorvane"));
@@ -265,6 +286,10 @@ TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
       write("large.lorvane", QByteArray(static_cast<qsizetype>(kLargestScriptBytes) + 1, '#'));
   const QString missing = Path("missing.lorvane");
   const QString directory = directory_.path();
+  // Opening a pipe would wait for a writer that never comes.
+  const QString pipe = Path("pipe.lorvane");
+  EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString device = QStringLiteral("/dev/zero");
   static const struct {
     const QString* path;
     const char* text;  // %1: the file
@@ -278,7 +303,15 @@ TEST_F(LorvaneFilesTest, ABadFileGetsItsErrorBoxAndChangesNothing) {
       {&binary, "Il file «%1» non è un file di testo (riga 1): non è un file di Lorvane."},
       {&large, "Il file «%1» è più grande di 64 MiB: non è un file di Lorvane."},
       {&missing, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
-      {&directory, "Impossibile aprire il file «%1»: non esiste o non si può leggere."},
+      {&directory,
+       "Impossibile aprire il file «%1»: non è un file regolare (è una cartella, una pipe o un "
+       "dispositivo)."},
+      {&pipe,
+       "Impossibile aprire il file «%1»: non è un file regolare (è una cartella, una pipe o un "
+       "dispositivo)."},
+      {&device,
+       "Impossibile aprire il file «%1»: non è un file regolare (è una cartella, una pipe o un "
+       "dispositivo)."},
   };
   const QJsonObject before = State(*windows);
   for (const auto& c : kCases) {

@@ -2,6 +2,7 @@
 // chose, and the Lorvane files opened or saved last, in the menu "File
 // recenti" of the menu "Strumenti".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,24 @@ TEST_F(RecentFilesTest, AMissingRecentFileIsDroppedWithABoxNamingIt) {
   EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(Path("cancellata.lorvane"))))
       << box.text.toStdString();
   EXPECT_EQ(RecentFiles(), QStringList{Path("tenuta.lorvane")});
+  EXPECT_EQ(Text("giorno"), "1") << "nothing opened";
+}
+
+// A recent file that became a pipe is still there: it stays in the list and
+// gets the box of a file that cannot be opened, and opening it never waits.
+TEST_F(RecentFilesTest, ARecentFileThatIsNoLongerRegularGetsABoxAndStays) {
+  SaveRunAs("tubo.lorvane");
+  ASSERT_TRUE(QFile::remove(Path("tubo.lorvane")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("tubo.lorvane")).constData(), 0600), 0);
+  ClickMain("calcolo");
+
+  Box box;
+  OnNextBox(box);
+  RecentEntries(0);
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_TRUE(box.text.contains(QStringLiteral("non è un file regolare")))
+      << box.text.toStdString();
+  EXPECT_EQ(RecentFiles(), QStringList{Path("tubo.lorvane")});
   EXPECT_EQ(Text("giorno"), "1") << "nothing opened";
 }
 

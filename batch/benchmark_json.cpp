@@ -1,6 +1,7 @@
 #include "benchmark_json.h"
 
 #include "json.h"
+#include "messages.h"
 #include "numbers.h"
 
 namespace lorvane::batch {
@@ -69,6 +70,8 @@ std::string BestJson(const plan::Comparison& comparison) {
   return RunJson(*comparison.best)
       .Add("bound", comparison.has_bound ? JsonMoney(comparison.bound) : "null")
       .Add("gap", JsonReal(comparison.gap))
+      .Add("gap_reason",
+           comparison.has_bound && !comparison.gap ? JsonString(kNoGapBestNoGain) : "null")
       .Add("proven", JsonBool(comparison.proven))
       .Add("left_on_table", LeftOnTableJson(comparison))
       .Close();

@@ -53,7 +53,12 @@ std::string GradedFileJson(const plan::GradedFile& graded) {
         .Add("fill_rate", "null")
         .Add("stockout_days", "null");
   }
-  return object.Add("gap", JsonReal(graded.gap)).Add("rank", JsonOr(graded.rank, number)).Close();
+  const auto reason = [](const GradingReason& why) { return JsonString(ReasonText(why)); };
+  return object.Add("gap", JsonReal(graded.gap))
+      .Add("gap_reason", JsonOr(graded.why_no_gap, reason))
+      .Add("behind_best", JsonOr(graded.behind_best, JsonMoney))
+      .Add("rank", JsonOr(graded.rank, number))
+      .Close();
 }
 
 }  // namespace lorvane::batch

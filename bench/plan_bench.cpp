@@ -81,7 +81,7 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
         scenario, demand, std::span(&start, 1), work,
         [&](const PlanProgress& progress) {
           if (first_bound_at < 0) first_bound_at = Seconds(began);
-          if (progress.best) gaps.emplace_back(Seconds(began), progress.gap);
+          if (progress.gap) gaps.emplace_back(Seconds(began), *progress.gap);
         },
         cancel);
     const double took = Seconds(began);

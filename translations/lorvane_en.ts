@@ -1775,10 +1775,6 @@
         <source></source>
         <translation>Searching for the best plan: no plan can beat %1</translation>
     </message>
-    <message id="; il migliore finora: %1 (scarto %2)">
-        <source></source>
-        <translation>; the best so far: %1 (gap %2)</translation>
-    </message>
     <message id="La tua partita">
         <source></source>
         <translation>Your run</translation>
@@ -1854,10 +1850,6 @@
     <message id="Piano migliore: %1">
         <source></source>
         <translation>Best plan: %1</translation>
-    </message>
-    <message id="; nessun piano può superare %1 (scarto %2)">
-        <source></source>
-        <translation>; no plan can beat %1 (gap %2)</translation>
     </message>
     <message id="; è il migliore possibile.">
         <source></source>
@@ -2534,6 +2526,30 @@
     <message id="non si può leggere">
         <source></source>
         <translation>cannot be read</translation>
+    </message>
+    <message id="nessuna percentuale: il piano migliore non guadagna più di 0 €">
+        <source></source>
+        <translation>no percentage: the best plan earns no more than 0 €</translation>
+    </message>
+    <message id="%1 in meno">
+        <source></source>
+        <translation>%1 less</translation>
+    </message>
+    <message id="; il migliore finora: %1 (%2)">
+        <source></source>
+        <translation>; the best so far: %1 (%2)</translation>
+    </message>
+    <message id="scarto %1">
+        <source></source>
+        <translation>gap %1</translation>
+    </message>
+    <message id="%1 in meno; %2">
+        <source></source>
+        <translation>%1 less; %2</translation>
+    </message>
+    <message id="; nessun piano può superare %1 (%2)">
+        <source></source>
+        <translation>; no plan can beat %1 (%2)</translation>
     </message>
 </context>
 </TS>

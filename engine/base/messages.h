@@ -37,6 +37,10 @@ inline constexpr const char* kPlanPriceBelowCost =
 inline constexpr const char* kPlanTooLarge =
     LORVANE_TEXT("cifre troppo grandi per il piano migliore");
 inline constexpr const char* kPlanNoYear = LORVANE_TEXT("giorni dell'anno non positivi");
+// Why a gap is no percentage: the best plan, and so the gap, earns nothing
+// that a fraction of would mean anything.
+inline constexpr const char* kNoGapBestNoGain =
+    LORVANE_TEXT("nessuna percentuale: il piano migliore non guadagna più di 0 €");
 // Why a run cannot be compared at all.
 inline constexpr const char* kCompareNoRun =
     LORVANE_TEXT("nessuna partita da confrontare: conferma i dati");

@@ -236,8 +236,8 @@ class Report {
  private:
   void Tell() const {
     if (!progress_ || !bound_) return;
-    PlanProgress now{*bound_, best_, 1};
-    if (best_) now.gap = (*bound_ - *best_) / std::max(std::abs(*bound_), 1.0);
+    PlanProgress now{*bound_, best_, std::nullopt};
+    if (best_ && *best_ > 0) now.gap = (*bound_ - *best_) / *bound_;
     progress_(now);
   }
 

@@ -38,11 +38,11 @@ struct PlanWork {
   bool bound_search = false;  // CBC's search for the bound (cuts at the root), else the relaxation
   int64_t bound_nodes = 0;    // the search's branch-and-bound nodes
   int64_t nodes = 0;  // CBC's search for the plan from the best start: its nodes; none: the start
-  int64_t start_nodes = 20;    // the same for completing each start
+  int64_t start_nodes = 20;      // the same for completing each start
   int64_t factory_tries = 2000;  // plans tried moving factory orders (SearchFactoryDays)
-  int fix_days = 10;           // days whose shipments relax and fix sets at once
-  int improve_days = 0;        // days whose shipments fix and optimise frees at once; none: 0
-  int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed
+  int fix_days = 10;             // days whose shipments relax and fix sets at once
+  int improve_days = 0;          // days whose shipments fix and optimise frees at once; none: 0
+  int64_t improve_nodes = 20;    // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;
   bool exact_losses = false;  // the programs' losses exact (Losses): larger, slower programs
   // Wide windows: a tight bound, and a relaxation that guides relax and fix
@@ -54,11 +54,13 @@ struct PlanWork {
 };
 
 // How the search goes, in euro: the bound, the profit of the best plan found
-// so far, and their gap relative to the bound.
+// so far, and their gap relative to the bound; no gap while no plan is found,
+// nor while the best plan is no gain (0 € or less): the bound is then a few
+// ten-thousandths of a euro at most, and a fraction of it means nothing.
 struct PlanProgress {
   double bound = 0;
   std::optional<double> best;
-  double gap = 1;
+  std::optional<double> gap;
 };
 
 enum class PlanStatus { kSolved, kCancelled, kCannotCompute };

@@ -259,7 +259,12 @@ void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
                    *comparison, demand.second);
     if (!comparison->best || comparison->best->days.empty()) continue;
     const Currency best = comparison->best->days.back().profit;
-    for (const std::size_t i : members) files[i].gap = GapOf(best, files[i].grade->profit);
+    for (const std::size_t i : members) {
+      GradedFile& graded = files[i];
+      graded.behind_best = best - graded.grade->profit;
+      graded.gap = GapOf(best, graded.grade->profit);
+      if (!graded.gap) graded.why_no_gap = Reason(GradingProblem::kBestNoGain);
+    }
   }
 }
 

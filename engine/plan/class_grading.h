@@ -29,9 +29,13 @@ struct GradedFile {
   std::optional<FileGrade> grade;      // none when the file was not read as a Lorvane file
   std::vector<GradingReason> reasons;  // what is wrong with it; none when nothing
   bool ranked = false;                 // counts in the ranking of its demand
-  std::optional<double> gap;           // (best plan's profit − profit) ÷ |best plan's profit|
-  std::optional<int> rank;             // 1 for the most profit; ties share a rank
-  std::vector<Currency> profits;       // a played run's profit so far, day by day, day 0 first
+  // (best plan's profit − profit) ÷ best plan's profit, when that is a gain;
+  // the difference in euro whenever the best plan is known; why no gap.
+  std::optional<double> gap;
+  std::optional<Currency> behind_best;
+  std::optional<GradingReason> why_no_gap;
+  std::optional<int> rank;        // 1 for the most profit; ties share a rank
+  std::vector<Currency> profits;  // a played run's profit so far, day by day, day 0 first
 };
 
 // The files that play to one scenario (one fingerprint), and what their runs

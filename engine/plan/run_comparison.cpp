@@ -1,7 +1,6 @@
 #include "run_comparison.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "messages.h"
 #include "plan_replay.h"
@@ -84,10 +83,10 @@ PlanWork ComparisonWork(std::size_t days) {
   return work;
 }
 
-double GapOf(Currency bound, Currency profit) {
-  const double scale =
-      std::max(std::abs(static_cast<double>(bound.count)), static_cast<double>(kCurrencyScale));
-  return static_cast<double>(bound.count - profit.count) / scale;
+std::optional<double> GapOf(Currency reference, Currency profit) {
+  if (reference.count <= 0) return std::nullopt;
+  return (static_cast<double>(reference.count) - static_cast<double>(profit.count)) /
+         static_cast<double>(reference.count);
 }
 
 Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,
@@ -120,8 +119,8 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
   if (found.status == PlanStatus::kSolved || !found.plan.empty()) {
     TakeBest(cells, *prices, found, comparison);
     comparison.proven = found.proven;
-    if (comparison.has_bound)
-      comparison.gap = GapOf(comparison.bound, FinalProfit(comparison.best->days));
+    const Currency best = FinalProfit(comparison.best->days);
+    if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
   }
   return comparison;
 }

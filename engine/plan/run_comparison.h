@@ -45,7 +45,9 @@ struct Comparison {
   std::optional<ComparedRun> best;
   Currency bound;  // not when the search was cancelled before its bound
   bool has_bound = false;
-  std::optional<double> gap;  // (bound − best) ÷ bound, with the best by replay
+  // (bound − best) ÷ bound, with the best by replay; none when the best is
+  // no gain (see GapOf): the bound is then the rounding allowance at most.
+  std::optional<double> gap;
   bool proven = false;
 };
 
@@ -69,9 +71,11 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
                       const std::atomic<bool>& cancel,
                       NoHistory why_none = NoHistory::kNotConfirmed);
 
-// The gap between a bound and a profit, a fraction of the bound (of one euro
-// when the bound is smaller).
-double GapOf(Currency bound, Currency profit);
+// The gap between a reference (a bound, the best plan's profit) and a
+// profit, a fraction of the reference; none when the reference is no gain (0 €
+// or less): a fraction of it would mean nothing, and only the difference in
+// euro does.
+std::optional<double> GapOf(Currency reference, Currency profit);
 
 }  // namespace lorvane::plan
 

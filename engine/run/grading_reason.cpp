@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "history.h"
+#include "messages.h"
 #include "text_figures.h"
 
 namespace lorvane {
@@ -64,6 +65,8 @@ std::string ReasonText(const GradingReason& reason, const Translation& translate
       return text(LORVANE_TEXT("scenario: nessuna partita"));
     case GradingProblem::kNoHistory:
       return text(NoHistoryText(static_cast<NoHistory>(reason.figure)));
+    case GradingProblem::kBestNoGain:
+      return text(kNoGapBestNoGain);
     case GradingProblem::kOtherScenario:
       return text(LORVANE_TEXT("partita di un altro scenario"));
     case GradingProblem::kSameStudent:

@@ -32,6 +32,8 @@ enum class GradingProblem {
   // What it plays to.
   kScenarioOnly,  // a scenario: no run to grade
   kNoHistory,     // a run with no day: `figure` is its NoHistory
+  // Why a figure of a run is not there.
+  kBestNoGain,  // the gap: the best plan earns 0 € or less, no percentage of it means anything
   // Among the folder's files.
   kOtherScenario,  // a run of none of the folder's scenarios
   kSameStudent,    // one of a student's files; `file`: the one that counts, empty for this

@@ -90,6 +90,26 @@ TEST_F(BestPlanFileTest, TheBestPlanBeatsBothRunsAndReplaysToItsFiguresEveryTime
   EXPECT_EQ(Member(benchmarked.out, "tutor", "profit"), tutor) << "the same demand";
 }
 
+// With no demand, the best plan earns nothing (its holding of the initial
+// stocks costs money): a gap would be a fraction of a few ten-thousandths of
+// a euro, the bound's rounding allowance. There is none, and why.
+TEST(BenchmarkTest, AGapOfABestPlanThatEarnsNothingIsNoPercentage) {
+  const Outcome outcome =
+      PlayArgs({"lorvane-batch"},
+               "set Dati venditemax 0\nclick conferma\nset MenuGEN ordine_Ma 100\nclick calcolo\n"
+               "auto 9\nbenchmark\n");
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_LT(Member(outcome.out, "best", "profit"), 0);
+  EXPECT_LT(Member(outcome.out, "run", "profit"), Member(outcome.out, "best", "profit"));
+  EXPECT_NE(outcome.out.find(R"("gap":null,"gap_reason":"nessuna percentuale: il piano )"
+                             R"(migliore non guadagna più di 0 €")"),
+            std::string::npos)
+      << outcome.out;
+  const Outcome gaining = PlayArgs({"lorvane-batch"}, kRun + "benchmark\n");
+  EXPECT_NE(gaining.out.find(R"("gap_reason":null)"), std::string::npos) << gaining.out;
+  EXPECT_GE(Member(gaining.out, "best", "gap"), 0);
+}
+
 TEST_F(BestPlanFileTest, WhatCannotBeComparedIsSaidAndWritesNoFile) {
   const struct {
     const char* title;

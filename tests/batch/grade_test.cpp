@@ -131,13 +131,14 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
             R"({"file":"vuoto.lorvane","student":null,"class":null,"kind":null,)"
             R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
             R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
-            R"("stockout_days":null,"gap":null,"rank":null})");
+            R"("stockout_days":null,"gap":null,"gap_reason":null,"behind_best":null,"rank":null})");
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
             R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
             R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
             R"("error":"non rigiocabile: la riga 20 non è un comando («click Calcolo»); )"
             R"(due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
-            R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"rank":null})");
+            R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"gap_reason":null,)"
+            R"("behind_best":null,"rank":null})");
 }
 
 TEST_F(GradeTest, ARunIsGradedByWhatItPlaysTo) {
@@ -266,6 +267,12 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
     ASSERT_TRUE(std::getline(lines, line));
     const std::size_t at = line.find(R"("gap":)") + 6;
     if (line.compare(at, 4, "null") != 0) graded.gap = std::stod(line.substr(at));
+    const std::size_t behind = line.find(R"("behind_best":)") + 14;
+    if (line.compare(behind, 4, "null") != 0) {
+      std::string money = line.substr(behind, line.find(',', behind) - behind);
+      std::ranges::replace(money, '.', ',');
+      graded.behind_best = ParseMoney(money);
+    }
     EXPECT_EQ(line, GradedFileJson(graded));
   }
   EXPECT_FALSE(std::getline(lines, line));
@@ -355,6 +362,37 @@ TEST(GradeFolderTest, EndlessFilesLinksAndOddNamesAreListedForWhatTheyAre) {
   }
   EXPECT_EQ(grading.files[1].grade->days, 200) << "the passes end at the horizon";
   EXPECT_TRUE(IsValidUtf8(csv));
+}
+
+// A class handed no demand: the best plan only pays for the initial stocks,
+// a loss; each run's gap is no percentage, and the table says how far behind
+// it the run fell, in euro, and why.
+TEST(GradeFolderTest, AGapToABestPlanThatEarnsNothingIsInEuro) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lorvane-grade-no-gain-" + std::to_string(getpid()));
+  const auto nothing = testing::ClassScenarioLines(3, 6, 0);
+  testing::WriteFile(folder / "a.lorvane",
+                     testing::RunFileText(nothing, testing::Ordering("Ada", "3A", 0), 6));
+  testing::WriteFile(folder / "b.lorvane",
+                     testing::RunFileText(nothing, testing::Ordering("Bea", "3A", 5), 6));
+  const plan::ClassGrading grading = plan::GradeFolder(folder, {});
+  fs::remove_all(folder);
+  ASSERT_EQ(grading.files.size(), 2u);
+  for (const GradedFile& graded : grading.files) {
+    SCOPED_TRACE(graded.file);
+    EXPECT_FALSE(graded.gap);
+    ASSERT_TRUE(graded.behind_best);
+    EXPECT_GE(graded.behind_best->count, 0);
+    ASSERT_TRUE(graded.why_no_gap);
+    const std::string line = GradedFileJson(graded);
+    EXPECT_NE(line.find(R"("gap":null,"gap_reason":"nessuna percentuale: il piano migliore )"
+                        R"(non guadagna più di 0 €","behind_best":)" +
+                        JsonMoney(*graded.behind_best)),
+              std::string::npos)
+        << line;
+  }
+  EXPECT_LT(grading.files[0].behind_best->count, grading.files[1].behind_best->count)
+      << "the orders of b cost it more";
 }
 
 TEST(GradeCommandLineTest, WrongCommandLinesGradeNothing) {

@@ -106,7 +106,8 @@ QString ClassTable::Text(int row, Column column) const {
     case kStockoutDays:
       return run ? number(grade->stockout_days) : QString();
     case kGap:
-      return graded.gap ? PercentText(graded.gap) : QString();
+      if (graded.gap) return PercentText(graded.gap);
+      return graded.behind_best ? Tr("%1 in meno").arg(EuroText(*graded.behind_best)) : QString();
     case kRank:
       return graded.rank ? number(*graded.rank) : QString();
     case kColumnCount:

@@ -157,8 +157,9 @@ void ComparisonPanel::Progressed(const plan::PlanProgress& progress) {
   QString text = Tr("Ricerca del piano migliore: nessun piano può superare %1")
                      .arg(EuroText(Euros(progress.bound)));
   if (progress.best) {
-    text += Tr("; il migliore finora: %1 (scarto %2)")
-                .arg(EuroText(Euros(*progress.best)), GapText(progress.gap));
+    text += Tr("; il migliore finora: %1 (%2)")
+                .arg(EuroText(Euros(*progress.best)),
+                     ShortfallText(progress.gap, Euros(progress.bound - *progress.best)));
   }
   status_->setText(text + QStringLiteral("…"));
 }

@@ -5,6 +5,7 @@
 
 #include "chain_cells.h"
 #include "figure_text.h"
+#include "messages.h"
 #include "translated.h"
 #include "utf8_text.h"
 
@@ -93,6 +94,11 @@ QString GapText(double fraction) {
   return QString::number(fraction * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %");
 }
 
+QString ShortfallText(std::optional<double> gap, Currency shortfall) {
+  if (gap) return Tr("scarto %1").arg(GapText(*gap));
+  return Tr("%1 in meno; %2").arg(EuroText(shortfall), Tr(kNoGapBestNoGain));
+}
+
 DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
   DebriefingTable table{
       {Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played), Tr("La tua partita"),
@@ -116,8 +122,9 @@ QString ComparisonOutcomeText(const plan::Comparison& comparison) {
   if (!comparison.best) return Tr("Confronto annullato.");
   QString text = Tr("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
   if (comparison.has_bound) {
-    text += Tr("; nessun piano può superare %1 (scarto %2)")
-                .arg(EuroText(comparison.bound), GapText(comparison.gap.value_or(0)));
+    text += Tr("; nessun piano può superare %1 (%2)")
+                .arg(EuroText(comparison.bound),
+                     ShortfallText(comparison.gap, comparison.bound - Profit(*comparison.best)));
   }
   text += comparison.proven ? Tr("; è il migliore possibile.") : QStringLiteral(".");
   if (comparison.status == plan::PlanStatus::kCancelled)

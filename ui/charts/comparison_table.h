@@ -6,6 +6,7 @@
 #define LORVANE_UI_COMPARISON_TABLE_H_
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "debriefing.h"
@@ -32,6 +33,10 @@ std::span<const DayRecord> BestDaysFor(const plan::Comparison* comparison,
 // A gap, a fraction of the bound, as a percentage with two decimals:
 // 0.0106 is "1,06 %".
 QString GapText(double fraction);
+
+// What the best plan falls short of the bound: "scarto 1,06 %"; or, where it
+// earns nothing and the gap is no percentage, the shortfall in euro and why.
+QString ShortfallText(std::optional<double> gap, Currency shortfall);
 
 // The outcome and the table as rich text, with a heading.
 QString ComparisonHtml(const plan::Comparison& comparison);

@@ -314,13 +314,19 @@ CbcOutcome FindPlan(const PlanScenario& scenario, const Demand& demand,
   const std::optional<Plan> moved = SearchFactoryDays(
       scenario, demand, LossesFor(work), coordinated, work.factory_tries, improved, cancel);
   if (moved) incumbent.Consider(model.BinariesOf(*moved));
-  incumbent.Consider(model.BinariesOf(sized));
-  incumbent.Consider(model.BinariesOf(coordinated));
-  for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
+  if (work.every_start) {
+    incumbent.Consider(model.BinariesOf(sized));
+    incumbent.Consider(model.BinariesOf(coordinated));
+    for (std::span<const DayRecord> start : starts) incumbent.Consider(model.BinariesOf(start));
+  } else if (!moved) {
+    incumbent.Consider(model.BinariesOf(coordinated));
+  }
   const int days = static_cast<int>(demand.size());
-  if (std::optional<ColumnValues> fixed = RelaxAndFix(
-          model.program(), ByWindows(model, days, std::max(work.fix_days, 1)), cancel)) {
-    incumbent.Consider(*fixed);
+  if (work.fix_days > 0) {
+    if (std::optional<ColumnValues> fixed =
+            RelaxAndFix(model.program(), ByWindows(model, days, work.fix_days), cancel)) {
+      incumbent.Consider(*fixed);
+    }
   }
   CbcOutcome& outcome = incumbent.best();
   if (work.improve_days > 0) {

@@ -40,7 +40,12 @@ struct PlanWork {
   int64_t nodes = 0;  // CBC's search for the plan from the best start: its nodes; none: the start
   int64_t start_nodes = 20;      // the same for completing each start
   int64_t factory_tries = 2000;  // plans tried moving factory orders (SearchFactoryDays)
-  int fix_days = 10;             // days whose shipments relax and fix sets at once
+  // Every start completed (the lot-sizing plans, the runs given); else only
+  // the factory search's best, or the coordinated plan without it: on long
+  // horizons each completion is a long solve, and the runs given are
+  // compared by their replay anyway.
+  bool every_start = true;
+  int fix_days = 10;  // days whose shipments relax and fix sets at once; 0: no relax and fix
   int improve_days = 0;          // days whose shipments fix and optimise frees at once; none: 0
   int64_t improve_nodes = 20;    // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;

@@ -17,8 +17,15 @@ constexpr std::size_t kLongestSearchedHorizon = 60;
 // bound's search prove the plan the best, and its nodes there.
 constexpr std::size_t kLongestProvenHorizon = 30;
 constexpr int64_t kProvingNodes = 3000;
-// The longest horizon on which the wide windows (the tight bound) pay off.
+// The longest horizon on which relax and fix pays off: beyond it, its solves
+// again and again of the whole relaxation take minutes.
+constexpr std::size_t kLongestFixedHorizon = 200;
+// The longest horizon on which the wide windows (the tight bound), the second
+// quick bound and the completion of every start pay off.
 constexpr std::size_t kLongestWideHorizon = 365;
+// Plans the factory search tries, times the days: 2000 plans on 200 days,
+// 400 on 1000, so that the search takes about as long on any horizon.
+constexpr int64_t kFactoryTriesDays = 400'000;
 
 ComparedRun Compared(std::vector<DayRecord> days, const ScenarioPrices& prices) {
   ComparedRun run;
@@ -77,8 +84,16 @@ PlanWork ComparisonWork(std::size_t days) {
     work.bound_nodes = work.exact_losses ? kProvingNodes : 200;
     work.nodes = 200;
     work.windows = ModelWindows{};
-  } else if (days > kLongestWideHorizon) {
+  }
+  if (days > kLongestFixedHorizon) {
+    work.fix_days = 0;
+    work.factory_tries =
+        std::min<int64_t>(work.factory_tries, kFactoryTriesDays / static_cast<int64_t>(days));
+  }
+  if (days > kLongestWideHorizon) {
     work.windows = ModelWindows{};
+    work.quick_bounds.resize(1);
+    work.every_start = false;
   }
   return work;
 }

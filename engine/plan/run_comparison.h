@@ -57,7 +57,11 @@ MoneyLeft MoneyLeftOverall(const Comparison& comparison);
 std::array<MoneyLeft, kSites.size()> MoneyLeftBySite(const Comparison& comparison);
 
 // The work a comparison gives the search for `days` days: CBC's searches on
-// short horizons, which prove most of them optimal; relax and fix on longer.
+// short horizons, which prove most of them optimal; relax and fix up to 200
+// days; beyond, the factory search with fewer plans as the days grow, and on
+// more than 365 days the narrow windows, one quick bound and only the search's
+// plan completed, so that every horizon up to 1000 days is answered within
+// about a minute on two cores.
 PlanWork ComparisonWork(std::size_t days);
 
 // Compares the run of `history` (day 0 first) played on `cells`, whose

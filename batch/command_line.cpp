@@ -8,11 +8,13 @@
 
 #include "batch_host.h"
 #include "class_grading.h"
+#include "class_rounds.h"
 #include "class_table_csv.h"
 #include "graded_file_json.h"
 #include "history_csv.h"
 #include "language.h"
 #include "lorvane_file.h"
+#include "mark_scale.h"
 #include "plan_file.h"
 #include "script.h"
 #include "script_runner.h"
@@ -26,7 +28,8 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Usage: lorvane-batch [--language it|en] [--csv FILE] [--best-plan FILE]
                      [SCRIPT]
-       lorvane-batch --grade FOLDER [--csv FILE]
+       lorvane-batch --grade FOLDER [--previous EARLIER] [--marks SCALE]
+                     [--csv FILE]
        lorvane-batch --help | --version
 Plays a Lorvane run without windows, from SCRIPT (standard input when no file
 is named), and prints what the windows would show, one JSON line each: a state
@@ -50,6 +53,13 @@ Options:
               of their paths, one JSON line each (see Grading below); with
               --csv, write the class table to FILE as CSV; nothing is ever
               written beside the files
+  --previous EARLIER
+              with --grade: each student's run of the earlier round graded
+              in EARLIER, as "previous"
+  --marks SCALE
+              with --grade: the marks on the scale GAP=MARK,GAP=MARK (as
+              0=10,0.6=4: 10 at the best plan, 4 at a gap of 60 %), as
+              "mark" of each ranked run
   --help      print this help and exit
   --version   print the version and exit
 
@@ -84,9 +94,11 @@ Grading: each line has the keys file (relative to FOLDER), student, class
 days (played), horizon, replays, error (what is wrong, in Italian, or null),
 tutor {"unlocked","suggested_days","automatic_days"}, profit (exact),
 fill_rate (units sold / demand, all shops), stockout_days (days on which a
-shop sold out), gap and rank. A file is played to its end and judged by what
-it plays to, never by what it claims; only .lorvane files of at most 1 MiB
-are read.
+shop sold out), profit_reason, gap, gap_reason, behind_best (best - profit,
+in euro), rank and rank_reason (why a figure is null); mark with --marks,
+previous with --previous. A file is played to its end and judged by what it
+plays to, never by what it claims; only regular .lorvane files of at most
+1 MiB are read, and at most 200000 days of a file are played.
   fingerprint  FNV-1a 64-bit (16 hex digits) of the scenario lines the file
                ends with and, when the demand is shared (the file gives the
                demand of every day it played), of the demand it gives
@@ -96,15 +108,24 @@ are read.
                automatic_days: the days played by auto N lines, a click on
                Automatico or A typed on calcolo; counted for the run the
                file ends with (Nuova starts them again)
-  gap          (best - profit) / |best|, best the profit of the best plan with
-               hindsight over as many days of the same demand, worked out
-               once per fingerprint and number of days, from the most
-               profitable of those runs; null without a shared demand
-  rank         by profit among the runs of one fingerprint with a shared
-               demand, 1 the most, ties sharing a rank; null for a file that
-               does not play, a run of a scenario that the folder does not
-               hold (when it holds scenarios), and all files of one student
-               (same name and class) but the last by path of those that play
+  demand       runs are compared when they met the same demand, however
+               they got it: fixed demand (the scenario decides it), demand
+               lines handed out, or the same draws; a demand drawn for one
+               run alone is "domanda diversa per ogni partita"
+  gap          (best - profit) / best, best the profit of the best plan with
+               hindsight over the same days of the same demand, worked out
+               once per demand from the most profitable of its runs; null
+               when the best plan earns 0 euro or less
+  rank         by profit among the complete runs of one demand, 1 the most,
+               ties sharing a rank; a run stopped before the last day is
+               flagged incompleta (giorno N di H), not ranked; null for a file
+               that does not play, a run of a scenario that the folder does
+               not hold (when it holds scenarios), and all files of one
+               student (same name and class, whatever their blanks and
+               capitals) but the last by path of those that play
+  previous     {"file","profit","gap","rank"} of the student's run of the
+               earlier round, or null; the students of the earlier round
+               only get a line each, with file null
 
 Exit status:
   0  the script was played to its end, whatever boxes it showed; the folder
@@ -127,9 +148,28 @@ struct Request {
   std::optional<std::string> best_plan;  // where to write the best plan
   std::optional<std::string> script;     // else standard input
   std::optional<std::string> grade;      // the folder to grade
+  std::optional<std::string> previous;   // the folder of an earlier round
+  std::optional<std::string> marks;      // the teacher's scale of marks
   Language language = Language::Italian;
   bool language_given = false;
 };
+
+// Where the value of the option `arg`, which takes one, goes; none for an
+// option that takes none.
+std::optional<std::string>* ValueOf(Request& request, std::string_view arg) {
+  if (arg == "--csv") return &request.csv;
+  if (arg == "--best-plan") return &request.best_plan;
+  if (arg == "--grade") return &request.grade;
+  if (arg == "--previous") return &request.previous;
+  if (arg == "--marks") return &request.marks;
+  return nullptr;
+}
+
+std::string_view WhatItNeeds(std::string_view arg) {
+  if (arg == "--grade" || arg == "--previous") return "a FOLDER";
+  if (arg == "--marks") return "a SCALE";
+  return "a FILE";
+}
 
 // The request, or what is wrong with the command line.
 std::variant<Request, std::string> ParseArguments(std::span<const char* const> args) {
@@ -140,14 +180,10 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
       request.help = true;
     } else if (arg == "--version") {
       request.version = true;
-    } else if (arg == "--csv" || arg == "--best-plan" || arg == "--grade") {
-      std::optional<std::string>& file = arg == "--csv"         ? request.csv
-                                         : arg == "--best-plan" ? request.best_plan
-                                                                : request.grade;
-      if (i + 1 == args.size())
-        return arg + (arg == "--grade" ? " needs a FOLDER" : " needs a FILE");
-      if (file) return arg + " is given twice";
-      file = args[++i];
+    } else if (std::optional<std::string>* value = ValueOf(request, arg)) {
+      if (i + 1 == args.size()) return arg + " needs " + std::string(WhatItNeeds(arg));
+      if (*value) return arg + " is given twice";
+      *value = args[++i];
     } else if (arg == "--language") {
       if (i + 1 == args.size()) return arg + " needs it or en";
       if (request.language_given) return arg + " is given twice";
@@ -170,6 +206,13 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
   }
   if (request.grade && request.script) return "--grade takes no SCRIPT";
   if (request.grade && request.best_plan) return "--grade takes no --best-plan";
+  for (const auto& [option, value] :
+       {std::pair{"--previous", request.previous}, std::pair{"--marks", request.marks}}) {
+    if (value && !request.grade) return std::string(option) + " needs --grade";
+  }
+  if (request.marks && !plan::ParseMarkScale(*request.marks)) {
+    return "--marks is no scale GAP=MARK,GAP=MARK (as 0=10,0.6=4): " + *request.marks;
+  }
   // One file cannot hold both: the second written would replace the first.
   if (request.csv && request.best_plan &&
       FileNamedBy(*request.csv) == FileNamedBy(*request.best_plan)) {
@@ -243,6 +286,15 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
   return 0;
 }
 
+// Sets the runs of `grading`, the folder `now`, beside those of the folder
+// `earlier`, graded here; or why not.
+std::optional<plan::RoundsProblem> CompareWithEarlier(plan::ClassGrading& grading,
+                                                      const std::string& now,
+                                                      const std::string& earlier) {
+  if (FileNamedBy(now) == FileNamedBy(earlier)) return plan::RoundsProblem::kSameFolder;
+  return plan::CompareRounds(grading, plan::GradeFolder(earlier, {}));
+}
+
 // Grades the folder the request names, a JSON line per file, and writes the
 // class table it asks for.
 int Grade(const Request& request, std::ostream& out, std::ostream& err) {
@@ -251,10 +303,26 @@ int Grade(const Request& request, std::ostream& out, std::ostream& err) {
     err << "lorvane-batch: " << *request.grade << " is no folder\n";
     return kMalformedScript;
   }
-  const std::vector<plan::GradedFile> files = plan::GradeFolder(*request.grade, {}).files;
-  for (const plan::GradedFile& graded : files) out << GradedFileJson(graded) << "\n";
+  if (request.previous && !std::filesystem::is_directory(*request.previous, error)) {
+    err << "lorvane-batch: " << *request.previous << " is no folder\n";
+    return kMalformedScript;
+  }
+  plan::ClassGrading grading = plan::GradeFolder(*request.grade, {});
+  if (request.previous) {
+    if (const auto problem = CompareWithEarlier(grading, *request.grade, *request.previous)) {
+      err << "lorvane-batch: " << plan::RoundsProblemText(*problem) << "\n";
+    }
+  }
+  const std::optional<plan::MarkScale> scale =
+      request.marks ? plan::ParseMarkScale(*request.marks) : std::nullopt;
+  if (scale) plan::GiveMarks(grading.files, *scale);
+  const GradedFileKeys keys{scale.has_value(), request.previous.has_value()};
+  for (const plan::GradedFile& graded : grading.files) out << GradedFileJson(graded, keys) << "\n";
   const LanguageTexts texts(request.language);
-  if (request.csv && !Write(*request.csv, plan::ClassTableCsv(files, texts.AsTranslation()), err)) {
+  const plan::ClassTableColumns columns{scale.has_value(), request.previous.has_value()};
+  if (request.csv &&
+      !Write(*request.csv, plan::ClassTableCsv(grading.files, columns, texts.AsTranslation()),
+             err)) {
     return kMalformedScript;
   }
   return 0;

@@ -20,45 +20,71 @@ std::string JsonOr(const std::optional<T>& value, const Encode& encode) {
   return value ? encode(*value) : "null";
 }
 
+std::string Number(int value) { return std::to_string(value); }
+
+std::string ReasonJson(const GradingReason& reason) { return JsonString(ReasonText(reason)); }
+
+std::string PreviousJson(const plan::PreviousRun& previous) {
+  return JsonObject()
+      .Add("file", JsonString(ShownName(previous.file)))
+      .Add("profit", JsonOr(previous.profit, JsonMoney))
+      .Add("gap", JsonReal(previous.gap))
+      .Add("rank", JsonOr(previous.rank, Number))
+      .Close();
+}
+
+// Who the line is of: the file's student, or for a student of an earlier
+// round with no file in this one, who that round names.
+std::optional<Student> StudentOf(const plan::GradedFile& graded) {
+  if (graded.grade) return graded.grade->student;
+  if (graded.previous) return graded.previous->student;
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::string GradedFileJson(const plan::GradedFile& graded) {
+std::string GradedFileJson(const plan::GradedFile& graded, GradedFileKeys keys) {
   const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
   const bool played = grade != nullptr && grade->replays;
   const bool run = plan::IsPlayedRun(graded);
-  const auto number = [](auto value) { return std::to_string(value); };
+  const std::optional<Student> student = StudentOf(graded);
   JsonObject object;
-  object.Add("file", JsonString(ShownName(graded.file)))
-      .Add("student", grade ? JsonText(grade->student.name) : "null")
-      .Add("class", grade ? JsonText(grade->student.group) : "null")
+  object
+      .Add("file",
+           graded.file.empty() && graded.previous ? "null" : JsonString(ShownName(graded.file)))
+      .Add("student", student ? JsonText(student->name) : "null")
+      .Add("class", student ? JsonText(student->group) : "null")
       .Add("kind", grade && grade->kind ? JsonString(plan::KindName(*grade->kind)) : "null")
       .Add("fingerprint", played ? JsonString(grade->fingerprint) : "null")
-      .Add("days", played ? number(grade->days) : "null")
-      .Add("horizon", played ? JsonOr(grade->horizon, number) : "null")
+      .Add("days", played ? Number(grade->days) : "null")
+      .Add("horizon", played ? JsonOr(grade->horizon, Number) : "null")
       .Add("replays", JsonBool(played))
       .Add("error", graded.reasons.empty() ? "null" : JsonString(ReasonsText(graded.reasons)));
   if (run) {
     object
         .Add("tutor", JsonObject()
                           .Add("unlocked", JsonBool(grade->tutor.unlocked))
-                          .Add("suggested_days", number(grade->tutor.suggested_days))
-                          .Add("automatic_days", number(grade->tutor.automatic_days))
+                          .Add("suggested_days", Number(grade->tutor.suggested_days))
+                          .Add("automatic_days", Number(grade->tutor.automatic_days))
                           .Close())
         .Add("profit", JsonMoney(grade->profit))
         .Add("fill_rate", JsonReal(grade->fill_rate))
-        .Add("stockout_days", number(grade->stockout_days));
+        .Add("stockout_days", Number(grade->stockout_days));
   } else {
     object.Add("tutor", "null")
         .Add("profit", "null")
         .Add("fill_rate", "null")
         .Add("stockout_days", "null");
   }
-  const auto reason = [](const GradingReason& why) { return JsonString(ReasonText(why)); };
-  return object.Add("gap", JsonReal(graded.gap))
-      .Add("gap_reason", JsonOr(graded.why_no_gap, reason))
+  object.Add("profit_reason", JsonOr(graded.why_no_profit, ReasonJson))
+      .Add("gap", JsonReal(graded.gap))
+      .Add("gap_reason", JsonOr(graded.why_no_gap, ReasonJson))
       .Add("behind_best", JsonOr(graded.behind_best, JsonMoney))
-      .Add("rank", JsonOr(graded.rank, number))
-      .Close();
+      .Add("rank", JsonOr(graded.rank, Number))
+      .Add("rank_reason", JsonOr(graded.why_no_rank, ReasonJson));
+  if (keys.marks) object.Add("mark", JsonReal(graded.mark));
+  if (keys.previous) object.Add("previous", JsonOr(graded.previous, PreviousJson));
+  return object.Close();
 }
 
 }  // namespace lorvane::batch

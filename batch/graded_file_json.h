@@ -9,8 +9,14 @@
 
 namespace lorvane::batch {
 
+// What a line holds besides the figures of every grading.
+struct GradedFileKeys {
+  bool marks = false;     // "mark": the run's mark on the teacher's scale
+  bool previous = false;  // "previous": the student's run of an earlier round
+};
+
 // One JSON line's object for `graded`, without the line end.
-std::string GradedFileJson(const plan::GradedFile& graded);
+std::string GradedFileJson(const plan::GradedFile& graded, GradedFileKeys keys = {});
 
 }  // namespace lorvane::batch
 

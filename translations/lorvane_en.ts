@@ -2551,5 +2551,161 @@
         <source></source>
         <translation>; no plan can beat %1 (%2)</translation>
     </message>
+    <message id="il turno precedente è questa stessa cartella: nessun confronto">
+        <source></source>
+        <translation>the earlier round is this very folder: nothing compared</translation>
+    </message>
+    <message id="il turno precedente non ha partite che si possano rigiocare: nessun confronto">
+        <source></source>
+        <translation>the earlier round has no run that plays again: nothing compared</translation>
+    </message>
+    <message id="i due turni sono di scenari diversi: nessun confronto">
+        <source></source>
+        <translation>the two rounds are of different scenarios: nothing compared</translation>
+    </message>
+    <message id="Sotto il piano migliore (€)">
+        <source></source>
+        <translation>Below the best plan (€)</translation>
+    </message>
+    <message id="Voto">
+        <source></source>
+        <translation>Mark</translation>
+    </message>
+    <message id="Perché nessun profitto">
+        <source></source>
+        <translation>Why no profit</translation>
+    </message>
+    <message id="Perché nessuno scarto">
+        <source></source>
+        <translation>Why no gap</translation>
+    </message>
+    <message id="Perché nessuna posizione">
+        <source></source>
+        <translation>Why no rank</translation>
+    </message>
+    <message id="Turno precedente: file">
+        <source></source>
+        <translation>Earlier round: file</translation>
+    </message>
+    <message id="Turno precedente: profitto (€)">
+        <source></source>
+        <translation>Earlier round: profit (€)</translation>
+    </message>
+    <message id="Turno precedente: scarto (%)">
+        <source></source>
+        <translation>Earlier round: gap (%)</translation>
+    </message>
+    <message id="Turno precedente: posizione">
+        <source></source>
+        <translation>Earlier round: rank</translation>
+    </message>
+    <message id="Variazione dello scarto (punti)">
+        <source></source>
+        <translation>Change of the gap (points)</translation>
+    </message>
+    <message id="nessun giorno giocato">
+        <source></source>
+        <translation>no day played</translation>
+    </message>
+    <message id="incompleta (giorno %1 di %2)">
+        <source></source>
+        <translation>incomplete (day %1 of %2)</translation>
+    </message>
+    <message id="domanda diversa per ogni partita">
+        <source></source>
+        <translation>a different demand for every run</translation>
+    </message>
+    <message id="piano migliore non calcolato">
+        <source></source>
+        <translation>best plan not worked out</translation>
+    </message>
+    <message id="piano migliore non calcolabile: %1">
+        <source></source>
+        <translation>best plan cannot be computed: %1</translation>
+    </message>
+    <message id="valutazione interrotta">
+        <source></source>
+        <translation>grading stopped</translation>
+    </message>
+    <message id="nessuna partita in questo turno">
+        <source></source>
+        <translation>no run in this round</translation>
+    </message>
+    <message id="Scarto dal piano migliore nei due turni">
+        <source></source>
+        <translation>Gap to the best plan in both rounds</translation>
+    </message>
+    <message id="Turno precedente">
+        <source></source>
+        <translation>Earlier round</translation>
+    </message>
+    <message id="Questo turno">
+        <source></source>
+        <translation>This round</translation>
+    </message>
+    <message id="Scarto (%)">
+        <source></source>
+        <translation>Gap (%)</translation>
+    </message>
+    <message id="Posizione nel turno precedente">
+        <source></source>
+        <translation>Rank in the earlier round</translation>
+    </message>
+    <message id="Scarto nel turno precedente">
+        <source></source>
+        <translation>Gap in the earlier round</translation>
+    </message>
+    <message id="Variazione dello scarto">
+        <source></source>
+        <translation>Change of the gap</translation>
+    </message>
+    <message id="Profitto nel turno precedente">
+        <source></source>
+        <translation>Profit in the earlier round</translation>
+    </message>
+    <message id="Confronta con un turno precedente…">
+        <source></source>
+        <translation>Compare with an earlier round…</translation>
+    </message>
+    <message id="Voti…">
+        <source></source>
+        <translation>Marks…</translation>
+    </message>
+    <message id="Confronta con un turno precedente">
+        <source></source>
+        <translation>Compare with an earlier round</translation>
+    </message>
+    <message id="Confronto con il turno precedente annullato.">
+        <source></source>
+        <translation>Comparison with the earlier round cancelled.</translation>
+    </message>
+    <message id="Confronto con il turno precedente: %1.">
+        <source></source>
+        <translation>Compared with the earlier round: %1.</translation>
+    </message>
+    <message id="Voti">
+        <source></source>
+        <translation>Marks</translation>
+    </message>
+    <message id="Voto di una partita pari al piano migliore:">
+        <source></source>
+        <translation>Mark of a run as good as the best plan:</translation>
+    </message>
+    <message id="Con uno scarto dal piano migliore di:">
+        <source></source>
+        <translation>With a gap to the best plan of:</translation>
+    </message>
+    <message id="il voto è:">
+        <source></source>
+        <translation>the mark is:</translation>
+    </message>
+    <message id="Nessun voto">
+        <source></source>
+        <translation>No marks</translation>
+    </message>
+    <message id="I voti vanno in linea retta fra i due punti, arrotondati al mezzo voto, mai fuori dai due voti.">
+        <source></source>
+        <translation>Marks go in a straight line between the two points, rounded to half marks, never outside the two marks.</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@ std::filesystem::path FileNamedBy(const std::filesystem::path& name) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::path path = fs::absolute(name, error).lexically_normal();
+  // "folder/" and "folder/." name the folder itself.
+  if (!path.has_filename() && path.has_parent_path()) path = path.parent_path();
   for (int links = 0; links < kMostLinksFollowed; ++links) {
     // The folders on the way, links among them, then the last name.
     const fs::path folder = fs::weakly_canonical(path.parent_path(), error);

@@ -44,7 +44,8 @@ FileBytes ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit,
 FileBytes ReadWholeStream(std::istream& in, std::uintmax_t limit);
 
 // The file `name` leads to: an absolute path, every symbolic link on the way
-// followed, also one to a file not there yet, and "." and ".." taken away.
+// followed, also one to a file not there yet, and "." and ".." taken away
+// (and a slash at the end, so that a folder has one name).
 // Two names of one file lead to the same path. A loop of links leads to the
 // link where it was found looping.
 std::filesystem::path FileNamedBy(const std::filesystem::path& name);

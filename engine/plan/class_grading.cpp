@@ -136,8 +136,7 @@ GradedFile GradeFound(const Found& found, const Place& place, std::vector<Scenar
   hidden.StartAsTheProgramDoes();
   graded.grade = GradeFile(std::get<std::string>(read), hidden);
   if (graded.grade->reason) graded.reasons.push_back(*graded.grade->reason);
-  graded.ranked = graded.grade->replays && graded.grade->kind == FileKind::kRun &&
-                  graded.grade->shared_demand && graded.grade->days > 0;
+  graded.ranked = true;
   if (!graded.grade->replays) return graded;
   GroupOf(groups, graded.grade->fingerprint, hidden.run().cells());
   if (IsPlayedRun(graded)) {
@@ -188,14 +187,45 @@ void FlagSameStudent(std::vector<GradedFile>& files) {
   }
 }
 
-// Ranks the runs of each demand by profit, the most first; equal profits
-// share a rank.
-void Rank(std::vector<GradedFile>& files) {
-  std::map<std::string, std::vector<GradedFile*>> by_demand;
-  for (GradedFile& graded : files) {
-    if (graded.ranked) by_demand[graded.grade->fingerprint].push_back(&graded);
+// The runs of one demand: of one scenario, that met the same demand over
+// the days they played.
+using DemandKey = std::pair<std::string, std::string>;
+
+DemandKey DemandOf(const GradedFile& graded) {
+  return {graded.grade->fingerprint, graded.grade->demand_met};
+}
+
+// A played run with at least one day, whose demand can be set beside others.
+bool HasDays(const GradedFile& graded) { return IsPlayedRun(graded) && graded.grade->days > 0; }
+
+bool IsComplete(const GradedFile& graded) {
+  return graded.grade->horizon && graded.grade->days >= *graded.grade->horizon;
+}
+
+// A run's demand can be compared when its scenario decided it or another run
+// met the very same: only a demand drawn for one run alone cannot.
+void FlagComparable(std::vector<GradedFile>& files) {
+  std::map<DemandKey, int> met;
+  for (const GradedFile& graded : files) {
+    if (HasDays(graded)) ++met[DemandOf(graded)];
   }
-  for (auto& [fingerprint, runs] : by_demand) {
+  for (GradedFile& graded : files) {
+    if (!HasDays(graded)) continue;
+    const FileGrade& grade = *graded.grade;
+    graded.comparable = grade.shared_demand || grade.fixed_demand || met[DemandOf(graded)] > 1;
+  }
+}
+
+// Ranks the complete runs of each demand by profit, the most first; equal
+// profits share a rank.
+void Rank(std::vector<GradedFile>& files) {
+  std::map<DemandKey, std::vector<GradedFile*>> by_demand;
+  for (GradedFile& graded : files) {
+    if (graded.ranked && graded.comparable && IsComplete(graded)) {
+      by_demand[DemandOf(graded)].push_back(&graded);
+    }
+  }
+  for (auto& [demand, runs] : by_demand) {
     for (GradedFile* graded : runs) {
       graded->rank = 1 + static_cast<int>(std::ranges::count_if(runs, [&](const GradedFile* other) {
                        return other->grade->profit > graded->grade->profit;
@@ -235,36 +265,94 @@ void KeepReferences(ScenarioGroup& group, const Comparison& comparison, int days
   group.best_profits = comparison.best ? ProfitsOf(*comparison.best) : std::vector<Currency>();
 }
 
-// The gap of every run of a shared demand to the best plan of that demand
-// over as many days, worked out once for each demand and number of days.
+// Sets the gap of each of `members` to `best`, the profit of the best plan
+// of their demand.
+void MeasureAgainst(Currency best, const std::vector<std::size_t>& members,
+                    std::vector<GradedFile>& files) {
+  for (const std::size_t i : members) {
+    GradedFile& graded = files[i];
+    graded.behind_best = best - graded.grade->profit;
+    graded.gap = GapOf(best, graded.grade->profit);
+    if (!graded.gap) graded.why_no_gap = Reason(GradingProblem::kBestNoGain);
+  }
+}
+
+// Why none of `members` has a gap: the best plan could not be worked out.
+void ExplainNoBest(const std::optional<Comparison>& comparison,
+                   const std::vector<std::size_t>& members, std::vector<GradedFile>& files) {
+  GradingReason why = Reason(GradingProblem::kGradingCancelled);
+  if (comparison && comparison->status == PlanStatus::kCannotCompute) {
+    why =
+        GradingReason{.problem = GradingProblem::kBestCannot,
+                      .detail = comparison->error.empty() ? comparison->reason : comparison->error};
+  }
+  for (const std::size_t i : members) files[i].why_no_gap = why;
+}
+
+// The gap of every run of a comparable demand to the best plan of that demand
+// over as many days, worked out once for each demand.
 void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
                  const GradingOptions& options, const std::atomic<bool>& cancel) {
   std::vector<GradedFile>& files = grading.files;
-  std::map<std::pair<std::string, int>, std::vector<std::size_t>> groups;
+  std::map<DemandKey, std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const GradedFile& graded = files[i];
-    if (IsPlayedRun(graded) && graded.grade->shared_demand && graded.grade->days > 0) {
-      groups[{graded.grade->fingerprint, graded.grade->days}].push_back(i);
-    }
+    if (HasDays(files[i]) && files[i].comparable) groups[DemandOf(files[i])].push_back(i);
   }
   for (const auto& [demand, members] : groups) {
-    if (cancel) return;
     const std::size_t source =
         *std::ranges::max_element(members, [&](std::size_t a, std::size_t b) {
           return files[a].grade->profit < files[b].grade->profit;
         });
-    const std::optional<Comparison> comparison = CompareFile(found[source].path, options, cancel);
-    if (!comparison || !comparison->error.empty()) continue;
-    KeepReferences(*std::ranges::find(grading.groups, demand.first, &ScenarioGroup::fingerprint),
-                   *comparison, demand.second);
-    if (!comparison->best || comparison->best->days.empty()) continue;
-    const Currency best = comparison->best->days.back().profit;
-    for (const std::size_t i : members) {
-      GradedFile& graded = files[i];
-      graded.behind_best = best - graded.grade->profit;
-      graded.gap = GapOf(best, graded.grade->profit);
-      if (!graded.gap) graded.why_no_gap = Reason(GradingProblem::kBestNoGain);
+    std::optional<Comparison> comparison;
+    if (!cancel) comparison = CompareFile(found[source].path, options, cancel);
+    if (!comparison || !comparison->best || comparison->best->days.empty()) {
+      ExplainNoBest(comparison, members, files);
+      continue;
     }
+    KeepReferences(*std::ranges::find(grading.groups, demand.first, &ScenarioGroup::fingerprint),
+                   *comparison, files[source].grade->days);
+    MeasureAgainst(comparison->best->days.back().profit, members, files);
+  }
+}
+
+// The reason among a file's own of the kind `problem`, if it has one.
+std::optional<GradingReason> ReasonOf(const GradedFile& graded, GradingProblem problem) {
+  const auto found = std::ranges::find(graded.reasons, problem, &GradingReason::problem);
+  return found == graded.reasons.end() ? std::nullopt : std::optional(*found);
+}
+
+// Why a run has no rank, or a file no run: the first that holds.
+GradingReason WhyUnranked(const GradedFile& graded) {
+  if (!IsPlayedRun(graded)) return graded.why_no_profit.value_or(Reason(GradingProblem::kNoDays));
+  const FileGrade& grade = *graded.grade;
+  if (grade.days == 0) return Reason(GradingProblem::kNoDays);
+  if (!IsComplete(graded)) {
+    return GradingReason{.problem = GradingProblem::kIncomplete,
+                         .figure = grade.days,
+                         .out_of = grade.horizon.value_or(0)};
+  }
+  if (!graded.comparable) return Reason(GradingProblem::kOwnDemand);
+  if (auto other = ReasonOf(graded, GradingProblem::kOtherScenario)) return *other;
+  return ReasonOf(graded, GradingProblem::kSameStudent).value_or(Reason(GradingProblem::kNoDays));
+}
+
+// Why a run has no gap, where the best plans left none to say.
+GradingReason WhyNoGap(const GradedFile& graded, BestPlans best_plans) {
+  if (!HasDays(graded)) return WhyUnranked(graded);
+  if (!graded.comparable) return Reason(GradingProblem::kOwnDemand);
+  if (best_plans == BestPlans::kSkipped) return Reason(GradingProblem::kBestSkipped);
+  return Reason(GradingProblem::kGradingCancelled);
+}
+
+// Says why each figure that is not there is not.
+void ExplainEmptyFigures(std::vector<GradedFile>& files, BestPlans best_plans) {
+  for (GradedFile& graded : files) {
+    // A file that plays to no run always says why.
+    if (!IsPlayedRun(graded) && !graded.reasons.empty()) {
+      graded.why_no_profit = graded.reasons.front();
+    }
+    if (!graded.rank) graded.why_no_rank = WhyUnranked(graded);
+    if (!graded.gap && !graded.why_no_gap) graded.why_no_gap = WhyNoGap(graded, best_plans);
   }
 }
 
@@ -286,9 +374,17 @@ ClassGrading GradeFolder(const fs::path& folder, const GradingOptions& options,
   }
   FlagOtherScenarios(grading.files);
   FlagSameStudent(grading.files);
+  FlagComparable(grading.files);
   Rank(grading.files);
   if (options.best_plans == BestPlans::kComputed) MeasureGaps(grading, found, options, stop);
+  ExplainEmptyFigures(grading.files, options.best_plans);
   return grading;
+}
+
+void GiveMarks(std::vector<GradedFile>& files, const MarkScale& scale) {
+  for (GradedFile& graded : files) {
+    if (graded.rank && graded.gap) graded.mark = MarkFor(scale, *graded.gap);
+  }
 }
 
 std::pair<std::string, std::string> StudentKey(const Student& student) {
@@ -296,7 +392,8 @@ std::pair<std::string, std::string> StudentKey(const Student& student) {
 }
 
 bool IsPlayedRun(const GradedFile& graded) {
-  return graded.grade && graded.grade->replays && graded.grade->kind == FileKind::kRun;
+  return graded.grade && graded.grade->replays && graded.grade->kind == FileKind::kRun &&
+         !graded.grade->reason;
 }
 
 std::string_view KindName(FileKind kind) { return kind == FileKind::kRun ? "run" : "scenario"; }

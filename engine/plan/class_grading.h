@@ -16,6 +16,7 @@
 
 #include "currency.h"
 #include "file_grade.h"
+#include "mark_scale.h"
 #include "memory_cell_store.h"
 
 namespace lorvane::plan {
@@ -24,18 +25,39 @@ namespace lorvane::plan {
 // near it.
 inline constexpr std::uintmax_t kLargestGradedBytes = 1024 * 1024;
 
+// A student's run in an earlier round of the class: the file that counted
+// for them then, and its figures.
+struct PreviousRun {
+  std::string file;
+  Student student;
+  std::optional<Currency> profit;
+  std::optional<double> gap;
+  std::optional<int> rank;
+};
+
 struct GradedFile {
   std::string file;                    // relative to the folder, "/" between names; any bytes
   std::optional<FileGrade> grade;      // none when the file was not read as a Lorvane file
   std::vector<GradingReason> reasons;  // what is wrong with it; none when nothing
-  bool ranked = false;                 // counts in the ranking of its demand
+  // Counts in the ranking: no flag among the folder's files (another
+  // scenario, a student's other file).
+  bool ranked = false;
+  // Its demand can be compared: the scenario decides it (fixed, or handed
+  // out day by day), or another run met the very same.
+  bool comparable = false;
   // (best plan's profit − profit) ÷ best plan's profit, when that is a gain;
-  // the difference in euro whenever the best plan is known; why no gap.
+  // the difference in euro whenever the best plan is known.
   std::optional<double> gap;
   std::optional<Currency> behind_best;
+  std::optional<int> rank;  // 1 for the most profit among complete runs; ties share a rank
+  // Why each figure is not there, when it is not: for the JSON, the table
+  // and the CSV alike.
+  std::optional<GradingReason> why_no_profit;
   std::optional<GradingReason> why_no_gap;
-  std::optional<int> rank;        // 1 for the most profit; ties share a rank
-  std::vector<Currency> profits;  // a played run's profit so far, day by day, day 0 first
+  std::optional<GradingReason> why_no_rank;
+  std::optional<double> mark;           // on the teacher's scale; ranked runs only
+  std::optional<PreviousRun> previous;  // the student's run of an earlier round
+  std::vector<Currency> profits;        // a played run's profit so far, day by day, day 0 first
 };
 
 // The files that play to one scenario (one fingerprint), and what their runs
@@ -78,6 +100,9 @@ struct GradingOptions {
 ClassGrading GradeFolder(const std::filesystem::path& folder, const GradingOptions& options,
                          const GradingProgress& progress = {},
                          const std::atomic<bool>* cancel = nullptr);
+
+// Gives each ranked run that has a gap its mark on `scale` (see MarkFor).
+void GiveMarks(std::vector<GradedFile>& files, const MarkScale& scale);
 
 // The key by which two files name the same student: the name and the class,
 // blanks at either end dropped, blanks between words counted as one space,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "class_rounds.h"
 #include "csv_row.h"
 #include "messages.h"
 #include "numbers.h"
@@ -12,24 +13,6 @@
 namespace lorvane::plan {
 
 namespace {
-
-constexpr std::string_view kClassColumns[] = {LORVANE_TEXT("File"),
-                                              LORVANE_TEXT("Studente"),
-                                              LORVANE_TEXT("Classe"),
-                                              LORVANE_TEXT("Tipo"),
-                                              LORVANE_TEXT("Impronta"),
-                                              LORVANE_TEXT("Giorni"),
-                                              LORVANE_TEXT("Orizzonte"),
-                                              LORVANE_TEXT("Rigiocabile"),
-                                              LORVANE_TEXT("Errore"),
-                                              LORVANE_TEXT("Tutor sbloccato"),
-                                              LORVANE_TEXT("Giorni con suggerimento"),
-                                              LORVANE_TEXT("Giorni automatici"),
-                                              LORVANE_TEXT("Profitto (€)"),
-                                              LORVANE_TEXT("Tasso di servizio (%)"),
-                                              LORVANE_TEXT("Giorni di rottura di stock"),
-                                              LORVANE_TEXT("Scarto dal piano migliore (%)"),
-                                              LORVANE_TEXT("Posizione")};
 
 // A fraction as a percentage, to the hundredth, with the decimal comma.
 std::string Percent(std::optional<double> fraction) {
@@ -42,41 +25,123 @@ std::string NameField(const std::string& name) {
   return CsvField(IsValidUtf8(name) ? name : ShownName(name));
 }
 
-void AppendFile(std::string& out, const GradedFile& graded, const Translation& translate) {
-  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
-  const bool played = grade != nullptr && grade->replays;
-  const bool run = IsPlayedRun(graded);
-  const auto quantity = [](int value) { return FormatQuantity(value); };
-  const auto yes_no = [&translate](bool flag) { return translate(flag ? kYes : kNo); };
-  CsvRow row(out);
-  row.Add(CsvField(ShownName(graded.file)));
-  row.Add(grade ? NameField(grade->student.name) : "");
-  row.Add(grade ? NameField(grade->student.group) : "");
-  row.Add(grade && grade->kind ? translate(KindText(*grade->kind)) : "");
-  row.Add(played ? grade->fingerprint : "");
-  row.Add(played ? quantity(grade->days) : "");
-  row.Add(played && grade->horizon ? quantity(*grade->horizon) : "");
-  row.Add(yes_no(played));
-  row.Add(CsvField(ReasonsText(graded.reasons, translate)));
-  row.Add(run ? yes_no(grade->tutor.unlocked) : "");
-  row.Add(run ? quantity(grade->tutor.suggested_days) : "");
-  row.Add(run ? quantity(grade->tutor.automatic_days) : "");
-  row.Add(run ? FormatMoney(grade->profit) : "");
-  row.Add(run ? Percent(grade->fill_rate) : "");
-  row.Add(run ? quantity(grade->stockout_days) : "");
-  row.Add(Percent(graded.gap));
-  row.Add(graded.rank ? quantity(*graded.rank) : "");
+std::string Money(std::optional<Currency> amount) { return amount ? FormatMoney(*amount) : ""; }
+
+std::string Whole(std::optional<int> value) { return value ? FormatQuantity(*value) : ""; }
+
+// What a row's fields are made of.
+struct Row {
+  const GradedFile& graded;
+  const Translation& translate;
+
+  const FileGrade* grade() const { return graded.grade ? &*graded.grade : nullptr; }
+  bool played() const { return grade() != nullptr && grade()->replays; }
+  bool run() const { return IsPlayedRun(graded); }
+  const PreviousRun* previous() const { return graded.previous ? &*graded.previous : nullptr; }
+  std::string YesNo(bool flag) const { return translate(flag ? kYes : kNo); }
+  std::string Why(const std::optional<GradingReason>& reason) const {
+    return reason ? CsvField(ReasonText(*reason, translate)) : "";
+  }
+  // The file's student, or for a student of an earlier round with no file in
+  // this one, who that round names.
+  const Student* student() const {
+    if (grade() != nullptr) return &grade()->student;
+    return previous() != nullptr ? &previous()->student : nullptr;
+  }
+};
+
+enum class Part { kAlways, kMarks, kPrevious };
+
+struct Column {
+  std::string_view title;
+  Part part;
+  std::string (*field)(const Row& row);
+};
+
+constexpr Column kColumns[] = {
+    {LORVANE_TEXT("File"), Part::kAlways,
+     [](const Row& r) { return CsvField(ShownName(r.graded.file)); }},
+    {LORVANE_TEXT("Studente"), Part::kAlways,
+     [](const Row& r) { return r.student() ? NameField(r.student()->name) : ""; }},
+    {LORVANE_TEXT("Classe"), Part::kAlways,
+     [](const Row& r) { return r.student() ? NameField(r.student()->group) : ""; }},
+    {LORVANE_TEXT("Tipo"), Part::kAlways,
+     [](const Row& r) {
+       return r.grade() && r.grade()->kind ? r.translate(KindText(*r.grade()->kind)) : "";
+     }},
+    {LORVANE_TEXT("Impronta"), Part::kAlways,
+     [](const Row& r) { return r.played() ? r.grade()->fingerprint : ""; }},
+    {LORVANE_TEXT("Giorni"), Part::kAlways,
+     [](const Row& r) { return r.played() ? FormatQuantity(r.grade()->days) : ""; }},
+    {LORVANE_TEXT("Orizzonte"), Part::kAlways,
+     [](const Row& r) {
+       return r.played() && r.grade()->horizon ? FormatQuantity(*r.grade()->horizon) : "";
+     }},
+    {LORVANE_TEXT("Rigiocabile"), Part::kAlways, [](const Row& r) { return r.YesNo(r.played()); }},
+    {LORVANE_TEXT("Errore"), Part::kAlways,
+     [](const Row& r) { return CsvField(ReasonsText(r.graded.reasons, r.translate)); }},
+    {LORVANE_TEXT("Tutor sbloccato"), Part::kAlways,
+     [](const Row& r) { return r.run() ? r.YesNo(r.grade()->tutor.unlocked) : ""; }},
+    {LORVANE_TEXT("Giorni con suggerimento"), Part::kAlways,
+     [](const Row& r) { return r.run() ? FormatQuantity(r.grade()->tutor.suggested_days) : ""; }},
+    {LORVANE_TEXT("Giorni automatici"), Part::kAlways,
+     [](const Row& r) { return r.run() ? FormatQuantity(r.grade()->tutor.automatic_days) : ""; }},
+    {LORVANE_TEXT("Profitto (€)"), Part::kAlways,
+     [](const Row& r) { return r.run() ? FormatMoney(r.grade()->profit) : ""; }},
+    {LORVANE_TEXT("Tasso di servizio (%)"), Part::kAlways,
+     [](const Row& r) { return r.run() ? Percent(r.grade()->fill_rate) : ""; }},
+    {LORVANE_TEXT("Giorni di rottura di stock"), Part::kAlways,
+     [](const Row& r) { return r.run() ? FormatQuantity(r.grade()->stockout_days) : ""; }},
+    {LORVANE_TEXT("Scarto dal piano migliore (%)"), Part::kAlways,
+     [](const Row& r) { return Percent(r.graded.gap); }},
+    {LORVANE_TEXT("Sotto il piano migliore (€)"), Part::kAlways,
+     [](const Row& r) { return Money(r.graded.behind_best); }},
+    {LORVANE_TEXT("Posizione"), Part::kAlways, [](const Row& r) { return Whole(r.graded.rank); }},
+    {LORVANE_TEXT("Voto"), Part::kMarks,
+     [](const Row& r) {
+       return r.graded.mark ? FormatMoney(MoneyFromReal(*r.graded.mark)) : std::string();
+     }},
+    {LORVANE_TEXT("Perché nessun profitto"), Part::kAlways,
+     [](const Row& r) { return r.Why(r.graded.why_no_profit); }},
+    {LORVANE_TEXT("Perché nessuno scarto"), Part::kAlways,
+     [](const Row& r) { return r.Why(r.graded.why_no_gap); }},
+    {LORVANE_TEXT("Perché nessuna posizione"), Part::kAlways,
+     [](const Row& r) { return r.Why(r.graded.why_no_rank); }},
+    {LORVANE_TEXT("Turno precedente: file"), Part::kPrevious,
+     [](const Row& r) { return r.previous() ? CsvField(ShownName(r.previous()->file)) : ""; }},
+    {LORVANE_TEXT("Turno precedente: profitto (€)"), Part::kPrevious,
+     [](const Row& r) { return r.previous() ? Money(r.previous()->profit) : ""; }},
+    {LORVANE_TEXT("Turno precedente: scarto (%)"), Part::kPrevious,
+     [](const Row& r) { return r.previous() ? Percent(r.previous()->gap) : ""; }},
+    {LORVANE_TEXT("Turno precedente: posizione"), Part::kPrevious,
+     [](const Row& r) { return r.previous() ? Whole(r.previous()->rank) : ""; }},
+    {LORVANE_TEXT("Variazione dello scarto (punti)"), Part::kPrevious,
+     [](const Row& r) { return Percent(GapChange(r.graded)); }},
+};
+
+bool Shown(const Column& column, ClassTableColumns columns) {
+  return column.part == Part::kAlways || (column.part == Part::kMarks && columns.marks) ||
+         (column.part == Part::kPrevious && columns.previous);
 }
 
 }  // namespace
 
-std::string ClassTableCsv(std::span<const GradedFile> files, const Translation& translate) {
+std::string ClassTableCsv(std::span<const GradedFile> files, ClassTableColumns columns,
+                          const Translation& translate) {
   std::string out(kByteOrderMark);
   {
     CsvRow header(out);
-    for (const std::string_view title : kClassColumns) header.Add(translate(title));
+    for (const Column& column : kColumns) {
+      if (Shown(column, columns)) header.Add(translate(column.title));
+    }
   }
-  for (const GradedFile& graded : files) AppendFile(out, graded, translate);
+  for (const GradedFile& graded : files) {
+    const Row row{graded, translate};
+    CsvRow fields(out);
+    for (const Column& column : kColumns) {
+      if (Shown(column, columns)) fields.Add(column.field(row));
+    }
+  }
   return out;
 }
 

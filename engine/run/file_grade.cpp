@@ -113,12 +113,26 @@ void ReadFigures(const Simulation& run, FileGrade& grade) {
   }));
 }
 
+// The demand of each day played, one line a day.
+std::vector<std::string> DemandLines(std::span<const DayRecord> days) {
+  std::vector<std::string> lines;
+  for (const DayRecord& day : days.subspan(days.empty() ? 0 : 1)) {
+    ShopDemands met;
+    for (std::size_t k = 0; k < kShopCount; ++k) met[k] = day.shops[k].demand;
+    lines.push_back(DemandLine(met));
+  }
+  return lines;
+}
+
 void ReadScenario(const Simulation& run, FileGrade& grade) {
   const std::vector<ShopDemands>& given = run.given_demand();
   grade.shared_demand = !given.empty() && given.size() >= static_cast<std::size_t>(grade.days);
   const std::span<const ShopDemands> demand =
       grade.shared_demand ? std::span<const ShopDemands>(given) : std::span<const ShopDemands>();
   grade.fingerprint = Fnv1a64(ScenarioLines(run.cells(), demand));
+  grade.scenario_fingerprint = Fnv1a64(ScenarioLines(run.cells()));
+  grade.fixed_demand = ReadText(run.cells(), kParameters.demand_type) == kDemandTypeItems[0];
+  grade.demand_met = Fnv1a64(DemandLines(run.history().Days()));
   grade.horizon = Horizon(run.cells());
 }
 

@@ -45,9 +45,16 @@ struct FileGrade {
   // window as the file leaves it, with the demand it gives for the days to
   // come when that is shared (see ScenarioLines).
   std::string fingerprint;
+  // The same of the scenario lines alone: the scenario whatever its demand.
+  std::string scenario_fingerprint;
   // The file gives the demand of every day it played: runs of it met the
   // same demand and can be compared.
   bool shared_demand = false;
+  // The demand is "fisse": the scenario alone decides it, every day.
+  bool fixed_demand = false;
+  // FNV-1a 64-bit of the demand the run met, shop by shop, day 1 to `days`:
+  // runs that met the same demand, however they got it, have the same.
+  std::string demand_met;
   int days = 0;                     // days played
   std::optional<Quantity> horizon;  // when durata reads as a whole number
   TutorUse tutor;

@@ -65,8 +65,24 @@ std::string ReasonText(const GradingReason& reason, const Translation& translate
       return text(LORVANE_TEXT("scenario: nessuna partita"));
     case GradingProblem::kNoHistory:
       return text(NoHistoryText(static_cast<NoHistory>(reason.figure)));
+    case GradingProblem::kNoDays:
+      return text(LORVANE_TEXT("nessun giorno giocato"));
+    case GradingProblem::kIncomplete:
+      return WithFigures(text(LORVANE_TEXT("incompleta (giorno %1 di %2)")),
+                         {Numbered(reason.figure), Numbered(reason.out_of)});
+    case GradingProblem::kOwnDemand:
+      return text(LORVANE_TEXT("domanda diversa per ogni partita"));
+    case GradingProblem::kBestSkipped:
+      return text(LORVANE_TEXT("piano migliore non calcolato"));
+    case GradingProblem::kBestCannot:
+      return WithFigures(text(LORVANE_TEXT("piano migliore non calcolabile: %1")),
+                         {text(reason.detail)});
+    case GradingProblem::kGradingCancelled:
+      return text(LORVANE_TEXT("valutazione interrotta"));
     case GradingProblem::kBestNoGain:
       return text(kNoGapBestNoGain);
+    case GradingProblem::kAbsentNow:
+      return text(LORVANE_TEXT("nessuna partita in questo turno"));
     case GradingProblem::kOtherScenario:
       return text(LORVANE_TEXT("partita di un altro scenario"));
     case GradingProblem::kSameStudent:

@@ -33,7 +33,14 @@ enum class GradingProblem {
   kScenarioOnly,  // a scenario: no run to grade
   kNoHistory,     // a run with no day: `figure` is its NoHistory
   // Why a figure of a run is not there.
+  kNoDays,            // the rank: no day played
+  kIncomplete,        // the rank: `figure` days played of `out_of`, not among the complete runs
+  kOwnDemand,         // the rank and the gap: no other run met its demand, drawn for it alone
+  kBestSkipped,       // the gap: the best plans were not worked out
+  kBestCannot,        // the gap: the best plan cannot be computed; `detail`: why, a marked text
+  kGradingCancelled,  // the gap: the grading was stopped before its best plan
   kBestNoGain,  // the gap: the best plan earns 0 € or less, no percentage of it means anything
+  kAbsentNow,   // a student of the earlier round with no run in this one
   // Among the folder's files.
   kOtherScenario,  // a run of none of the folder's scenarios
   kSameStudent,    // one of a student's files; `file`: the one that counts, empty for this
@@ -45,6 +52,7 @@ struct GradingReason {
   std::string file{};
   std::string detail{};
   int64_t figure = 0;
+  int64_t out_of = 0;
 
   bool operator==(const GradingReason&) const = default;
 };

@@ -90,13 +90,13 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
     const char* error;
     int rank;  // 0: none
   } kFiles[] = {
-      {"anna.lorvane", true, "", 3},
+      {"anna.lorvane", true, "", 2},
       {"b/franca.lorvane", true, "", 1},
       {"b/scenario_b.lorvane", true, "scenario: nessuna partita", 0},
       {"binario.lorvane", false, "non è un file di testo", 0},
       {"bruno.lorvane", true, "due file dello stesso studente: conta sub/bruno_bis.lorvane", 0},
-      {"carlo.lorvane", true, "due file dello stesso studente: conta questo", 3},
-      {"dario.lorvane", true, "", 2},
+      {"carlo.lorvane", true, "due file dello stesso studente: conta questo", 2},
+      {"dario.lorvane", true, "", 0},  // 5 days of 12
       {"elena.lorvane", true, "", 1},
       {"fuori.lorvane", false, "collegamento fuori dalla cartella", 0},
       {"gino.lorvane", true, "partita di un altro scenario", 0},
@@ -104,13 +104,13 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
       {"libera.lorvane", true, "partita di un altro scenario", 0},
       {"note.txt", false, "non è un file Lorvane", 0},
       {"perso.lorvane", false, "collegamento a un file che non c'è", 0},
-      {"ritoccato.lorvane", true, "", 3},
+      {"ritoccato.lorvane", true, "", 2},
       {"rotto.lorvane", false,
        "non rigiocabile: la riga 20 non è un comando («click Calcolo»); "
        "due file dello stesso studente: conta carlo.lorvane",
        0},
       {"scenario_a.lorvane", true, "scenario: nessuna partita", 0},
-      {"sub/bruno_bis.lorvane", true, "due file dello stesso studente: conta questo", 6},
+      {"sub/bruno_bis.lorvane", true, "due file dello stesso studente: conta questo", 5},
       {"vuoto.lorvane", false, "file vuoto", 0},
   };
   ASSERT_EQ(graded_->size(), std::size(kFiles));
@@ -127,18 +127,22 @@ TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
 }
 
 TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
-  EXPECT_EQ(GradedFileJson(Graded("vuoto.lorvane")),
-            R"({"file":"vuoto.lorvane","student":null,"class":null,"kind":null,)"
-            R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
-            R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
-            R"("stockout_days":null,"gap":null,"gap_reason":null,"behind_best":null,"rank":null})");
+  EXPECT_EQ(
+      GradedFileJson(Graded("vuoto.lorvane")),
+      R"({"file":"vuoto.lorvane","student":null,"class":null,"kind":null,)"
+      R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
+      R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
+      R"("stockout_days":null,"profit_reason":"file vuoto","gap":null,"gap_reason":"file vuoto",)"
+      R"("behind_best":null,"rank":null,"rank_reason":"file vuoto"})");
+  const std::string broken = "\"non rigiocabile: la riga 20 non è un comando («click Calcolo»)";
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
             R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
-            R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
-            R"("error":"non rigiocabile: la riga 20 non è un comando («click Calcolo»); )"
-            R"(due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
-            R"("profit":null,"fill_rate":null,"stockout_days":null,"gap":null,"gap_reason":null,)"
-            R"("behind_best":null,"rank":null})");
+            R"("fingerprint":null,"days":null,"horizon":null,"replays":false,"error":)" +
+                broken +
+                R"(; due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
+                R"("profit":null,"fill_rate":null,"stockout_days":null,"profit_reason":)" +
+                broken + R"(","gap":null,"gap_reason":)" + broken +
+                R"(","behind_best":null,"rank":null,"rank_reason":)" + broken + "\"}");
 }
 
 TEST_F(GradeTest, ARunIsGradedByWhatItPlaysTo) {
@@ -266,7 +270,10 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
   for (GradedFile& graded : files) {
     ASSERT_TRUE(std::getline(lines, line));
     const std::size_t at = line.find(R"("gap":)") + 6;
-    if (line.compare(at, 4, "null") != 0) graded.gap = std::stod(line.substr(at));
+    if (line.compare(at, 4, "null") != 0) {
+      graded.gap = std::stod(line.substr(at));
+      graded.why_no_gap.reset();
+    }
     const std::size_t behind = line.find(R"("behind_best":)") + 14;
     if (line.compare(behind, 4, "null") != 0) {
       std::string money = line.substr(behind, line.find(',', behind) - behind);
@@ -286,7 +293,7 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
   }
   EXPECT_LT(gap("elena.lorvane"), gap("anna.lorvane"));
   EXPECT_EQ(gap("carlo.lorvane"), gap("anna.lorvane"));
-  EXPECT_EQ(gap("libera.lorvane"), -1) << "no demand handed out";
+  EXPECT_GE(gap("libera.lorvane"), 0) << "fixed demand: 12 days of it, as the best plan's";
   EXPECT_EQ(gap("scenario_a.lorvane"), -1);
 
   const std::string text = std::get<std::string>(ReadWholeFile(csv, kLargestGradedBytes));
@@ -295,7 +302,8 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
       "\xEF\xBB\xBF"
       "File;Studente;Classe;Tipo;Impronta;Giorni;Orizzonte;Rigiocabile;Errore;Tutor sbloccato;"
       "Giorni con suggerimento;Giorni automatici;Profitto (€);Tasso di servizio (%);"
-      "Giorni di rottura di stock;Scarto dal piano migliore (%);Posizione\r\n"))
+      "Giorni di rottura di stock;Scarto dal piano migliore (%);Sotto il piano migliore (€);"
+      "Posizione;Perché nessun profitto;Perché nessuno scarto;Perché nessuna posizione\r\n"))
       << text;
   EXPECT_EQ(std::ranges::count(text, '\n'), static_cast<long>(graded_->size() + 1));
   const FileGrade& elena = *Graded("elena.lorvane").grade;
@@ -303,7 +311,9 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
                       ";12;12;sì;;sì;2;9;" + FormatMoney(elena.profit) + ";"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;;;file vuoto;file vuoto;"
+                      "file vuoto\r\n"),
+            std::string::npos);
   fs::remove(csv);
 }
 
@@ -393,6 +403,113 @@ TEST(GradeFolderTest, AGapToABestPlanThatEarnsNothingIsInEuro) {
   }
   EXPECT_LT(grading.files[0].behind_best->count, grading.files[1].behind_best->count)
       << "the orders of b cost it more";
+}
+
+// A class of the default scenario, its demand fixed: every complete run is
+// ranked and measured against the one best plan of that demand; handed out
+// as 12 explicit demand lines instead, the same demand gives the same ranks
+// and gaps. A run stopped on day 5 is set apart, measured against the best
+// plan of its 5 days.
+TEST(GradeFolderTest, RunsThatMeetTheSameDemandAreRankedHoweverTheyGotIt) {
+  std::vector<std::vector<GradedFile>> classes;
+  for (const bool given : {false, true}) {
+    SCOPED_TRACE(given ? "demand lines" : "fixed demand");
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("lorvane-grade-fixed-" + std::to_string(given) + "-" + std::to_string(getpid()));
+    const auto scenario = testing::FixedScenarioLines(kDays, given);
+    int order = 0;
+    for (const char* name : {"ada", "bea", "cloe"}) {
+      testing::WriteFile(
+          folder / (std::string(name) + ".lorvane"),
+          testing::RunFileText(scenario, testing::Ordering(name, "3A", order), kDays));
+      order += 6;
+    }
+    testing::WriteFile(folder / "dino.lorvane",
+                       testing::RunFileText(scenario, testing::Ordering("dino", "3A", 6), 5));
+    classes.push_back(plan::GradeFolder(folder, {}).files);
+    fs::remove_all(folder);
+    const std::vector<GradedFile>& files = classes.back();
+    ASSERT_EQ(files.size(), 4u);
+    for (const GradedFile& graded : files) {
+      SCOPED_TRACE(graded.file);
+      ASSERT_TRUE(graded.gap);
+      EXPECT_GE(*graded.gap, 0);
+      EXPECT_FALSE(graded.why_no_gap);
+    }
+    std::vector<int> ranks;
+    for (std::size_t i = 0; i < 3; ++i) ranks.push_back(files[i].rank.value_or(0));
+    EXPECT_EQ(std::ranges::count(ranks, 0), 0) << "every complete run ranked";
+    EXPECT_NE(ranks[0], ranks[2]);
+    const GradedFile& dino = files[3];
+    EXPECT_FALSE(dino.rank);
+    EXPECT_EQ(ReasonText(*dino.why_no_rank), "incompleta (giorno 5 di 12)");
+    EXPECT_NE(*dino.gap, *files[1].gap) << "against the best plan of its own 5 days";
+  }
+  for (std::size_t i = 0; i < classes[0].size(); ++i) {
+    SCOPED_TRACE(classes[0][i].file);
+    EXPECT_EQ(classes[0][i].rank, classes[1][i].rank);
+    EXPECT_EQ(classes[0][i].gap, classes[1][i].gap);
+    EXPECT_EQ(classes[0][i].grade->profit, classes[1][i].grade->profit);
+  }
+}
+
+// Runs whose demand was drawn for each of them alone share nothing to rank
+// or measure by; two runs that met the very same draws do. Each empty figure
+// of each file says why, in the JSON and the CSV alike.
+TEST(GradeFolderTest, EveryEmptyFigureSaysWhy) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lorvane-grade-why-" + std::to_string(getpid()));
+  for (const auto& [name, seed] : {std::pair{"a", 1}, std::pair{"b", 2}, std::pair{"c", 2}}) {
+    testing::WriteFile(folder / (std::string(name) + ".lorvane"),
+                       "seed " + std::to_string(seed) + "\nselect Dati TipoVendite 1\n" +
+                           "set Dati durata 6\nclick conferma\nauto 6\n");
+  }
+  testing::WriteFile(folder / "scenario.txt", "");
+  testing::WriteFile(folder / "zero.lorvane", "set Dati durata 6\nclick conferma\n");
+  const std::vector<GradedFile> files =
+      plan::GradeFolder(folder, {.best_plans = BestPlans::kSkipped}).files;
+  fs::remove_all(folder);
+  static const struct {
+    const char* file;
+    const char* profit;  // why none, or "" when there is one
+    const char* gap;
+    const char* rank;
+  } kFiles[] = {
+      {"a.lorvane", "", "domanda diversa per ogni partita", "domanda diversa per ogni partita"},
+      {"b.lorvane", "", "piano migliore non calcolato", ""},
+      {"c.lorvane", "", "piano migliore non calcolato", ""},
+      {"scenario.txt", "non è un file Lorvane", "non è un file Lorvane", "non è un file Lorvane"},
+      {"zero.lorvane", "", "nessun giorno giocato", "nessun giorno giocato"},
+  };
+  ASSERT_EQ(files.size(), std::size(kFiles));
+  const std::string csv = ClassTableCsv(files);
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+    const auto& c = kFiles[i];
+    SCOPED_TRACE(c.file);
+    const GradedFile& graded = files[i];
+    const auto why = [](const std::optional<GradingReason>& reason) {
+      return reason ? ReasonText(*reason) : std::string();
+    };
+    EXPECT_EQ(why(graded.why_no_profit), c.profit);
+    EXPECT_EQ(why(graded.why_no_gap), c.gap);
+    EXPECT_EQ(why(graded.why_no_rank), c.rank);
+    EXPECT_EQ(graded.rank.has_value(), std::string(c.rank).empty());
+    const std::string line = GradedFileJson(graded);
+    for (const auto& [key, reason] :
+         {std::pair{"profit_reason", c.profit}, std::pair{"gap_reason", c.gap},
+          std::pair{"rank_reason", c.rank}}) {
+      const std::string expected = std::string(reason).empty() ? "null" : JsonString(reason);
+      EXPECT_NE(line.find("\"" + std::string(key) + "\":" + expected), std::string::npos)
+          << key << " in " << line;
+    }
+    const std::size_t row = csv.find("\r\n" + std::string(c.file) + ";");
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_NE(
+        csv.substr(row, csv.find("\r\n", row + 2) - row).find(std::string(c.gap) + ";" + c.rank),
+        std::string::npos)
+        << "the CSV's columns of reasons";
+  }
 }
 
 TEST(GradeCommandLineTest, WrongCommandLinesGradeNothing) {

@@ -38,6 +38,17 @@ inline std::vector<std::string> ClassScenarioLines(uint32_t seed, int days, int 
   return ScenarioLines(cells, std::get<std::vector<ShopDemands>>(demand));
 }
 
+// The lines of the default scenario over `days` days with fixed demand (the
+// ceiling every day): every run meets the same demand by construction; with
+// `given`, its demand also handed out day by day, as explicit demand lines.
+inline std::vector<std::string> FixedScenarioLines(int days, bool given = false) {
+  MemoryCellStore cells;
+  cells.SetText(Window::Dati, "durata", std::to_string(days));
+  const Quantity ceiling = 4;
+  const std::vector<ShopDemands> demand(given ? days : 0, {ceiling, ceiling, ceiling, ceiling});
+  return ScenarioLines(cells, demand);
+}
+
 // What a student does in a run: the order typed for every shop each day (0:
 // none), the tutor unlocked, a suggestion asked (S on calcolo) on some days,
 // and the automatic run (A on calcolo) from a day on.

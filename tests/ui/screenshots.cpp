@@ -232,47 +232,74 @@ void SaveGuide(ProgramWindows& windows, const QDir& directory, const char* name,
   });
 }
 
-// Grades a folder of runs of one demand handed to a class, played with
-// different orders (one by the tutor), in the window "Classe"; once graded,
-// saves the window and its class report, and goes on with `then`.
-void SaveClassWindow(ProgramWindows& windows, const QDir& directory,
-                     const std::function<void()>& then) {
+// Calls `then` once the window "Classe" has graded what it grades.
+void AfterGrading(lorvane::ui::ClassWindow& window, const std::function<void()>& then) {
+  auto* poll = new QTimer(&window);
+  QObject::connect(poll, &QTimer::timeout, [poll, &window, then] {
+    if (window.Grading()) return;
+    poll->deleteLater();
+    After(then);
+  });
+  poll->start(50);
+}
+
+// A round of the class in `path`: runs of `scenario` played with orders
+// from `first_order` on (some letting the tutor play from a day on).
+void WriteRound(const std::filesystem::path& path, const std::vector<std::string>& scenario,
+                int first_order, int days) {
   namespace testing = lorvane::testing;
-  auto folder = std::make_shared<QTemporaryDir>();
-  const std::filesystem::path path(folder->path().toStdString());
-  constexpr int kDays = 40;
-  const auto scenario = testing::ClassScenarioLines(2024, kDays);
   const char* const kStudents[] = {"Bianchi Anna", "Conti Luca",     "Esposito Sara", "Ferri Marco",
                                    "Galli Irene",  "Lombardi Paolo", "Moretti Giulia"};
   for (int i = 0; i < static_cast<int>(std::size(kStudents)); ++i) {
-    testing::StudentPlay play = testing::Ordering(kStudents[i], "3B", 2 + 2 * i);
-    // Some let the tutor play from a day on.
+    testing::StudentPlay play = testing::Ordering(kStudents[i], "3B", first_order + 2 * i);
     if (i % 2 == 1) {
       play.unlock = true;
       play.automatic_from = 4 + 8 * i;
     }
     testing::WriteFile(path / (std::string(kStudents[i]).substr(0, 4) + ".lorvane"),
-                       testing::RunFileText(scenario, play, i == 5 ? kDays / 2 : kDays));
+                       testing::RunFileText(scenario, play, i == 5 ? days / 2 : days));
   }
+}
+
+// Grades a folder of runs of one demand handed to a class, played with
+// different orders (one by the tutor), in the window "Classe"; once graded,
+// saves the window and its class report; then sets an earlier round of the
+// class beside it, with marks, and saves both again; and goes on with `then`.
+void SaveClassWindow(ProgramWindows& windows, const QDir& directory,
+                     const std::function<void()>& then) {
+  namespace testing = lorvane::testing;
+  auto folder = std::make_shared<QTemporaryDir>();
+  auto earlier = std::make_shared<QTemporaryDir>();
+  const std::filesystem::path path(folder->path().toStdString());
+  constexpr int kDays = 40;
+  const auto scenario = testing::ClassScenarioLines(2024, kDays);
+  WriteRound(path, scenario, 2, kDays);
+  WriteRound(std::filesystem::path(earlier->path().toStdString()),
+             testing::ClassScenarioLines(2023, kDays), 14, kDays);
   testing::WriteFile(path / "scenario.lorvane",
                      testing::FileText(lorvane::FileKind::kScenario, scenario));
   testing::WriteFile(path / "appunti.txt", "da correggere\n");
   windows.tools().CompareFolder(folder->path());
   lorvane::ui::ClassWindow& window = *windows.tools().class_window();
-  auto* poll = new QTimer(&window);
-  QObject::connect(poll, &QTimer::timeout, [poll, &window, folder, directory, then] {
-    if (window.Grading()) return;
-    poll->deleteLater();
-    After([&window, folder, directory, then] {
-      Save(window, directory, "classe.png");
-      Write(directory, "classe.pdf", [&window, folder](QIODevice& file) {
-        return lorvane::ui::WriteClassReport(file, folder->path(), window.table());
+  AfterGrading(window, [&window, folder, earlier, directory, then] {
+    Save(window, directory, "classe.png");
+    Write(directory, "classe.pdf", [&window, folder](QIODevice& file) {
+      return lorvane::ui::WriteClassReport(file, folder->path(), window.table());
+    });
+    window.CompareWithEarlier(earlier->path());
+    AfterGrading(window, [&window, folder, earlier, directory, then] {
+      window.SetMarkScale(lorvane::plan::MarkScale{0, 10, 0.6, 4});
+      After([&window, folder, earlier, directory, then] {
+        Save(window, directory, "classe_turni.png");
+        Write(directory, "classe_turni.pdf", [&window, folder](QIODevice& file) {
+          return lorvane::ui::WriteClassReport(file, folder->path(), window.table());
+        });
+        window.SetMarkScale(std::nullopt);
+        window.close();
+        then();
       });
-      window.close();
-      then();
     });
   });
-  poll->start(50);
 }
 
 }  // namespace

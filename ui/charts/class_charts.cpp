@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -92,12 +93,16 @@ ClassCharts::ClassCharts(QWidget* parent)
     : QWidget(parent),
       profits_(
           NewView(QStringLiteral("ProfittiClasse"), Tr("Profitto cumulato di ogni partita"), this)),
-      spread_(NewView(QStringLiteral("DistribuzioneProfitti"), Tr("Distribuzione dei profitti"),
-                      this)) {
+      spread_(
+          NewView(QStringLiteral("DistribuzioneProfitti"), Tr("Distribuzione dei profitti"), this)),
+      rounds_(NewView(QStringLiteral("ScartoNeiTurni"),
+                      Tr("Scarto dal piano migliore nei due turni"), this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(profits_, 3);
   layout->addWidget(spread_, 2);
+  layout->addWidget(rounds_, 2);
+  rounds_->hide();
   // Room for the axes' labels and the legend under the plots.
   setMinimumHeight(kLeastHeight);
 }
@@ -114,6 +119,49 @@ void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
     }
   }
   ShowSpread(profits);
+  ShowRounds(grading, group);
+}
+
+void ClassCharts::ShowRounds(const plan::ClassGrading& grading, int group) {
+  QChart& chart = *rounds_->chart();
+  ClearChart(chart);
+  rounds_bars_.clear();
+  const std::string* fingerprint = group < static_cast<int>(grading.groups.size())
+                                       ? &grading.groups[group].fingerprint
+                                       : nullptr;
+  for (const plan::GradedFile& graded : grading.files) {
+    const bool in_group = fingerprint && graded.grade && graded.grade->fingerprint == *fingerprint;
+    if (!in_group || !graded.gap || !graded.previous || !graded.previous->gap) continue;
+    const std::string& name = graded.grade->student.name;
+    rounds_bars_.push_back({ToQString(name), *graded.previous->gap * 100, *graded.gap * 100});
+  }
+  const bool compared = std::ranges::any_of(
+      grading.files, [](const plan::GradedFile& graded) { return graded.previous.has_value(); });
+  rounds_->setVisible(compared);
+  if (rounds_bars_.empty()) return;
+  auto* earlier = new QBarSet(Tr("Turno precedente"));
+  auto* now = new QBarSet(Tr("Questo turno"));
+  earlier->setColor(QColor(kTutorColour));
+  now->setColor(QColor(kRunColour));
+  QStringList students;
+  double highest = 0;
+  for (const RoundsBar& bar : rounds_bars_) {
+    *earlier << bar.earlier_percent;
+    *now << bar.now_percent;
+    students << bar.student;
+    highest = std::max({highest, bar.earlier_percent, bar.now_percent});
+  }
+  // Across, so that each student's name reads whole beside the bars.
+  auto* series = new QHorizontalBarSeries;
+  series->append(earlier);
+  series->append(now);
+  chart.addSeries(series);
+  chart.legend()->setVisible(true);
+  auto* axis = new QBarCategoryAxis;
+  axis->append(students);
+  chart.addAxis(axis, Qt::AlignLeft);
+  series->attachAxis(axis);
+  AddAxis(chart, Qt::AlignBottom, Tr("Scarto (%)"), 0, highest);
 }
 
 void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
@@ -196,11 +244,15 @@ QStringList ClassCharts::LineNames() const {
 }
 
 void ClassCharts::Paint(QPainter& painter, const QRectF& area) {
-  const qreal split = area.width() * 3 / 5;
-  for (const auto& [view, target] :
-       {std::pair{profits_, QRectF(area.topLeft(), QSizeF(split, area.height()))},
-        std::pair{spread_,
-                  QRectF(area.left() + split, area.top(), area.width() - split, area.height())}}) {
+  // The charts shown, side by side in the shares of the window's layout.
+  std::vector<std::pair<QChartView*, qreal>> charts = {{profits_, 3}, {spread_, 2}};
+  if (!rounds_->isHidden()) charts.emplace_back(rounds_, 2);
+  qreal shares = 0;
+  for (const auto& [view, share] : charts) shares += share;
+  qreal left = area.left();
+  for (const auto& [view, share] : charts) {
+    const QRectF target(left, area.top(), area.width() * share / shares, area.height());
+    left += target.width();
     // Laid out for the target, then for the window again.
     QChart& chart = *view->chart();
     const QSizeF shown = chart.size();

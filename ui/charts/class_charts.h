@@ -1,7 +1,8 @@
 // The charts of one group of a class, the runs that play to one scenario:
 // each run's profit so far over the days, with the tutor's policy and the
 // best plan of the class's demand as reference lines, and beside it how the
-// runs' profits are spread (a histogram).
+// runs' profits are spread (a histogram); once an earlier round is set
+// beside the class, each student's gap in both rounds.
 #ifndef LORVANE_UI_CLASS_CHARTS_H_
 #define LORVANE_UI_CLASS_CHARTS_H_
 
@@ -36,6 +37,14 @@ class ClassCharts : public QWidget {
   QStringList LineNames() const;
   // The histogram's bars.
   std::vector<int> BinCounts() const { return bins_; }
+  // The students of the chart of the two rounds, in its order, with their
+  // gaps then and now in percent; none while no earlier round is compared.
+  struct RoundsBar {
+    QString student;
+    double earlier_percent;
+    double now_percent;
+  };
+  const std::vector<RoundsBar>& RoundsBars() const { return rounds_bars_; }
 
   // Paints both charts side by side into `area`, laid out for it.
   void Paint(QPainter& painter, const QRectF& area);
@@ -43,10 +52,13 @@ class ClassCharts : public QWidget {
  private:
   void ShowProfits(const plan::ClassGrading& grading, int group);
   void ShowSpread(const std::vector<double>& profits);
+  void ShowRounds(const plan::ClassGrading& grading, int group);
 
   QChartView* profits_;
   QChartView* spread_;
+  QChartView* rounds_;
   std::vector<int> bins_;
+  std::vector<RoundsBar> rounds_bars_;
 };
 
 }  // namespace lorvane::ui

@@ -19,11 +19,14 @@ namespace lorvane::ui {
 
 namespace {
 
-// The columns of the report's tables: what fits the width of a page.
+// The columns of the report's tables: what fits the width of a page; the
+// marks and the earlier round when the table shows them.
 constexpr ClassTable::Column kColumns[] = {
-    ClassTable::kFile,  ClassTable::kStudent, ClassTable::kClass,    ClassTable::kDays,
-    ClassTable::kError, ClassTable::kProfit,  ClassTable::kFillRate, ClassTable::kStockoutDays,
-    ClassTable::kGap,   ClassTable::kRank,
+    ClassTable::kFile,         ClassTable::kStudent,      ClassTable::kClass,
+    ClassTable::kDays,         ClassTable::kError,        ClassTable::kProfit,
+    ClassTable::kFillRate,     ClassTable::kStockoutDays, ClassTable::kGap,
+    ClassTable::kRank,         ClassTable::kMark,         ClassTable::kPreviousGap,
+    ClassTable::kPreviousRank, ClassTable::kGapChange,
 };
 
 // The charts' picture, in pixels of a normal screen; drawn at twice as many
@@ -47,6 +50,7 @@ QString TableHtml(const ClassTable& table, const std::vector<int>& rows) {
   QString html =
       QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\"><tr>");
   for (const ClassTable::Column column : kColumns) {
+    if (!table.Shows(column)) continue;
     html += QStringLiteral("<th>%1</th>")
                 .arg(table.headerData(column, Qt::Horizontal, Qt::DisplayRole)
                          .toString()
@@ -56,7 +60,9 @@ QString TableHtml(const ClassTable& table, const std::vector<int>& rows) {
   for (const int row : rows) {
     html += QStringLiteral("<tr>");
     for (const ClassTable::Column column : kColumns) {
-      html += QStringLiteral("<td>%1</td>").arg(table.Text(row, column).toHtmlEscaped());
+      if (table.Shows(column)) {
+        html += QStringLiteral("<td>%1</td>").arg(table.Text(row, column).toHtmlEscaped());
+      }
     }
     html += QStringLiteral("</tr>");
   }

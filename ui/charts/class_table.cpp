@@ -1,8 +1,13 @@
 #include "class_table.h"
 
+#include <QColor>
+#include <QFont>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "class_rounds.h"
 #include "figure_text.h"
 #include "translated.h"
 #include "utf8.h"
@@ -19,8 +24,13 @@ constexpr const char* kHeadings[] = {
     LORVANE_TEXT("Classe"),
     LORVANE_TEXT("Errore"),
     LORVANE_TEXT("Posizione"),
+    LORVANE_TEXT("Voto"),
     LORVANE_TEXT("Profitto"),
     LORVANE_TEXT("Scarto dal piano migliore"),
+    LORVANE_TEXT("Posizione nel turno precedente"),
+    LORVANE_TEXT("Scarto nel turno precedente"),
+    LORVANE_TEXT("Variazione dello scarto"),
+    LORVANE_TEXT("Profitto nel turno precedente"),
     LORVANE_TEXT("Tasso di servizio"),
     LORVANE_TEXT("Giorni di rottura di stock"),
     LORVANE_TEXT("Giorni"),
@@ -40,17 +50,63 @@ QString NameText(const std::string& name) {
   return ToQString(IsValidUtf8(name) ? name : ShownName(name));
 }
 
+QString ReasonText(const std::optional<GradingReason>& reason) {
+  return reason ? ToQString(lorvane::ReasonText(*reason, WindowsTranslation())) : QString();
+}
+
+// A change of gap in percentage points, signed: "−5,00 %" is five points
+// closer to the best plan.
+QString ChangeText(std::optional<double> change) {
+  if (!change) return {};
+  const QString percent = PercentText(std::abs(*change));
+  return *change > 0   ? QStringLiteral("+") + percent
+         : *change < 0 ? QStringLiteral("−") + percent
+                       : percent;
+}
+
+// Who the row is of: the file's student, or for a student of an earlier
+// round with no file in this one, who that round names.
+const Student* StudentOf(const plan::GradedFile& graded) {
+  if (graded.grade) return &graded.grade->student;
+  return graded.previous ? &graded.previous->student : nullptr;
+}
+
 // What sorts after every value of a column.
 constexpr double kMissing = std::numeric_limits<double>::infinity();
+
+constexpr QRgb kReasonColour = 0x707070;
 
 }  // namespace
 
 ClassTable::ClassTable(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ClassTable::Show(plan::ClassGrading grading) {
+void ClassTable::Show(plan::ClassGrading grading, bool compared) {
   beginResetModel();
   grading_ = std::move(grading);
+  columns_.previous = compared;
   endResetModel();
+}
+
+void ClassTable::SetMarks(std::optional<plan::MarkScale> scale) {
+  beginResetModel();
+  for (plan::GradedFile& graded : grading_.files) graded.mark.reset();
+  if (scale) plan::GiveMarks(grading_.files, *scale);
+  columns_.marks = scale.has_value();
+  endResetModel();
+}
+
+bool ClassTable::Shows(Column column) const {
+  switch (column) {
+    case kMark:
+      return columns_.marks;
+    case kPreviousRank:
+    case kPreviousGap:
+    case kGapChange:
+    case kPreviousProfit:
+      return columns_.previous;
+    default:
+      return true;
+  }
 }
 
 int ClassTable::GroupOf(int row) const {
@@ -70,9 +126,25 @@ QString ClassTable::GroupName(int group, int group_count) {
   return Tr("Scenario %1").arg(letters);
 }
 
+bool ClassTable::IsReason(int row, Column column) const {
+  const plan::GradedFile& graded = grading_.files[row];
+  switch (column) {
+    case kProfit:
+      return !plan::IsPlayedRun(graded) && graded.why_no_profit;
+    case kGap:
+      return !graded.gap && !graded.behind_best && graded.why_no_gap;
+    case kRank:
+      return !graded.rank && graded.why_no_rank;
+    default:
+      return false;
+  }
+}
+
 QString ClassTable::Text(int row, Column column) const {
   const plan::GradedFile& graded = grading_.files[row];
   const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
+  const plan::PreviousRun* previous = graded.previous ? &*graded.previous : nullptr;
+  const Student* student = StudentOf(graded);
   const bool played = grade != nullptr && grade->replays;
   const bool run = plan::IsPlayedRun(graded);
   const auto number = [](auto value) { return QString::number(value); };
@@ -80,9 +152,9 @@ QString ClassTable::Text(int row, Column column) const {
     case kFile:
       return ToQString(ShownName(graded.file));
     case kStudent:
-      return grade ? NameText(grade->student.name) : QString();
+      return student ? NameText(student->name) : QString();
     case kClass:
-      return grade ? NameText(grade->student.group) : QString();
+      return student ? NameText(student->group) : QString();
     case kKind:
       return grade && grade->kind ? Tr(plan::KindText(*grade->kind)) : QString();
     case kDays:
@@ -100,16 +172,27 @@ QString ClassTable::Text(int row, Column column) const {
     case kAutomaticDays:
       return run ? number(grade->tutor.automatic_days) : QString();
     case kProfit:
-      return run ? EuroText(grade->profit) : QString();
+      return run ? EuroText(grade->profit) : ReasonText(graded.why_no_profit);
     case kFillRate:
       return run ? PercentText(grade->fill_rate) : QString();
     case kStockoutDays:
       return run ? number(grade->stockout_days) : QString();
     case kGap:
       if (graded.gap) return PercentText(graded.gap);
-      return graded.behind_best ? Tr("%1 in meno").arg(EuroText(*graded.behind_best)) : QString();
+      if (graded.behind_best) return Tr("%1 in meno").arg(EuroText(*graded.behind_best));
+      return ReasonText(graded.why_no_gap);
     case kRank:
-      return graded.rank ? number(*graded.rank) : QString();
+      return graded.rank ? number(*graded.rank) : ReasonText(graded.why_no_rank);
+    case kMark:
+      return graded.mark ? QLocale(QLocale::Italian).toString(*graded.mark) : QString();
+    case kPreviousRank:
+      return previous && previous->rank ? number(*previous->rank) : QString();
+    case kPreviousGap:
+      return previous && previous->gap ? PercentText(previous->gap) : QString();
+    case kGapChange:
+      return ChangeText(plan::GapChange(graded));
+    case kPreviousProfit:
+      return previous && previous->profit ? EuroText(*previous->profit) : QString();
     case kColumnCount:
       break;
   }
@@ -119,9 +202,13 @@ QString ClassTable::Text(int row, Column column) const {
 QVariant ClassTable::SortValue(int row, Column column) const {
   const plan::GradedFile& graded = grading_.files[row];
   const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
+  const plan::PreviousRun* previous = graded.previous ? &*graded.previous : nullptr;
   const bool run = plan::IsPlayedRun(graded);
   const auto value = [](bool has, auto figure) {
     return has ? static_cast<double>(figure) : kMissing;
+  };
+  const auto optional = [&value](const auto& figure) {
+    return value(figure.has_value(), figure.value_or(0));
   };
   switch (column) {
     case kDays:
@@ -140,9 +227,20 @@ QVariant ClassTable::SortValue(int row, Column column) const {
     case kStockoutDays:
       return value(run, run ? grade->stockout_days : 0);
     case kGap:
-      return value(graded.gap.has_value(), graded.gap.value_or(0));
+      return optional(graded.gap);
     case kRank:
-      return value(graded.rank.has_value(), graded.rank.value_or(0));
+      return optional(graded.rank);
+    case kMark:
+      return optional(graded.mark);
+    case kPreviousRank:
+      return value(previous && previous->rank, previous ? previous->rank.value_or(0) : 0);
+    case kPreviousGap:
+      return value(previous && previous->gap, previous ? previous->gap.value_or(0) : 0);
+    case kGapChange:
+      return optional(plan::GapChange(graded));
+    case kPreviousProfit:
+      return value(previous && previous->profit,
+                   previous && previous->profit ? previous->profit->count : 0);
     default:
       return Text(row, column);
   }
@@ -163,13 +261,21 @@ QVariant ClassTable::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
       return Text(index.row(), column);
+    case Qt::ForegroundRole:
+      return IsReason(index.row(), column) ? QVariant(QColor(kReasonColour)) : QVariant();
+    case Qt::FontRole: {
+      if (!IsReason(index.row(), column)) return {};
+      QFont italic;
+      italic.setItalic(true);
+      return italic;
+    }
     case kSortRole:
       return SortValue(index.row(), column);
     case kGroupRole:
       return GroupOf(index.row());
     case Qt::TextAlignmentRole:
       return column == kFile || column == kStudent || column == kClass || column == kKind ||
-                     column == kError
+                     column == kError || IsReason(index.row(), column)
                  ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:

@@ -1,15 +1,19 @@
 // The class table in the window "Classe": a row per graded file, the figures
-// of the runner's class table in Italian, each column sortable by its value
-// (ClassTable::kSortRole) and each row tagged with its group, the scenario its
-// file plays to (ClassTable::kGroupRole), so that the runs of other scenarios
-// are shown apart.
+// of the runner's class table in the language of the windows, each column
+// sortable by its value (ClassTable::kSortRole) and each row tagged with its
+// group, the scenario its file plays to (ClassTable::kGroupRole), so that the
+// runs of other scenarios are shown apart. A figure a file has not shows,
+// greyed, why; the marks and an earlier round have columns of their own,
+// shown when the grading has them.
 #ifndef LORVANE_UI_CLASS_TABLE_H_
 #define LORVANE_UI_CLASS_TABLE_H_
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <optional>
 
 #include "class_grading.h"
+#include "class_table_csv.h"
 
 namespace lorvane::ui {
 
@@ -24,8 +28,13 @@ class ClassTable : public QAbstractTableModel {
     kClass,
     kError,
     kRank,
+    kMark,
     kProfit,
     kGap,
+    kPreviousRank,
+    kPreviousGap,
+    kGapChange,
+    kPreviousProfit,
     kFillRate,
     kStockoutDays,
     kDays,
@@ -46,9 +55,17 @@ class ClassTable : public QAbstractTableModel {
 
   explicit ClassTable(QObject* parent = nullptr);
 
-  // Shows `grading`, which replaces the one shown.
-  void Show(plan::ClassGrading grading);
+  // Shows `grading`, which replaces the one shown, with an earlier round
+  // beside it when `compared`.
+  void Show(plan::ClassGrading grading, bool compared = false);
   const plan::ClassGrading& grading() const { return grading_; }
+  // Gives the runs their marks on `scale`, or takes them away.
+  void SetMarks(std::optional<plan::MarkScale> scale);
+  // The columns the grading has besides those of every grading.
+  plan::ClassTableColumns columns() const { return columns_; }
+  // Whether `column` has anything to show: the marks once a scale is set,
+  // the earlier round once compared.
+  bool Shows(Column column) const;
 
   // The group of the file of `row`, as kGroupRole gives it.
   int GroupOf(int row) const;
@@ -57,6 +74,8 @@ class ClassTable : public QAbstractTableModel {
 
   // The text of `row`'s cell in `column`, as the table shows it.
   QString Text(int row, Column column) const;
+  // Whether that text says why a figure is not there.
+  bool IsReason(int row, Column column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -67,6 +86,7 @@ class ClassTable : public QAbstractTableModel {
   QVariant SortValue(int row, Column column) const;
 
   plan::ClassGrading grading_;
+  plan::ClassTableColumns columns_;
 };
 
 }  // namespace lorvane::ui

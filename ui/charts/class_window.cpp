@@ -17,9 +17,13 @@
 #include <memory>
 
 #include "class_report.h"
+#include "class_rounds.h"
 #include "class_table_csv.h"
 #include "export_file.h"
+#include "marks_dialog.h"
 #include "translated.h"
+#include "user_settings.h"
+#include "whole_file.h"
 
 namespace lorvane::ui {
 
@@ -57,6 +61,8 @@ ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
       group_text_(new QLabel(this)),
       view_(new QTableView(this)),
       charts_(new ClassCharts(this)),
+      earlier_(new QPushButton(Tr("Confronta con un turno precedente…"), this)),
+      marks_(new QPushButton(Tr("Voti…"), this)),
       export_csv_(new QPushButton(Tr("Esporta CSV…"), this)),
       export_pdf_(new QPushButton(Tr("Esporta PDF…"), this)) {
   setObjectName(QStringLiteral("Classe"));
@@ -91,6 +97,7 @@ ClassWindow::ClassWindow(QWidget& main_window, OpenFile open_file)
   layout->addWidget(split, 1);
   layout->addWidget(CreateExportRow());
   resize(1280, 860);
+  scale_ = plan::ParseMarkScale(KeptMarkScale().toStdString());
 }
 
 QWidget* ClassWindow::CreateProgressRow() {
@@ -113,6 +120,12 @@ QWidget* ClassWindow::CreateExportRow() {
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
+  earlier_->setObjectName(QStringLiteral("TurnoPrecedente"));
+  marks_->setObjectName(QStringLiteral("Voti"));
+  connect(earlier_, &QPushButton::clicked, this, &ClassWindow::ChooseEarlier);
+  connect(marks_, &QPushButton::clicked, this, &ClassWindow::ChooseMarks);
+  layout->addWidget(earlier_);
+  layout->addWidget(marks_);
   layout->addStretch(1);
   export_csv_->setObjectName(QStringLiteral("EsportaCsv"));
   export_pdf_->setObjectName(QStringLiteral("EsportaPdf"));
@@ -130,8 +143,9 @@ void ClassWindow::Grade(const QString& folder) {
   while (groups_->count() > 0) groups_->removeTab(0);
   group_text_->clear();
   charts_->Show({}, 0);
-  export_csv_->setEnabled(false);
-  export_pdf_->setEnabled(false);
+  for (QPushButton* button : {earlier_, marks_, export_csv_, export_pdf_}) {
+    button->setEnabled(false);
+  }
   Progressed(0, 0);
   cancel_->setEnabled(true);
   progress_->setVisible(true);
@@ -176,21 +190,93 @@ void ClassWindow::Finished(plan::ClassGrading grading, bool cancelled) {
     return;
   }
   status_->setText(Tr("File valutati: %1.").arg(grading.files.size()));
-  table_->Show(std::move(grading));
+  round_ = grading;
+  ShowGrading(std::move(grading), false);
+  for (QPushButton* button : {earlier_, marks_, export_csv_, export_pdf_}) {
+    button->setEnabled(true);
+  }
+  view_->sortByColumn(ClassTable::kRank, Qt::AscendingOrder);
+}
+
+void ClassWindow::ShowGrading(plan::ClassGrading grading, bool compared) {
+  const int shown_tab = std::max(groups_->currentIndex(), 0);
+  table_->Show(std::move(grading), compared);
+  table_->SetMarks(scale_);
+  for (int column = 0; column < ClassTable::kColumnCount; ++column) {
+    view_->setColumnHidden(column, !table_->Shows(static_cast<ClassTable::Column>(column)));
+  }
+  // A tab for each scenario, and one for the files of none when there are.
   const int group_count = static_cast<int>(table_->grading().groups.size());
   bool others = false;
   for (int row = 0; row < table_->rowCount(); ++row) others |= table_->GroupOf(row) == group_count;
   {
     const QSignalBlocker quiet(groups_);
+    while (groups_->count() > 0) groups_->removeTab(0);
     for (int group = 0; group < group_count + (others ? 1 : 0); ++group) {
       groups_->addTab(ClassTable::GroupName(group, group_count));
     }
+    groups_->setCurrentIndex(std::min(shown_tab, groups_->count() - 1));
   }
-  export_csv_->setEnabled(true);
-  export_pdf_->setEnabled(true);
-  view_->sortByColumn(ClassTable::kRank, Qt::AscendingOrder);
-  ShowGroup(0);
+  ShowGroup(groups_->currentIndex());
   view_->resizeColumnsToContents();
+}
+
+void ClassWindow::ChooseEarlier() {
+  const QString earlier = ChooseFolder(this, Tr("Confronta con un turno precedente"));
+  if (!earlier.isEmpty()) CompareWithEarlier(earlier);
+}
+
+void ClassWindow::CompareWithEarlier(const QString& earlier) {
+  const std::filesystem::path path(QFile::encodeName(earlier).toStdString());
+  if (FileNamedBy(path) == FileNamedBy(QFile::encodeName(folder_).toStdString())) {
+    status_->setText(Tr(plan::RoundsProblemText(plan::RoundsProblem::kSameFolder)));
+    return;
+  }
+  earlier_->setEnabled(false);
+  Progressed(0, 0);
+  cancel_->setEnabled(true);
+  progress_->setVisible(true);
+  job_.Start([this, path, earlier](const std::atomic<bool>& cancel,
+                                   const BackgroundJob::Post& post) -> std::function<void()> {
+    auto grading = std::make_shared<plan::ClassGrading>(plan::GradeFolder(
+        path, {},
+        [&](std::size_t done, std::size_t found) {
+          post([this, done, found] { Progressed(done, found); });
+        },
+        &cancel));
+    const bool cancelled = cancel;
+    return [this, earlier, grading, cancelled] { EarlierFinished(earlier, *grading, cancelled); };
+  });
+}
+
+void ClassWindow::EarlierFinished(const QString& earlier, const plan::ClassGrading& grading,
+                                  bool cancelled) {
+  progress_->setVisible(false);
+  cancel_->setEnabled(false);
+  earlier_->setEnabled(true);
+  if (cancelled) {
+    status_->setText(Tr("Confronto con il turno precedente annullato."));
+    return;
+  }
+  plan::ClassGrading now = round_;
+  if (const auto problem = plan::CompareRounds(now, grading)) {
+    status_->setText(Tr(plan::RoundsProblemText(*problem)));
+    return;
+  }
+  status_->setText(
+      Tr("Confronto con il turno precedente: %1.").arg(QDir::toNativeSeparators(earlier)));
+  ShowGrading(std::move(now), true);
+}
+
+void ClassWindow::ChooseMarks() {
+  const MarksChoice choice = AskMarkScale(this, scale_);
+  if (choice.chosen) SetMarkScale(choice.scale);
+}
+
+void ClassWindow::SetMarkScale(std::optional<plan::MarkScale> scale) {
+  scale_ = scale;
+  KeepMarkScale(scale ? QString::fromStdString(plan::MarkScaleText(*scale)) : QString());
+  ShowGrading(table_->grading(), table_->columns().previous);
 }
 
 void ClassWindow::ShowGroup(int group) {
@@ -222,15 +308,18 @@ std::vector<int> ClassWindow::ShownRows() const {
 }
 
 void ClassWindow::OpenRow(const QModelIndex& index) {
-  const int row = sorted_->mapToSource(index).row();
-  open_file_(QDir(folder_).filePath(QString::fromStdString(table_->grading().files[row].file)));
+  const std::string& file = table_->grading().files[sorted_->mapToSource(index).row()].file;
+  // A student of an earlier round with no run in this one has no file.
+  if (!file.empty()) open_file_(QDir(folder_).filePath(QString::fromStdString(file)));
 }
 
 void ClassWindow::ExportCsv() {
   const QString path = ChooseExportPath(this, Tr("Esporta CSV"), QStringLiteral("classe.csv"),
                                         Tr("File CSV (*.csv)"));
   if (path.isEmpty()) return;
-  WriteExportFile(this, path, plan::ClassTableCsv(table_->grading().files, WindowsTranslation()));
+  WriteExportFile(
+      this, path,
+      plan::ClassTableCsv(table_->grading().files, table_->columns(), WindowsTranslation()));
 }
 
 void ClassWindow::ExportPdf() {

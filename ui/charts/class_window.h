@@ -3,14 +3,17 @@
 // table, a tab for each scenario the files play to (and one for the files of
 // none), sortable by any column; the charts of the scenario shown; the
 // table's export as CSV (the runner's bytes) and the class report as PDF. A
-// double click on a row opens its file in the main window. It is not modal:
-// the main window stays in use beside it.
+// double click on a row opens its file in the main window. An earlier round
+// of the class can be set beside it, student by student, and the runs given
+// marks on the teacher's scale, kept in the settings. It is not modal: the
+// main window stays in use beside it.
 #ifndef LORVANE_UI_CLASS_WINDOW_H_
 #define LORVANE_UI_CLASS_WINDOW_H_
 
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "background_job.h"
 #include "class_charts.h"
@@ -57,6 +60,13 @@ class ClassWindow : public QWidget {
   void ExportCsv();
   void ExportPdf();
 
+  // Grades the folder of an earlier round in the background and sets each
+  // student's run of it beside this round's; a problem (the same folder, no
+  // run there, other scenarios) is said in the status and compares nothing.
+  void CompareWithEarlier(const QString& earlier);
+  // The marks on `scale`, kept in the settings; none: no marks.
+  void SetMarkScale(std::optional<plan::MarkScale> scale);
+
  protected:
   // Closing the window cancels the grading under way.
   void closeEvent(QCloseEvent* event) override;
@@ -66,11 +76,18 @@ class ClassWindow : public QWidget {
   QWidget* CreateExportRow();
   void Progressed(std::size_t done, std::size_t found);
   void Finished(plan::ClassGrading grading, bool cancelled);
+  void EarlierFinished(const QString& earlier, const plan::ClassGrading& grading, bool cancelled);
+  // Shows `grading`, compared with an earlier round or not, with the marks.
+  void ShowGrading(plan::ClassGrading grading, bool compared);
+  void ChooseEarlier();
+  void ChooseMarks();
   void ShowGroup(int group);
   void OpenRow(const QModelIndex& index);
 
   OpenFile open_file_;
   QString folder_;
+  plan::ClassGrading round_;  // this round's grading, before any earlier one is set beside it
+  std::optional<plan::MarkScale> scale_;
   ClassTable* table_;
   QSortFilterProxyModel* sorted_;
   QLabel* status_;
@@ -80,6 +97,8 @@ class ClassWindow : public QWidget {
   QLabel* group_text_;
   QTableView* view_;
   ClassCharts* charts_;
+  QPushButton* earlier_;
+  QPushButton* marks_;
   QPushButton* export_csv_;
   QPushButton* export_pdf_;
   BackgroundJob job_;  // last: its threads end before the window's parts go

@@ -13,6 +13,7 @@ const QString kGroup = QStringLiteral("studente/classe");
 const QString kFolder = QStringLiteral("file/cartella");
 const QString kRecent = QStringLiteral("file/recenti");
 const QString kLanguage = QStringLiteral("interfaccia/lingua");
+const QString kMarkScale = QStringLiteral("classe/voti");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("Lorvane"), QStringLiteral("Lorvane")); }
 
@@ -69,6 +70,17 @@ void ForgetRecentFile(const QString& path) {
   QStringList paths = RecentFiles();
   paths.removeAll(path);
   KeepRecentFiles(paths);
+}
+
+QString KeptMarkScale() { return UserSettings().value(kMarkScale).toString(); }
+
+void KeepMarkScale(const QString& scale) {
+  QSettings settings = UserSettings();
+  if (scale.isEmpty()) {
+    settings.remove(kMarkScale);
+  } else {
+    settings.setValue(kMarkScale, scale);
+  }
 }
 
 }  // namespace lorvane::ui

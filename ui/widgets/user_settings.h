@@ -2,8 +2,8 @@
 // settings (Qt's settings, in the desktop's usual place): who plays, so that
 // every file and report of the runs played here names them; the folder the
 // file dialogs last chose; the Lorvane files opened or saved last; the
-// language of the windows. With none
-// kept, the program works the same.
+// language of the windows; the teacher's scale of marks. With none kept, the
+// program works the same.
 #ifndef LORVANE_UI_USER_SETTINGS_H_
 #define LORVANE_UI_USER_SETTINGS_H_
 
@@ -36,6 +36,11 @@ QStringList RecentFiles();
 // `path` becomes the newest; the oldest beyond kRecentFileCount are dropped.
 void KeepRecentFile(const QString& path);
 void ForgetRecentFile(const QString& path);
+
+// The teacher's scale of marks as its text ("0=10,0.6=4", see
+// ParseMarkScale); empty when none is kept, and none is kept for empty.
+QString KeptMarkScale();
+void KeepMarkScale(const QString& scale);
 
 }  // namespace lorvane::ui
 

@@ -20,6 +20,7 @@
 
 #include "class_folder.h"
 #include "file_contents.h"
+#include "mark_scale.h"
 #include "started_program.h"
 
 namespace lorvane::ui {
@@ -74,12 +75,12 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
   ASSERT_EQ(tabs.count(), 5);
   const std::vector<std::vector<std::pair<std::string, std::string>>> kTabs = {
       {{"elena.lorvane", ""},
-       {"dario.lorvane", ""},
        {"anna.lorvane", ""},
        {"carlo.lorvane", "due file dello stesso studente: conta questo"},
        {"ritoccato.lorvane", ""},
        {"sub/bruno_bis.lorvane", "due file dello stesso studente: conta questo"},
        {"bruno.lorvane", "due file dello stesso studente: conta sub/bruno_bis.lorvane"},
+       {"dario.lorvane", ""},
        {"scenario_a.lorvane", "scenario: nessuna partita"}},
       {{"b/franca.lorvane", ""}, {"b/scenario_b.lorvane", "scenario: nessuna partita"}},
       {{"gino.lorvane", "partita di un altro scenario"}},
@@ -102,8 +103,8 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
     EXPECT_EQ(Shown(window, ClassTable::kError), kTabs[tab]);
   }
   for (const int row : window.ShownRows()) {
-    EXPECT_EQ(window.table().Text(row, ClassTable::kRank), QString())
-        << "no rank out of a scenario";
+    EXPECT_FALSE(window.table().grading().files[row].rank) << "no rank out of a scenario";
+    EXPECT_TRUE(window.table().IsReason(row, ClassTable::kRank)) << "but why";
   }
 
   // Scenario A: its runs' lines with the two references, its profits spread.
@@ -164,6 +165,83 @@ TEST_F(ClassWindowTest, TheClassFolderIsListedByScenarioSortedAndOpenedRowByRow)
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(QTest::qWaitFor([this] { return Text("giorno") == "5"; }, kWaitMs));
   EXPECT_EQ(windows_.run().history().Days().back().profit, files[*dario].grade->profit);
+}
+
+// Two rounds of a class set side by side, with marks on the teacher's scale:
+// the columns of the earlier round and of the marks appear, each student's
+// earlier figures beside this round's, the chart of both rounds' gaps, and
+// the exports carry both, the CSV byte for byte the runner's.
+TEST_F(ClassWindowTest, AnEarlierRoundAndMarksStandBesideTheClass) {
+  const std::filesystem::path base(base_.path().toStdString());
+  const auto scenario = testing::FixedScenarioLines(8);
+  const struct {
+    const char* folder;
+    const char* name;
+    Quantity order;
+  } kRuns[] = {{"turno1", "Ada Rossi", 0}, {"turno1", "Bea Neri", 6}, {"turno1", "Carlo Blu", 3},
+               {"turno2", "Ada Rossi", 6}, {"turno2", "bea neri", 4}, {"turno2", "Dino Verdi", 2}};
+  for (const auto& run : kRuns) {
+    testing::WriteFile(
+        base / run.folder / (std::string(run.name) + ".lorvane"),
+        testing::RunFileText(scenario, testing::Ordering(run.name, "3A", run.order), 8));
+  }
+  const QString first = QString::fromStdString((base / "turno1").string());
+  const QString second = QString::fromStdString((base / "turno2").string());
+  ClassWindow& window = Compare(second);
+  WaitForGrading(window);
+  EXPECT_TRUE(window.view().isColumnHidden(ClassTable::kPreviousGap));
+  EXPECT_TRUE(window.view().isColumnHidden(ClassTable::kMark));
+
+  window.CompareWithEarlier(first);
+  WaitForGrading(window);
+  EXPECT_EQ(window.StatusText(),
+            QStringLiteral("Confronto con il turno precedente: %1.").arg(first));
+  EXPECT_FALSE(window.view().isColumnHidden(ClassTable::kPreviousGap));
+  const ClassTable& table = window.table();
+  ASSERT_EQ(table.rowCount(), 4) << "three runs, and Carlo of the first round only";
+  EXPECT_EQ(table.Text(3, ClassTable::kStudent), QStringLiteral("Carlo Blu"));
+  EXPECT_EQ(table.Text(3, ClassTable::kRank), QStringLiteral("nessuna partita in questo turno"));
+  // By path: "Ada Rossi", "Dino Verdi", "bea neri".
+  for (int row : {0, 2}) {
+    SCOPED_TRACE(row);
+    const plan::GradedFile& graded = table.grading().files[row];
+    ASSERT_TRUE(graded.previous);
+    EXPECT_FALSE(table.Text(row, ClassTable::kPreviousGap).isEmpty());
+    EXPECT_FALSE(table.Text(row, ClassTable::kGapChange).isEmpty());
+  }
+  EXPECT_TRUE(table.Text(1, ClassTable::kPreviousGap).isEmpty()) << "Dino played only now";
+  ASSERT_EQ(window.charts().RoundsBars().size(), 2u);
+  EXPECT_EQ(window.charts().RoundsBars()[0].student, QStringLiteral("Ada Rossi"));
+
+  window.SetMarkScale(plan::MarkScale{0, 10, 0.6, 4});
+  EXPECT_FALSE(window.view().isColumnHidden(ClassTable::kMark));
+  EXPECT_EQ(KeptMarkScale(), QStringLiteral("0=10,0.6=4"));
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const plan::GradedFile& graded = table.grading().files[row];
+    ASSERT_TRUE(graded.mark);
+    EXPECT_EQ(*graded.mark, plan::MarkFor({0, 10, 0.6, 4}, *graded.gap));
+  }
+
+  const QString csv = Path("turni.csv"), runner_csv = Path("turni-runner.csv");
+  ChooseFile(csv, [&] { window.findChild<QPushButton*>(QStringLiteral("EsportaCsv"))->click(); });
+  QProcess runner;
+  runner.start(QStringLiteral(LORVANE_BATCH), {"--grade", second, "--previous", first, "--marks",
+                                               "0=10,0.6=4", "--csv", runner_csv});
+  ASSERT_TRUE(runner.waitForFinished(kGradingMs));
+  EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+  EXPECT_EQ(FileContents(csv), FileContents(runner_csv));
+  EXPECT_NE(FileContents(csv).find(";Voto;"), std::string::npos);
+  const QString pdf = Path("turni.pdf");
+  ChooseFile(pdf, [&] { window.findChild<QPushButton*>(QStringLiteral("EsportaPdf"))->click(); });
+  EXPECT_TRUE(FileContents(pdf).starts_with("%PDF"));
+
+  window.SetMarkScale(std::nullopt);
+  EXPECT_TRUE(window.view().isColumnHidden(ClassTable::kMark));
+  EXPECT_EQ(KeptMarkScale(), QString());
+  window.CompareWithEarlier(second);
+  EXPECT_EQ(window.StatusText(),
+            QStringLiteral("il turno precedente è questa stessa cartella: nessun confronto"));
 }
 
 TEST_F(ClassWindowTest, AGradingOfManyFilesStopsFromItsButtonOrWhenTheWindowCloses) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "class_folder.h"
+#include "class_window.h"
 #include "file_contents.h"
 #include "history_csv.h"
 #include "lorvane_files.h"
@@ -19,6 +21,7 @@
 #include "shown_captions.h"
 #include "started_program.h"
 #include "translated.h"
+#include "utf8_text.h"
 
 namespace lorvane::ui {
 namespace {
@@ -130,6 +133,41 @@ TEST_F(EnglishTextsTest, ARunIsSavedAsInItalianAndOpensAgain) {
   ClickMain("calcolo");
   OpenLorvaneFile(windows_, path);
   EXPECT_EQ(Text("giorno"), "1");
+}
+
+// Every reason of the class table in English, each worded whole in English
+// before its figures and names went in: no Italian text glued to a figure.
+TEST_F(EnglishTextsTest, TheClassWindowGivesEveryReasonInEnglish) {
+  const QTemporaryDir base;
+  const std::filesystem::path folder =
+      testing::MakeClassFolder(std::filesystem::path(base.path().toStdString()));
+  windows_.tools().CompareFolder(QString::fromStdString(folder.string()));
+  ClassWindow& window = *windows_.tools().class_window();
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Grading(); }, 120000));
+  const ClassTable& table = window.table();
+  const Translation english = english_.AsTranslation();
+  int reasons = 0;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const plan::GradedFile& graded = table.grading().files[row];
+    SCOPED_TRACE(graded.file);
+    EXPECT_EQ(table.Text(row, ClassTable::kError), ToQString(ReasonsText(graded.reasons, english)));
+    for (const auto& [column, reason] :
+         {std::pair{ClassTable::kProfit, graded.why_no_profit},
+          std::pair{ClassTable::kGap,
+                    graded.gap || graded.behind_best ? std::nullopt : graded.why_no_gap},
+          std::pair{ClassTable::kRank, graded.why_no_rank}}) {
+      if (!reason) continue;
+      ++reasons;
+      const std::string shown = table.Text(row, column).toStdString();
+      EXPECT_EQ(shown, ReasonText(*reason, english));
+      EXPECT_NE(shown, ReasonText(*reason)) << "not the Italian";
+    }
+  }
+  EXPECT_GT(reasons, 20);
+  const QStringList some = {table.Text(4, ClassTable::kError), table.Text(15, ClassTable::kError)};
+  EXPECT_EQ(some, (QStringList{"two files of the same student: sub/bruno_bis.lorvane counts",
+                               "does not replay: line 20 is not a command (“click Calcolo”); two "
+                               "files of the same student: carlo.lorvane counts"}));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
        {std::pair{"--previous", request.previous}, std::pair{"--marks", request.marks}}) {
     if (value && !request.grade) return std::string(option) + " needs --grade";
   }
-  if (request.marks && !plan::ParseMarkScale(*request.marks)) {
+  if (request.marks && !grading::ParseMarkScale(*request.marks)) {
     return "--marks is no scale GAP=MARK,GAP=MARK (as 0=10,0.6=4): " + *request.marks;
   }
   // One file cannot hold both: the second written would replace the first.
@@ -288,11 +288,11 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
 
 // Sets the runs of `grading`, the folder `now`, beside those of the folder
 // `earlier`, graded here; or why not.
-std::optional<plan::RoundsProblem> CompareWithEarlier(plan::ClassGrading& grading,
-                                                      const std::string& now,
-                                                      const std::string& earlier) {
-  if (FileNamedBy(now) == FileNamedBy(earlier)) return plan::RoundsProblem::kSameFolder;
-  return plan::CompareRounds(grading, plan::GradeFolder(earlier, {}));
+std::optional<grading::RoundsProblem> CompareWithEarlier(grading::ClassGrading& grading,
+                                                         const std::string& now,
+                                                         const std::string& earlier) {
+  if (FileNamedBy(now) == FileNamedBy(earlier)) return grading::RoundsProblem::kSameFolder;
+  return grading::CompareRounds(grading, grading::GradeFolder(earlier, {}));
 }
 
 // Grades the folder the request names, a JSON line per file, and writes the
@@ -307,21 +307,22 @@ int Grade(const Request& request, std::ostream& out, std::ostream& err) {
     err << "lorvane-batch: " << *request.previous << " is no folder\n";
     return kMalformedScript;
   }
-  plan::ClassGrading grading = plan::GradeFolder(*request.grade, {});
+  grading::ClassGrading grading = grading::GradeFolder(*request.grade, {});
   if (request.previous) {
     if (const auto problem = CompareWithEarlier(grading, *request.grade, *request.previous)) {
-      err << "lorvane-batch: " << plan::RoundsProblemText(*problem) << "\n";
+      err << "lorvane-batch: " << grading::RoundsProblemText(*problem) << "\n";
     }
   }
-  const std::optional<plan::MarkScale> scale =
-      request.marks ? plan::ParseMarkScale(*request.marks) : std::nullopt;
-  if (scale) plan::GiveMarks(grading.files, *scale);
+  const std::optional<grading::MarkScale> scale =
+      request.marks ? grading::ParseMarkScale(*request.marks) : std::nullopt;
+  if (scale) grading::GiveMarks(grading.files, *scale);
   const GradedFileKeys keys{scale.has_value(), request.previous.has_value()};
-  for (const plan::GradedFile& graded : grading.files) out << GradedFileJson(graded, keys) << "\n";
+  for (const grading::GradedFile& graded : grading.files)
+    out << GradedFileJson(graded, keys) << "\n";
   const LanguageTexts texts(request.language);
-  const plan::ClassTableColumns columns{scale.has_value(), request.previous.has_value()};
+  const grading::ClassTableColumns columns{scale.has_value(), request.previous.has_value()};
   if (request.csv &&
-      !Write(*request.csv, plan::ClassTableCsv(grading.files, columns, texts.AsTranslation()),
+      !Write(*request.csv, grading::ClassTableCsv(grading.files, columns, texts.AsTranslation()),
              err)) {
     return kMalformedScript;
   }

@@ -22,9 +22,11 @@ std::string JsonOr(const std::optional<T>& value, const Encode& encode) {
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::string ReasonJson(const GradingReason& reason) { return JsonString(ReasonText(reason)); }
+std::string ReasonJson(const grading::GradingReason& reason) {
+  return JsonString(grading::ReasonText(reason));
+}
 
-std::string PreviousJson(const plan::PreviousRun& previous) {
+std::string PreviousJson(const grading::PreviousRun& previous) {
   return JsonObject()
       .Add("file", JsonString(ShownName(previous.file)))
       .Add("profit", JsonOr(previous.profit, JsonMoney))
@@ -35,7 +37,7 @@ std::string PreviousJson(const plan::PreviousRun& previous) {
 
 // Who the line is of: the file's student, or for a student of an earlier
 // round with no file in this one, who that round names.
-std::optional<Student> StudentOf(const plan::GradedFile& graded) {
+std::optional<Student> StudentOf(const grading::GradedFile& graded) {
   if (graded.grade) return graded.grade->student;
   if (graded.previous) return graded.previous->student;
   return std::nullopt;
@@ -43,10 +45,10 @@ std::optional<Student> StudentOf(const plan::GradedFile& graded) {
 
 }  // namespace
 
-std::string GradedFileJson(const plan::GradedFile& graded, GradedFileKeys keys) {
-  const FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
+std::string GradedFileJson(const grading::GradedFile& graded, GradedFileKeys keys) {
+  const grading::FileGrade* grade = graded.grade ? &*graded.grade : nullptr;
   const bool played = grade != nullptr && grade->replays;
-  const bool run = plan::IsPlayedRun(graded);
+  const bool run = grading::IsPlayedRun(graded);
   const std::optional<Student> student = StudentOf(graded);
   JsonObject object;
   object
@@ -54,12 +56,13 @@ std::string GradedFileJson(const plan::GradedFile& graded, GradedFileKeys keys) 
            graded.file.empty() && graded.previous ? "null" : JsonString(ShownName(graded.file)))
       .Add("student", student ? JsonText(student->name) : "null")
       .Add("class", student ? JsonText(student->group) : "null")
-      .Add("kind", grade && grade->kind ? JsonString(plan::KindName(*grade->kind)) : "null")
+      .Add("kind", grade && grade->kind ? JsonString(grading::KindName(*grade->kind)) : "null")
       .Add("fingerprint", played ? JsonString(grade->fingerprint) : "null")
       .Add("days", played ? Number(grade->days) : "null")
       .Add("horizon", played ? JsonOr(grade->horizon, Number) : "null")
       .Add("replays", JsonBool(played))
-      .Add("error", graded.reasons.empty() ? "null" : JsonString(ReasonsText(graded.reasons)));
+      .Add("error",
+           graded.reasons.empty() ? "null" : JsonString(grading::ReasonsText(graded.reasons)));
   if (run) {
     object
         .Add("tutor", JsonObject()

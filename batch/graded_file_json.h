@@ -16,7 +16,7 @@ struct GradedFileKeys {
 };
 
 // One JSON line's object for `graded`, without the line end.
-std::string GradedFileJson(const plan::GradedFile& graded, GradedFileKeys keys = {});
+std::string GradedFileJson(const grading::GradedFile& graded, GradedFileKeys keys = {});
 
 }  // namespace lorvane::batch
 

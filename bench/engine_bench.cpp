@@ -107,7 +107,7 @@ BENCHMARK(BM_PlayTutor200);
 void BM_ReplayPlan200(benchmark::State& state) {
   const MemoryCellStore cells;
   const plan::Demand demand = DefaultDemand(cells);
-  const plan::Plan tutor = plan::PlanOf(plan::PlayTutor(cells, demand));
+  const plan::Plan tutor = plan::PlanPlayed(plan::PlayTutor(cells, demand));
   for (auto _ : state) benchmark::DoNotOptimize(plan::ReplayPlan(cells, demand, tutor));
 }
 BENCHMARK(BM_ReplayPlan200);

@@ -57,13 +57,13 @@ const ClassFolder& Round(int round) {
   return round == 1 ? first : second;
 }
 
-constexpr plan::GradingOptions kWithoutBestPlans{.best_plans = plan::BestPlans::kSkipped};
+constexpr grading::GradingOptions kWithoutBestPlans{.best_plans = grading::BestPlans::kSkipped};
 
 void BM_GradeClass100x365(benchmark::State& state) {
   static const ClassFolder folder("classe");
   for (auto _ : state) {
     const auto graded =
-        plan::GradeFolder(folder.path(), {.best_plans = plan::BestPlans::kSkipped}).files;
+        grading::GradeFolder(folder.path(), {.best_plans = grading::BestPlans::kSkipped}).files;
     if (graded.size() != kRuns || !graded.front().rank || graded.back().grade->days != kDays) {
       state.SkipWithError("not graded");
     }
@@ -74,7 +74,7 @@ BENCHMARK(BM_GradeClass100x365)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GradeRound30x365(benchmark::State& state) {
   for (auto _ : state) {
-    const auto graded = plan::GradeFolder(Round(2).path(), kWithoutBestPlans).files;
+    const auto graded = grading::GradeFolder(Round(2).path(), kWithoutBestPlans).files;
     if (graded.size() != kRoundRuns) state.SkipWithError("not graded");
     benchmark::DoNotOptimize(graded.data());
   }
@@ -83,9 +83,9 @@ BENCHMARK(BM_GradeRound30x365)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GradeTwoRounds30x365(benchmark::State& state) {
   for (auto _ : state) {
-    plan::ClassGrading now = plan::GradeFolder(Round(2).path(), kWithoutBestPlans);
-    const plan::ClassGrading earlier = plan::GradeFolder(Round(1).path(), kWithoutBestPlans);
-    if (plan::CompareRounds(now, earlier) || !now.files.front().previous) {
+    grading::ClassGrading now = grading::GradeFolder(Round(2).path(), kWithoutBestPlans);
+    const grading::ClassGrading earlier = grading::GradeFolder(Round(1).path(), kWithoutBestPlans);
+    if (grading::CompareRounds(now, earlier) || !now.files.front().previous) {
       state.SkipWithError("not compared");
     }
     benchmark::DoNotOptimize(now.files.data());
@@ -96,7 +96,7 @@ BENCHMARK(BM_GradeTwoRounds30x365)->Unit(benchmark::kMillisecond)->Iterations(1)
 // The best plan of a round's demand, as the grading works it out once.
 void BM_BestPlanOfARound365(benchmark::State& state) {
   for (auto _ : state) {
-    const auto graded = plan::GradeFolder(Round(2).path(), {}).files;
+    const auto graded = grading::GradeFolder(Round(2).path(), {}).files;
     if (!graded.front().gap) state.SkipWithError("no gap");
     benchmark::DoNotOptimize(graded.data());
   }

@@ -63,10 +63,12 @@ lorvane_build_sanitized() {
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 }
 
-# The engine and the tests of its runs, with ThreadSanitizer: runs played on
-# several threads at once. The windows run on one thread and stay out.
+# What runs on several threads, with ThreadSanitizer: runs played on several
+# threads at once, the best plan's search beside its bound's, and the work
+# the windows do in the background (their widgets' library, no window).
 lorvane_build_thread_sanitized() {
   cmake -S "$LORVANE_ROOT" -B "$LORVANE_TSAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLORVANE_TSAN=ON -DLORVANE_BUILD_UI=OFF
-  cmake --build "$LORVANE_TSAN_BUILD" -j "$(nproc)" --target engine_run_tests
+    -DLORVANE_TSAN=ON -DLORVANE_BUILD_UI=ON
+  cmake --build "$LORVANE_TSAN_BUILD" -j "$(nproc)" \
+    --target engine_run_tests engine_plan_tests background_job_test
 }

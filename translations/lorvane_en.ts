@@ -1927,22 +1927,6 @@
         <source></source>
         <translation>with the economic quantity of %1 units the order would have left every %2 days: the extra goods cost about %3 of holding.</translation>
     </message>
-    <message id="in ricavi mancati">
-        <source></source>
-        <translation>in missed revenue</translation>
-    </message>
-    <message id="in costo di acquisto">
-        <source></source>
-        <translation>in purchase cost</translation>
-    </message>
-    <message id="in costo di ordinazione">
-        <source></source>
-        <translation>in ordering cost</translation>
-    </message>
-    <message id="in costo di mantenimento">
-        <source></source>
-        <translation>in holding cost</translation>
-    </message>
     <message id="mai">
         <source></source>
         <translation>never</translation>
@@ -1950,10 +1934,6 @@
     <message id="ogni %1 giorni con circa %2 pezzi">
         <source></source>
         <translation>every %1 days with about %2 units</translation>
-    </message>
-    <message id="Con il senno di poi, sulla stessa domanda il piano migliore guadagna %1 in più; la differenza maggiore è nel %2 (%3), soprattutto %4: il piano migliore lo riforniva %5, tu %6.">
-        <source></source>
-        <translation>With hindsight, on the same demand the best plan earns %1 more; the largest difference is at %2 (%3), mostly %4: the best plan supplied it %5, you %6.</translation>
     </message>
     <message id="Consigli">
         <source></source>
@@ -2706,6 +2686,22 @@
     <message id="I voti vanno in linea retta fra i due punti, arrotondati al mezzo voto, mai fuori dai due voti.">
         <source></source>
         <translation>Marks go in a straight line between the two points, rounded to half marks, never outside the two marks.</translation>
+    </message>
+    <message id="il margine delle vendite mancate (%1)">
+        <source></source>
+        <translation>the margin of the missed sales (%1)</translation>
+    </message>
+    <message id="il costo di ordinazione in più (%1)">
+        <source></source>
+        <translation>the extra ordering cost (%1)</translation>
+    </message>
+    <message id="il costo di mantenimento in più (%1)">
+        <source></source>
+        <translation>the extra holding cost (%1)</translation>
+    </message>
+    <message id="Con il senno di poi, sulla stessa domanda il piano migliore guadagna %1 in più; la differenza maggiore è nel %2, dove guadagna %3 in più, soprattutto per %4: il piano migliore lo riforniva %5, tu %6.">
+        <source></source>
+        <translation>With hindsight, on the same demand the best plan earns %1 more; the largest difference is at %2, where it earns %3 more, mostly through %4: the best plan supplied it %5, you %6.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
-// Every text the engine shows the user, in one place: the messages of its
-// errors, as the error box shows them before its closing full stop, the
-// information at the end of a run, the headings of the history's CSV and the
-// comment lines of a Lorvane file.
+// The texts the engine shows the user that several of its parts share: the
+// messages of its errors, as the error box shows them before its closing full
+// stop, the information at the end of a run, why a comparison or a best plan
+// cannot be made, the headings of the history's CSV and the comment lines of
+// a Lorvane file. Texts of one part alone stay with it, marked for
+// translation where they are kept (the reasons of the grading, why a run has
+// no history, why two rounds are not compared).
 #ifndef LORVANE_ENGINE_MESSAGES_H_
 #define LORVANE_ENGINE_MESSAGES_H_
 

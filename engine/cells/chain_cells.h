@@ -57,8 +57,13 @@ struct Warehouse {
   Link from_factory;
 };
 
+inline constexpr std::size_t kShopCount = 4;
+inline constexpr std::size_t kWarehouseCount = 2;
+// Every destination of shipments: the shops, then the warehouses.
+inline constexpr std::size_t kSiteCount = kShopCount + kWarehouseCount;
+
 // Shops 1 to 4, then warehouse A, then B.
-inline constexpr std::array<Site, 6> kSites = {{
+inline constexpr std::array<Site, kSiteCount> kSites = {{
     {LORVANE_TEXT("Negozio 1"), MainCell("Pos_N1"), ScenarioCell("Pos_N1"), MainCell("inv_N1"),
      MainCell("gg_N1"), MainCell("ordine_N1"), MainCell("Ord_N1"), MainCell("Mant_N1"),
      ScenarioCell("C_scorte_N1")},
@@ -79,9 +84,6 @@ inline constexpr std::array<Site, 6> kSites = {{
      ScenarioCell("C_scorte_Mb")},
 }};
 
-inline constexpr std::size_t kShopCount = 4;
-inline constexpr std::size_t kWarehouseCount = 2;
-
 constexpr const Site& ShopSite(std::size_t k) { return kSites[k]; }
 constexpr const Site& WarehouseSite(std::size_t w) { return kSites[kShopCount + w]; }
 
@@ -89,7 +91,7 @@ constexpr const Site& WarehouseSite(std::size_t w) { return kSites[kShopCount + 
 // confirmation takes over the stocks, the ordering costs are totalled and the
 // reset clears the slots. Every other phase visits kSites in its own order,
 // shops first.
-inline constexpr std::array<std::size_t, 6> kWarehousesFirst = {4, 5, 0, 1, 2, 3};
+inline constexpr std::array<std::size_t, kSiteCount> kWarehousesFirst = {4, 5, 0, 1, 2, 3};
 
 inline constexpr std::array<Shop, kShopCount> kShops = {{
     {MainCell("mag_N1"),

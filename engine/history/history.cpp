@@ -73,8 +73,15 @@ void RunHistory::TakeDaysOf(RunHistory& other) {
   Changed();
 }
 
+int RunHistory::AddFollower(std::function<void()> follower) {
+  followers_.emplace(next_follower_, std::move(follower));
+  return next_follower_++;
+}
+
+void RunHistory::RemoveFollower(int id) { followers_.erase(id); }
+
 void RunHistory::Changed() const {
-  if (listener_) listener_();
+  for (const auto& [id, follower] : followers_) follower();
 }
 
 }  // namespace lorvane

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -56,8 +57,10 @@ class RunHistory {
   // whoever shows it knows when to start over rather than add.
   uint64_t generation() const { return generation_; }
 
-  // Called after every change.
-  void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // `follower` is called after every change, from now on, after those
+  // added before it, until it is removed by the number this returns.
+  int AddFollower(std::function<void()> follower);
+  void RemoveFollower(int id);
 
  private:
   void Changed() const;
@@ -66,7 +69,8 @@ class RunHistory {
   NoHistory why_none_ = NoHistory::kNotConfirmed;
   RunTotals totals_;
   uint64_t generation_ = 0;
-  std::function<void()> listener_;
+  std::map<int, std::function<void()>> followers_;  // by the number each was given
+  int next_follower_ = 0;
 };
 
 }  // namespace lorvane

@@ -1,6 +1,8 @@
 // The scenario's prices that a run is weighed with after the fact: what a
 // unit sells and costs, what holding it costs at each site, and each supply
-// link's shipment cost and reference (economic) order quantity.
+// link's shipment cost and reference (economic) order quantity. What a unit
+// sells and costs and the holding rates are read here for every reader of
+// them, the best plan's too (ScenarioCosts).
 #ifndef LORVANE_ENGINE_SCENARIO_PRICES_H_
 #define LORVANE_ENGINE_SCENARIO_PRICES_H_
 
@@ -14,16 +16,25 @@
 
 namespace lorvane {
 
+// What a unit sells and costs, the days a yearly holding rate is spread over,
+// and each site's holding rate.
+struct ScenarioCosts {
+  Currency sale_price;
+  Currency unit_cost;
+  Quantity days_per_year = 365;
+  std::array<Currency, kSiteCount> holding_rates{};  // yearly, in the order of kSites
+};
+
+// The costs as the scenario window's cells hold them; raises the conversion
+// error of the first cell that does not parse, as the day step reads it.
+ScenarioCosts ReadScenarioCosts(const CellStore& cells);
+
 struct LinkPrices {
   Currency shipment_cost;
   Quantity reference_quantity = 0;
 };
 
-struct ScenarioPrices {
-  Currency sale_price;
-  Currency unit_cost;
-  Quantity days_per_year = 0;
-  std::array<Currency, kSites.size()> holding_rates{};  // in the order of kSites
+struct ScenarioPrices : ScenarioCosts {
   std::array<LinkPrices, kWarehouseCount> from_factory{};
   std::array<std::array<LinkPrices, kWarehouseCount>, kShopCount> to_shops{};  // [shop][warehouse]
 

@@ -88,8 +88,9 @@ std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& de
   return std::nullopt;
 }
 
-// The program with some columns held at the values given.
-LinearProgram Holding(const LinearProgram& program, const ColumnValues& values) {
+// The program with some columns fixed at the values given: what a start
+// completes, or a window frees the rest of.
+LinearProgram WithColumnsFixed(const LinearProgram& program, const ColumnValues& values) {
   LinearProgram held = program;
   for (auto [column, value] : values) {
     held.column_lower[column] = value;
@@ -119,14 +120,15 @@ std::optional<std::vector<double>> PlanSolution(const PlanModel& model,
                                                 const std::vector<double>& solution) {
   static const std::atomic<bool> kNever{false};
   const LinearProgram& program = model.program();
-  return RunCbc(Holding(program, WholeColumns(program, solution)), {}, {1, 0, false}, {}, kNever)
+  return RunCbc(WithColumnsFixed(program, WholeColumns(program, solution)), {}, {1, 0, false}, {},
+                kNever)
       .solution;
 }
 
 // Completes the binaries set with the units the program chooses for them.
 CbcOutcome Complete(const LinearProgram& program, const ColumnValues& binaries,
                     const PlanWork& work, const std::atomic<bool>& cancel) {
-  return RunCbc(Holding(program, binaries), {}, {work.start_nodes, 0, false}, {}, cancel);
+  return RunCbc(WithColumnsFixed(program, binaries), {}, {work.start_nodes, 0, false}, {}, cancel);
 }
 
 // The binaries of each shipment day window after window.
@@ -181,8 +183,9 @@ void Improve(const PlanModel& model, int days, const PlanWork& work, double gap,
       if (day < first || day > last)
         held.emplace_back(column, std::round((*incumbent.solution)[column]));
     }
-    CbcOutcome better = RunCbc(Holding(program, held), WholeColumns(program, *incumbent.solution),
-                               {work.improve_nodes, gap, true}, {}, cancel);
+    CbcOutcome better =
+        RunCbc(WithColumnsFixed(program, held), WholeColumns(program, *incumbent.solution),
+               {work.improve_nodes, gap, true}, {}, cancel);
     if (better.solution && better.cost < incumbent.cost - gap) {
       incumbent = std::move(better);
       improved(incumbent.cost);
@@ -386,7 +389,7 @@ BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,
   if (!outcome.solution) return best;
   const std::optional<std::vector<double>> solution = PlanSolution(model, *outcome.solution);
   if (!solution) return best;
-  best.plan = model.PlanOf(*solution);
+  best.plan = model.PlanOfSolution(*solution);
   best.profit = model.ProfitOf(*solution);
   best.proven = best.profit.count + 2 * best.tolerance.count + 1 >= best.bound.count;
   return best;

@@ -22,7 +22,7 @@ using Source = int;
 // kSites (shops 1 to 4, then warehouses A and B) and each shop's warehouse.
 // An order of 0 sends nothing.
 struct DayOrders {
-  std::array<Quantity, 6> orders{};
+  std::array<Quantity, kSiteCount> orders{};
   std::array<Source, kShopCount> sources{};
 
   friend bool operator==(const DayOrders&, const DayOrders&) = default;

@@ -2,9 +2,9 @@
 // the day step that binds a plan, over the days of a known demand.
 //
 // Columns, for each day t:
-//   a factory order to warehouse w: whether (binary) and how many units
+//   a factory order to warehouse w: whether it is sent (binary) and how many units
 //     (whole), only when its units can still reach a shop before the end;
-//   a shop's order from warehouse w: whether and how many, only when it
+//   a shop's order from warehouse w: whether it is sent and how many, only when it
 //     arrives by the last day;
 //   the sales of each shop and the stock of each site at the end of the day;
 // and the shipments that only get rid of a warehouse's initial stock, which
@@ -73,7 +73,7 @@ class PlanModel {
 
   const LinearProgram& program() const { return program_; }
 
-  // The binary columns: every shipment's whether, and the day of each.
+  // The binary columns: whether each shipment is sent, and the day of each.
   const std::vector<int>& Binaries() const { return binaries_; }
   const std::vector<int>& BinaryDays() const { return binary_days_; }
   // Each binary column with its value in `chosen` (in the order of Binaries()).
@@ -82,7 +82,7 @@ class PlanModel {
   // The rest apply to the plan's program.
 
   // The plan that an integral solution stands for.
-  Plan PlanOf(const std::vector<double>& solution) const;
+  Plan PlanOfSolution(const std::vector<double>& solution) const;
 
   // The binaries, in the order of Binaries(), of the shipments of a played
   // run (`history`, day 0 first) that arrive by the last day and are not
@@ -107,13 +107,14 @@ class PlanModel {
   Currency RoundingTolerance() const;
 
  private:
+  // A shipment's columns: the binary that says it is sent, and its units.
   struct Shipment {
-    int whether = -1;
+    int sent = -1;
     int units = -1;
   };
-  // Sets `whether`'s place in `chosen` (in the order of Binaries()), if the
-  // program has the column.
-  void Choose(int whether, std::vector<double>& chosen) const;
+  // Sets the binary column `sent`'s place in `chosen` (in the order of
+  // Binaries()) to 1, if the program has the column.
+  void Choose(int sent, std::vector<double>& chosen) const;
 
   // An array of columns, none there (-1).
   template <typename Columns>
@@ -139,18 +140,18 @@ class PlanModel {
     LinkColumns parked = NoColumns<LinkColumns>();           // units parked (the bound's)
     LinkColumns bare = NoColumns<LinkColumns>();             // bare orders (ExactBound)
     std::array<int, kShopCount> sales{};
-    std::array<int, 6> stock{};  // in the order of kSites
+    std::array<int, kSiteCount> stock{};  // in the order of kSites
   };
-  // A source of units labelled with the days they are sold: whether it is
-  // there, its units, and the first day they can be sold.
+  // A source of units labelled with the days they are sold: the binaries
+  // that say it is there, its units, and the first day they can be sold.
   struct Supply {
-    LinearTerms whether;
+    LinearTerms present;
     LinearTerms units;
     int first_sale = 0;
   };
 
   int Column(double lower, double upper, double cost, bool whole);
-  int AddBinary(int day, double cost);  // a shipment's whether, or an order's
+  int AddBinary(int day, double cost);  // whether a shipment, or an order, is sent
   Shipment AddShipment(int day, double cost, double cap, double unit_cost);
   void AddColumns();
   void AddLosses();
@@ -161,7 +162,7 @@ class PlanModel {
   void AddBareOrders();
   void AddLostOnTheWay(std::size_t k, double lost_most);
   LinearTerms Replacements(std::size_t k, int t) const;
-  // The whether of every order to shop k sent on day t.
+  // The binary of every order to shop k sent on day t.
   LinearTerms OrdersTo(std::size_t k, int t) const;
   LinearTerms LostUnits(std::size_t w) const;
   LinearTerms LostSent(std::size_t k, std::size_t w, int t) const;
@@ -186,8 +187,8 @@ class PlanModel {
   Losses losses_;
   ModelWindows windows_;
   int days_;
-  std::array<double, 6> holding_{};  // euro a unit a day, in the order of kSites
-  std::vector<Day> day_;             // [t], t from 1; day_[0] unused
+  std::array<double, kSiteCount> holding_{};  // euro a unit a day, in the order of kSites
+  std::vector<Day> day_;                      // [t], t from 1; day_[0] unused
   std::array<std::vector<double>, kShopCount> shop_cumulative_;  // [k][t]: days 1..t
   std::vector<double> total_cumulative_;                         // [t]: all shops
   std::vector<int> binaries_;

@@ -4,10 +4,8 @@
 
 #include "cell_values.h"
 #include "chain_cells.h"
-#include "in_memory_run.h"
-#include "simulation.h"
+#include "hidden_run.h"
 #include "suggestion.h"
-#include "unseen_host.h"
 
 namespace lorvane::plan {
 
@@ -18,8 +16,8 @@ namespace {
 // for day 1) before each.
 std::vector<DayRecord> PlayDays(const CellStore& scenario, const Demand& demand,
                                 const std::function<void(CellStore&, std::size_t)>& before_step) {
-  UnseenHost host;
-  Simulation run(InMemoryParts(), host, Simulation::Recorded::kNo);
+  HiddenRun hidden;
+  Simulation& run = hidden.run();
   for (Cell cell : CellsOf(Window::Dati)) run.cells().SetText(cell, scenario.GetText(cell));
   run.GiveDemand(demand);
   run.Click("conferma");
@@ -51,7 +49,7 @@ std::vector<DayRecord> PlayTutor(const CellStore& scenario, const Demand& demand
   return PlayDays(scenario, demand, [](CellStore& cells, std::size_t) { SuggestOrders(cells); });
 }
 
-Plan PlanOf(std::span<const DayRecord> history) {
+Plan PlanPlayed(std::span<const DayRecord> history) {
   Plan plan;
   for (const DayRecord& record : history.subspan(history.empty() ? 0 : 1)) {
     DayOrders& orders = plan.emplace_back();

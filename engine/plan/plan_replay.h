@@ -24,7 +24,7 @@ std::vector<DayRecord> PlayTutor(const CellStore& scenario, const Demand& demand
 
 // The plan a played run amounts to: each day's orders as dispatched, each
 // shop's warehouse as chosen for its order (A when it sent none).
-Plan PlanOf(std::span<const DayRecord> history);
+Plan PlanPlayed(std::span<const DayRecord> history);
 
 // The demand each shop met on each day of a played run.
 Demand DemandOf(std::span<const DayRecord> history);

@@ -14,11 +14,8 @@ PlanLink ReadLink(const CellStore& cells, const Link& link) {
 
 PlanScenario ReadScenario(const CellStore& cells) {
   PlanScenario scenario;
-  scenario.sale_price = ReadMoney(cells, kParameters.sale_price);
-  scenario.unit_cost = ReadMoney(cells, kParameters.unit_cost);
-  scenario.days_per_year = ReadQuantity(cells, kParameters.days_per_year);
-  for (std::size_t i = 0; i < kSites.size(); ++i) {
-    scenario.holding_rates[i] = ReadMoney(cells, kSites[i].holding_rate);
+  static_cast<ScenarioCosts&>(scenario) = ReadScenarioCosts(cells);
+  for (std::size_t i = 0; i < kSiteCount; ++i) {
     // The confirmation copies the text; the day step parses it as a quantity.
     scenario.initial_stocks[i] = ReadQuantity(cells, kSites[i].initial_stock);
   }

@@ -11,6 +11,7 @@
 #include "chain_cells.h"
 #include "currency.h"
 #include "numbers.h"
+#include "scenario_prices.h"
 
 namespace lorvane::plan {
 
@@ -21,14 +22,10 @@ struct PlanLink {
   Currency shipment_cost;
 };
 
-struct PlanScenario {
-  Currency sale_price;
-  Currency unit_cost;
-  Quantity days_per_year = 365;
-  std::array<Currency, 6> holding_rates{};  // yearly, in the order of kSites
+struct PlanScenario : ScenarioCosts {
   std::array<PlanLink, kWarehouseCount> factory_links{};
   std::array<std::array<PlanLink, kWarehouseCount>, kShopCount> shop_links{};  // [shop][warehouse]
-  std::array<Quantity, 6> initial_stocks{};  // in the order of kSites
+  std::array<Quantity, kSiteCount> initial_stocks{};  // in the order of kSites
 };
 
 // What holding one unit at a site (in the order of kSites) costs a day, in

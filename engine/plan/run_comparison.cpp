@@ -46,8 +46,8 @@ void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPl
   std::vector<std::pair<Plan, std::vector<DayRecord>>> candidates;
   if (!found.plan.empty())
     candidates.emplace_back(found.plan, ReplayPlan(cells, comparison.demand, found.plan));
-  candidates.emplace_back(PlanOf(comparison.tutor.days), comparison.tutor.days);
-  const Plan played = PlanOf(comparison.run.days);
+  candidates.emplace_back(PlanPlayed(comparison.tutor.days), comparison.tutor.days);
+  const Plan played = PlanPlayed(comparison.run.days);
   candidates.emplace_back(played, ReplayPlan(cells, comparison.demand, played));
   const auto best =
       std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {

@@ -3,23 +3,18 @@
 #include "cell_values.h"
 #include "chain_cells.h"
 #include "error.h"
-#include "in_memory_run.h"
-#include "simulation.h"
-#include "unseen_host.h"
+#include "hidden_run.h"
+#include "horizon.h"
 
 namespace lorvane {
 
 namespace {
 
 std::variant<Quantity, ClassDemandProblem> Horizon(const CellStore& scenario) {
-  try {
-    const Quantity horizon = ReadQuantity(scenario, kParameters.horizon);
-    if (horizon < 1) return ClassDemandProblem::kNoHorizon;
-    if (horizon > kLongestClassHorizon) return ClassDemandProblem::kTooLong;
-    return horizon;
-  } catch (const Error&) {
-    return ClassDemandProblem::kNoHorizon;
-  }
+  const std::optional<Quantity> horizon = ReadHorizon(scenario);
+  if (!horizon || *horizon < 1) return ClassDemandProblem::kNoHorizon;
+  if (*horizon > kLongestClassHorizon) return ClassDemandProblem::kTooLong;
+  return *horizon;
 }
 
 }  // namespace
@@ -36,8 +31,8 @@ std::variant<std::vector<ShopDemands>, ClassDemandProblem> DrawClassDemand(
   if (const auto* problem = std::get_if<ClassDemandProblem>(&horizon)) return *problem;
 
   // The scenario's own rules draw it, on a run of its own.
-  UnseenHost host;
-  Simulation run(InMemoryParts(), host, Simulation::Recorded::kNo);
+  HiddenRun hidden;
+  Simulation& run = hidden.run();
   for (Cell cell : CellsOf(Window::Dati)) run.cells().SetText(cell, scenario.GetText(cell));
   run.SetSeed(seed);
   std::vector<ShopDemands> days;

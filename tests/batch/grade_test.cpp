@@ -28,10 +28,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using plan::BestPlans;
-using plan::ClassTableCsv;
-using plan::GradedFile;
-using plan::kLargestGradedBytes;
+using grading::BestPlans;
+using grading::ClassTableCsv;
+using grading::FileGrade;
+using grading::GradedFile;
+using grading::GradingReason;
+using grading::kLargestGradedBytes;
+using grading::ReasonsText;
+using grading::ReasonText;
+using grading::TutorUse;
 using testing::kClassFolderDays;
 using testing::StudentPlay;
 
@@ -55,8 +60,8 @@ class GradeTest : public ::testing::Test {
     fs::remove_all(base);
     folder_ = new fs::path(testing::MakeClassFolder(base));
     before_ = new std::vector<std::string>(Listing(base));
-    grading_ =
-        new plan::ClassGrading(plan::GradeFolder(*folder_, {.best_plans = BestPlans::kSkipped}));
+    grading_ = new grading::ClassGrading(
+        grading::GradeFolder(*folder_, {.best_plans = BestPlans::kSkipped}));
     graded_ = &grading_->files;
   }
   static void TearDownTestSuite() {
@@ -74,13 +79,13 @@ class GradeTest : public ::testing::Test {
 
   static fs::path* folder_;
   static std::vector<std::string>* before_;
-  static plan::ClassGrading* grading_;
+  static grading::ClassGrading* grading_;
   static std::vector<GradedFile>* graded_;
 };
 
 fs::path* GradeTest::folder_ = nullptr;
 std::vector<std::string>* GradeTest::before_ = nullptr;
-plan::ClassGrading* GradeTest::grading_ = nullptr;
+grading::ClassGrading* GradeTest::grading_ = nullptr;
 std::vector<GradedFile>* GradeTest::graded_ = nullptr;
 
 TEST_F(GradeTest, EveryFileIsListedInOrderWithWhatIsWrongWithIt) {
@@ -183,7 +188,7 @@ TEST_F(GradeTest, TheTutorsUseIsCountedFromTheActions) {
 
 TEST_F(GradeTest, EachScenarioIsAGroupAndEachRunKeepsItsProfitByDay) {
   // In the order of their first file: scenario A, B, Gino's, Lia's.
-  const std::vector<plan::ScenarioGroup>& groups = grading_->groups;
+  const std::vector<grading::ScenarioGroup>& groups = grading_->groups;
   ASSERT_EQ(groups.size(), 4u);
   static const struct {
     const char* first_file;
@@ -200,7 +205,7 @@ TEST_F(GradeTest, EachScenarioIsAGroupAndEachRunKeepsItsProfitByDay) {
   }
   for (const GradedFile& graded : *graded_) {
     SCOPED_TRACE(graded.file);
-    if (!plan::IsPlayedRun(graded)) {
+    if (!grading::IsPlayedRun(graded)) {
       EXPECT_TRUE(graded.profits.empty());
       continue;
     }
@@ -213,7 +218,7 @@ TEST_F(GradeTest, EachScenarioIsAGroupAndEachRunKeepsItsProfitByDay) {
 TEST_F(GradeTest, ProgressCountsTheFilesAndACancelStopsTheGrading) {
   std::vector<std::pair<std::size_t, std::size_t>> calls;
   std::atomic<bool> cancel{false};
-  const plan::ClassGrading stopped = plan::GradeFolder(
+  const grading::ClassGrading stopped = grading::GradeFolder(
       *folder_, {},
       [&](std::size_t done, std::size_t found) {
         calls.emplace_back(done, found);
@@ -238,10 +243,10 @@ TEST(GradeFolderTest, AGroupOfASharedDemandHasTheTutorAndTheBestPlanAsReferences
   testing::WriteFile(folder / "dario.lorvane",
                      testing::RunFileText(a, testing::Ordering("Dario Rossi", "3A", 5), 5));
   testing::WriteFile(folder / "elena.lorvane", testing::RunFileText(a, elena, kDays));
-  const plan::ClassGrading grading = plan::GradeFolder(folder, {});
+  const grading::ClassGrading grading = grading::GradeFolder(folder, {});
   fs::remove_all(folder);
   ASSERT_EQ(grading.groups.size(), 1u);
-  const plan::ScenarioGroup& group = grading.groups.front();
+  const grading::ScenarioGroup& group = grading.groups.front();
   ASSERT_EQ(group.tutor_profits.size(), static_cast<std::size_t>(kDays + 1))
       << "over the days of the longest run";
   ASSERT_EQ(group.best_profits.size(), static_cast<std::size_t>(kDays + 1));
@@ -336,8 +341,8 @@ TEST(GradeFolderTest, EndlessFilesLinksAndOddNamesAreListedForWhatTheyAre) {
   fs::create_symlink("anna.lorvane", folder / "copia.lorvane");
   fs::create_symlink("giro.lorvane", folder / "giro.lorvane");
   ASSERT_EQ(::mkfifo((folder / "tubo.lorvane").c_str(), 0600), 0);
-  const plan::ClassGrading grading =
-      plan::GradeFolder(folder, {.best_plans = BestPlans::kSkipped, .day_limit = 1000});
+  const grading::ClassGrading grading =
+      grading::GradeFolder(folder, {.best_plans = BestPlans::kSkipped, .day_limit = 1000});
   std::vector<std::string> lines;
   for (const GradedFile& graded : grading.files) lines.push_back(GradedFileJson(graded));
   const std::string csv = ClassTableCsv(grading.files);
@@ -385,7 +390,7 @@ TEST(GradeFolderTest, AGapToABestPlanThatEarnsNothingIsInEuro) {
                      testing::RunFileText(nothing, testing::Ordering("Ada", "3A", 0), 6));
   testing::WriteFile(folder / "b.lorvane",
                      testing::RunFileText(nothing, testing::Ordering("Bea", "3A", 5), 6));
-  const plan::ClassGrading grading = plan::GradeFolder(folder, {});
+  const grading::ClassGrading grading = grading::GradeFolder(folder, {});
   fs::remove_all(folder);
   ASSERT_EQ(grading.files.size(), 2u);
   for (const GradedFile& graded : grading.files) {
@@ -427,7 +432,7 @@ TEST(GradeFolderTest, RunsThatMeetTheSameDemandAreRankedHoweverTheyGotIt) {
     }
     testing::WriteFile(folder / "dino.lorvane",
                        testing::RunFileText(scenario, testing::Ordering("dino", "3A", 6), 5));
-    classes.push_back(plan::GradeFolder(folder, {}).files);
+    classes.push_back(grading::GradeFolder(folder, {}).files);
     fs::remove_all(folder);
     const std::vector<GradedFile>& files = classes.back();
     ASSERT_EQ(files.size(), 4u);
@@ -468,7 +473,7 @@ TEST(GradeFolderTest, EveryEmptyFigureSaysWhy) {
   testing::WriteFile(folder / "scenario.txt", "");
   testing::WriteFile(folder / "zero.lorvane", "set Dati durata 6\nclick conferma\n");
   const std::vector<GradedFile> files =
-      plan::GradeFolder(folder, {.best_plans = BestPlans::kSkipped}).files;
+      grading::GradeFolder(folder, {.best_plans = BestPlans::kSkipped}).files;
   fs::remove_all(folder);
   static const struct {
     const char* file;

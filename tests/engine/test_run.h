@@ -75,6 +75,21 @@ class TestRun {
   std::unique_ptr<Simulation> run_;
 };
 
+// A test of the rules on a run of its own, its parts at hand (public, for the
+// tables of cases that take the test); test_ may be replaced by a new run.
+class RunTest : public ::testing::Test {
+ public:
+  MemoryCellStore& cells() { return test_->cells(); }
+  const MemoryCellStore& cells() const { return test_->cells(); }
+  FakeHost& host() { return test_->host; }
+  const FakeHost& host() const { return test_->host; }
+  RunContext& context() { return test_->context(); }
+  Simulation& run() { return test_->run(); }
+  int placements() { return test_->positions().placements(); }
+
+  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
+};
+
 // Collects the error boxes of a script; its dumps and histories play no part.
 class Boxes : public ScriptOutput {
  public:

@@ -166,7 +166,7 @@ inline std::filesystem::path MakeClassFolder(const std::filesystem::path& base) 
   WriteFile(f / "binario.lorvane", std::string("\x7f"
                                                "ELF\x02\x01\x00\xff\xfe",
                                                9));
-  WriteFile(f / "grande.lorvane", std::string(plan::kLargestGradedBytes + 1, '#'));
+  WriteFile(f / "grande.lorvane", std::string(grading::kLargestGradedBytes + 1, '#'));
   WriteFile(base / "altrove.lorvane", anna);
   fs::create_symlink(base / "altrove.lorvane", f / "fuori.lorvane");
   fs::create_symlink(f / "manca", f / "perso.lorvane");

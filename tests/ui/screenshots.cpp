@@ -288,7 +288,7 @@ void SaveClassWindow(ProgramWindows& windows, const QDir& directory,
     });
     window.CompareWithEarlier(earlier->path());
     AfterGrading(window, [&window, folder, earlier, directory, then] {
-      window.SetMarkScale(lorvane::plan::MarkScale{0, 10, 0.6, 4});
+      window.SetMarkScale(lorvane::grading::MarkScale{0, 10, 0.6, 4});
       After([&window, folder, earlier, directory, then] {
         Save(window, directory, "classe_turni.png");
         Write(directory, "classe_turni.pdf", [&window, folder](QIODevice& file) {

@@ -107,13 +107,13 @@ ClassCharts::ClassCharts(QWidget* parent)
   setMinimumHeight(kLeastHeight);
 }
 
-void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
+void ClassCharts::Show(const grading::ClassGrading& grading, int group) {
   ShowProfits(grading, group);
   std::vector<double> profits;
   if (group < static_cast<int>(grading.groups.size())) {
     const std::string& fingerprint = grading.groups[group].fingerprint;
-    for (const plan::GradedFile& graded : grading.files) {
-      if (plan::IsPlayedRun(graded) && graded.grade->fingerprint == fingerprint) {
+    for (const grading::GradedFile& graded : grading.files) {
+      if (grading::IsPlayedRun(graded) && graded.grade->fingerprint == fingerprint) {
         profits.push_back(Euro(graded.grade->profit));
       }
     }
@@ -122,21 +122,21 @@ void ClassCharts::Show(const plan::ClassGrading& grading, int group) {
   ShowRounds(grading, group);
 }
 
-void ClassCharts::ShowRounds(const plan::ClassGrading& grading, int group) {
+void ClassCharts::ShowRounds(const grading::ClassGrading& grading, int group) {
   QChart& chart = *rounds_->chart();
   ClearChart(chart);
   rounds_bars_.clear();
   const std::string* fingerprint = group < static_cast<int>(grading.groups.size())
                                        ? &grading.groups[group].fingerprint
                                        : nullptr;
-  for (const plan::GradedFile& graded : grading.files) {
+  for (const grading::GradedFile& graded : grading.files) {
     const bool in_group = fingerprint && graded.grade && graded.grade->fingerprint == *fingerprint;
     if (!in_group || !graded.gap || !graded.previous || !graded.previous->gap) continue;
     const std::string& name = graded.grade->student.name;
     rounds_bars_.push_back({ToQString(name), *graded.previous->gap * 100, *graded.gap * 100});
   }
   const bool compared = std::ranges::any_of(
-      grading.files, [](const plan::GradedFile& graded) { return graded.previous.has_value(); });
+      grading.files, [](const grading::GradedFile& graded) { return graded.previous.has_value(); });
   rounds_->setVisible(compared);
   if (rounds_bars_.empty()) return;
   auto* earlier = new QBarSet(Tr("Turno precedente"));
@@ -164,14 +164,14 @@ void ClassCharts::ShowRounds(const plan::ClassGrading& grading, int group) {
   AddAxis(chart, Qt::AlignBottom, Tr("Scarto (%)"), 0, highest);
 }
 
-void ClassCharts::ShowProfits(const plan::ClassGrading& grading, int group) {
+void ClassCharts::ShowProfits(const grading::ClassGrading& grading, int group) {
   QChart& chart = *profits_->chart();
   ClearChart(chart);
   if (group >= static_cast<int>(grading.groups.size())) return;
-  const plan::ScenarioGroup& shown = grading.groups[group];
+  const grading::ScenarioGroup& shown = grading.groups[group];
   bool first = true;
-  for (const plan::GradedFile& graded : grading.files) {
-    if (!plan::IsPlayedRun(graded) || graded.grade->fingerprint != shown.fingerprint) continue;
+  for (const grading::GradedFile& graded : grading.files) {
+    if (!grading::IsPlayedRun(graded) || graded.grade->fingerprint != shown.fingerprint) continue;
     const std::string& name = graded.grade->student.name;
     QLineSeries* line = AddLine(chart, name.empty() ? ToQString(graded.file) : ToQString(name),
                                 graded.profits, QPen(QColor(kRunColour), kRunWidth));

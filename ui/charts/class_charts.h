@@ -30,7 +30,7 @@ class ClassCharts : public QWidget {
 
   // Shows the runs of `group` of `grading`, an index in its groups; the
   // files of no scenario have no charts.
-  void Show(const plan::ClassGrading& grading, int group);
+  void Show(const grading::ClassGrading& grading, int group);
 
   // The names of the profit chart's lines, in the order they are drawn: the
   // runs, then the tutor's policy and the best plan when there are.
@@ -50,9 +50,9 @@ class ClassCharts : public QWidget {
   void Paint(QPainter& painter, const QRectF& area);
 
  private:
-  void ShowProfits(const plan::ClassGrading& grading, int group);
+  void ShowProfits(const grading::ClassGrading& grading, int group);
   void ShowSpread(const std::vector<double>& profits);
-  void ShowRounds(const plan::ClassGrading& grading, int group);
+  void ShowRounds(const grading::ClassGrading& grading, int group);
 
   QChartView* profits_;
   QChartView* spread_;

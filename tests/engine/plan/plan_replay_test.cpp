@@ -18,7 +18,7 @@ class ReplayTest : public ::testing::Test {
 TEST_F(ReplayTest, ARunPlaysAgainFromThePlanItAmountsTo) {
   const std::vector<DayRecord> tutor = PlayTutor(cells, demand);
   ASSERT_EQ(tutor.size(), 41u);
-  const Plan plan = PlanOf(tutor);
+  const Plan plan = PlanPlayed(tutor);
   ASSERT_EQ(plan.size(), 40u);
   EXPECT_EQ(ReplayPlan(cells, demand, plan), tutor);
   EXPECT_EQ(DemandOf(tutor), demand);
@@ -31,7 +31,7 @@ TEST_F(ReplayTest, TheOrdersTypedAreTheOrdersDispatched) {
   plan[3].orders = {0, 9, 0, 0, 0, 12};
   plan[3].sources = {0, 1, 0, 0};
   const std::vector<DayRecord> history = ReplayPlan(cells, demand, plan);
-  const Plan played = PlanOf(history);
+  const Plan played = PlanPlayed(history);
   EXPECT_EQ(played[0], plan[0]);
   EXPECT_EQ(played[3], plan[3]);
   EXPECT_EQ(history[1].sites[0].in_transit, 7);

@@ -20,19 +20,9 @@ namespace {
 
 constexpr Window kMain = Window::MenuGEN;
 
-class ActionsTest : public ::testing::Test {
+class ActionsTest : public RunTest {
  public:
   std::string Main(const char* name) const { return std::string(cells().GetText(kMain, name)); }
-
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  const FakeHost& host() const { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  Simulation& run() { return test_->run(); }
-  int placements() { return test_->positions().placements(); }
-
-  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ActionsTest, EachClickRunsTheOperationOfItsButton) {

@@ -25,7 +25,7 @@ constexpr Window kMain = Window::MenuGEN;
 constexpr Window kScenario = Window::Dati;
 constexpr const char* kEndOfRun = "Simulazione Terminata";
 
-class AutoRunTest : public ::testing::Test {
+class AutoRunTest : public RunTest {
  protected:
   AutoRunTest() { Reset(); }
 
@@ -33,11 +33,6 @@ class AutoRunTest : public ::testing::Test {
     test_ = std::make_unique<TestRun>();
     ConfirmScenario(context());
   }
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  int placements() { return test_->positions().placements(); }
 
   std::string Main(const char* name) const { return std::string(cells().GetText(kMain, name)); }
 
@@ -51,8 +46,6 @@ class AutoRunTest : public ::testing::Test {
     EXPECT_EQ(Main("ordine_N1"), "0");
     EXPECT_EQ(Main("mag_N2"), "B");
   }
-
-  std::unique_ptr<TestRun> test_;
 };
 
 TEST_F(AutoRunTest, PlaysEachRemainingDayOnce) {

@@ -22,7 +22,7 @@ const std::set<std::string> kKeptByReset = {
     "mag_N2",   "mag_N3",   "mag_N4",   "Qm_Ma",    "Qm_Mb",    "Qm_N1_Ma", "Qm_N2_Ma",
     "Qm_N3_Ma", "Qm_N4_Ma", "Qm_N1_Mb", "Qm_N2_Mb", "Qm_N3_Mb", "Qm_N4_Mb"};
 
-class ResetTest : public ::testing::Test {
+class ResetTest : public RunTest {
  protected:
   // A run in progress: every main-window cell holds something other than
   // "0", the demand type and a warehouse choice were changed, tutor mode on,
@@ -38,16 +38,6 @@ class ResetTest : public ::testing::Test {
     ViewScenario(context());
     host().scenario_shows.clear();
   }
-
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  const FakeHost& host() const { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  Simulation& run() { return test_->run(); }
-  int placements() { return test_->positions().placements(); }
-
-  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ResetTest, ZeroesCountersAndAccountsAndKeepsStocksChoicesAndReferences) {

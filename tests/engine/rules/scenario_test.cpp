@@ -18,7 +18,7 @@ const std::vector<std::string> kWarehouseResults = {"Qm_Ma", "Qm_Mb"};
 const std::vector<std::string> kShopResults = {"Qm_N1_Ma", "Qm_N2_Ma", "Qm_N3_Ma", "Qm_N4_Ma",
                                                "Qm_N1_Mb", "Qm_N2_Mb", "Qm_N3_Mb", "Qm_N4_Mb"};
 
-class ScenarioTest : public ::testing::Test {
+class ScenarioTest : public RunTest {
  protected:
   std::string Main(const std::string& name) const {
     return std::string(cells().GetText(Window::MenuGEN, name));
@@ -29,16 +29,6 @@ class ScenarioTest : public ::testing::Test {
   void ExpectResults(const std::vector<std::string>& names, const std::string& text) const {
     for (const std::string& name : names) EXPECT_EQ(Main(name), text) << name;
   }
-
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  const FakeHost& host() const { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  Simulation& run() { return test_->run(); }
-  int placements() { return test_->positions().placements(); }
-
-  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(ScenarioTest, StartingTextsGiveTheReferenceQuantitiesAndCloseTheWindow) {

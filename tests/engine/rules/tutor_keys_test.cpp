@@ -30,7 +30,7 @@ std::string Describe(char16_t key) {
 // Two days before the horizon of a confirmed default scenario, with a choice
 // that a suggestion turns back to A: a run makes two passes, a suggestion
 // only rewrites the choice.
-class CalcoloKeyTest : public ::testing::Test {
+class CalcoloKeyTest : public RunTest {
  protected:
   void Reset(bool tutor_flag) {
     test_ = std::make_unique<TestRun>();
@@ -48,16 +48,6 @@ class CalcoloKeyTest : public ::testing::Test {
     EXPECT_EQ(cells().GetText(kMain, "giorno"), ran ? "200" : "198");
     EXPECT_TRUE(host().information.empty());
   }
-
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  const FakeHost& host() const { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  Simulation& run() { return test_->run(); }
-  int placements() { return test_->positions().placements(); }
-
-  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(CalcoloKeyTest, TutorKeysActOnlyWithTheFlagOn) {

@@ -23,22 +23,12 @@ Currency Euro(int64_t whole, int64_t ten_thousandths = 0) {
   return Currency{whole * kCurrencyScale + ten_thousandths};
 }
 
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public RunTest {
  protected:
   HistoryTest() { ConfirmScenario(context()); }
 
   std::span<const DayRecord> Days() const { return test_->run().history().Days(); }
   RunHistory& History() { return test_->run().history(); }
-
-  MemoryCellStore& cells() { return test_->cells(); }
-  const MemoryCellStore& cells() const { return test_->cells(); }
-  FakeHost& host() { return test_->host; }
-  const FakeHost& host() const { return test_->host; }
-  RunContext& context() { return test_->context(); }
-  Simulation& run() { return test_->run(); }
-  int placements() { return test_->positions().placements(); }
-
-  std::unique_ptr<TestRun> test_ = std::make_unique<TestRun>();
 };
 
 TEST_F(HistoryTest, TheConfirmationBeginsWithDayZeroAndTheWorkedFirstDayFollows) {
@@ -124,8 +114,9 @@ TEST_F(HistoryTest, AFailingStepAddsNoDay) {
 TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
   StepDay(context());
   const uint64_t generation = History().generation();
-  int changes = 0;
-  History().SetListener([&changes] { ++changes; });
+  int changes = 0, second = 0;
+  History().AddFollower([&changes] { ++changes; });
+  const int removed = History().AddFollower([&second] { ++second; });
 
   StartNewRun(context());
   EXPECT_TRUE(Days().empty());
@@ -134,8 +125,11 @@ TEST_F(HistoryTest, ANewRunClearsTheHistoryAndItsConfirmationBeginsAnother) {
   ConfirmScenario(context());
   ASSERT_EQ(Days().size(), 1u);
   EXPECT_EQ(Days()[0].day, 0);
+  EXPECT_EQ(second, 2) << "every follower hears every change";
+  History().RemoveFollower(removed);
   StepDay(context());
   EXPECT_EQ(changes, 3);
+  EXPECT_EQ(second, 2) << "until it is removed";
 }
 
 // The confirmation fails on its economic order quantities, after it has

@@ -148,9 +148,10 @@ TEST_F(EnglishTextsTest, TheClassWindowGivesEveryReasonInEnglish) {
   const Translation english = english_.AsTranslation();
   int reasons = 0;
   for (int row = 0; row < table.rowCount(); ++row) {
-    const plan::GradedFile& graded = table.grading().files[row];
+    const grading::GradedFile& graded = table.grading().files[row];
     SCOPED_TRACE(graded.file);
-    EXPECT_EQ(table.Text(row, ClassTable::kError), ToQString(ReasonsText(graded.reasons, english)));
+    EXPECT_EQ(table.Text(row, ClassTable::kError),
+              ToQString(grading::ReasonsText(graded.reasons, english)));
     for (const auto& [column, reason] :
          {std::pair{ClassTable::kProfit, graded.why_no_profit},
           std::pair{ClassTable::kGap,
@@ -159,8 +160,8 @@ TEST_F(EnglishTextsTest, TheClassWindowGivesEveryReasonInEnglish) {
       if (!reason) continue;
       ++reasons;
       const std::string shown = table.Text(row, column).toStdString();
-      EXPECT_EQ(shown, ReasonText(*reason, english));
-      EXPECT_NE(shown, ReasonText(*reason)) << "not the Italian";
+      EXPECT_EQ(shown, grading::ReasonText(*reason, english));
+      EXPECT_NE(shown, grading::ReasonText(*reason)) << "not the Italian";
     }
   }
   EXPECT_GT(reasons, 20);

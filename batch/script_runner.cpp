@@ -18,13 +18,13 @@
 namespace lorvane::batch {
 
 // No window to wait for: the runner starts as the program does, up to the
-// scenario window, which the script confirms or not. Nothing is saved from a
-// script, so its run keeps no recording.
+// scenario window, which the script confirms or not. Its run keeps its
+// recording, which going back to a day plays again.
 ScriptRunner::ScriptRunner(std::ostream& out, Host& host)
     : out_(out),
       parts_(InMemoryParts(layout::MainWindowPoint, layout::LayoutTrackLengths())),
       cells_(static_cast<const MemoryCellStore&>(*parts_.cells)),
-      run_(std::move(parts_), host, Simulation::Recorded::kNo) {
+      run_(std::move(parts_), host, Simulation::Recorded::kYes) {
   run_.Start();
   run_.FirstActivation();
 }
@@ -55,7 +55,7 @@ void ScriptRunner::Dump() { out_ << DumpState(cells_, run_.positions()) << "\n";
 
 void ScriptRunner::History() { out_ << HistoryJson(run_.history()) << "\n"; }
 
-void ScriptRunner::Benchmark() { out_ << BenchmarkJson(Comparison()) << "\n"; }
+void ScriptRunner::Benchmark(Quantity) { out_ << BenchmarkJson(Comparison()) << "\n"; }
 
 // The search is limited by its work, never by time, so that the same script
 // prints the same figures on any machine.

@@ -42,7 +42,7 @@ class ScriptRunner : public ScriptOutput {
   void ErrorBox(const std::string& text) override;
   void Dump() override;
   void History() override;
-  void Benchmark() override;
+  void Benchmark(Quantity from_day) override;
 
   // The run compared with the tutor's policy and the best plan, worked out
   // once for the days it has played so far.

@@ -2703,5 +2703,29 @@
         <source></source>
         <translation>With hindsight, on the same demand the best plan earns %1 more; the largest difference is at %2, where it earns %3 more, mostly through %4: the best plan supplied it %5, you %6.</translation>
     </message>
+    <message id="Nessuna partita da riprovare: i dati non sono stati confermati">
+        <source></source>
+        <translation>No run to try again: the data have not been confirmed</translation>
+    </message>
+    <message id="La partita è al giorno 0: non c'è un giorno a cui tornare">
+        <source></source>
+        <translation>The run is at day 0: there is no day to go back to</translation>
+    </message>
+    <message id="Si può tornare solo a un giorno già giocato, dal giorno 0 al giorno prima dell'ultimo">
+        <source></source>
+        <translation>You can only go back to a day already played, from day 0 to the day before the last</translation>
+    </message>
+    <message id="Non si può tornare indietro durante la simulazione automatica: fermala prima">
+        <source></source>
+        <translation>You cannot go back during the automatic simulation: stop it first</translation>
+    </message>
+    <message id="Questa partita non tiene la registrazione delle sue azioni">
+        <source></source>
+        <translation>This run keeps no recording of its actions</translation>
+    </message>
+    <message id="La partita rigiocata fino a quel giorno non è risultata identica: non è cambiato nulla">
+        <source></source>
+        <translation>The run played again up to that day did not come out identical: nothing has changed</translation>
+    </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@ int32_t ParseSigned32(std::string_view word) {
   return value;
 }
 
+// A day, signed so that the run itself says why a negative one is refused;
+// optional where `needed` is false.
+void ParseDay(ScriptWords& words, ScriptCommand& command, bool needed) {
+  if (needed || !words.AtEnd()) command.day = ParseSigned32(words.Next("day"));
+  words.ExpectEnd();
+}
+
 // Nothing, or the demand of each of the four shops.
 void ParseDemand(ScriptWords& words, ScriptCommand& command) {
   if (words.AtEnd()) return;
@@ -127,7 +134,9 @@ constexpr Verb kVerbs[] = {
     {"demand", ScriptVerb::kDemand, ParseDemand},
     {"dump", ScriptVerb::kDump, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
     {"history", ScriptVerb::kHistory, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
-    {"benchmark", ScriptVerb::kBenchmark, [](ScriptWords& w, ScriptCommand&) { w.ExpectEnd(); }},
+    {"benchmark", ScriptVerb::kBenchmark,
+     [](ScriptWords& w, ScriptCommand& c) { ParseDay(w, c, false); }},
+    {"rewind", ScriptVerb::kRewind, [](ScriptWords& w, ScriptCommand& c) { ParseDay(w, c, true); }},
 };
 
 // The command of one line, or nothing for a line that does nothing. Raises
@@ -207,9 +216,12 @@ std::string ScriptLine(const ScriptCommand& command) {
     case ScriptVerb::kDemand:
       for (int32_t shop : command.demand) append(std::to_string(shop));
       break;
+    case ScriptVerb::kBenchmark:
+    case ScriptVerb::kRewind:
+      append(std::to_string(command.day));
+      break;
     case ScriptVerb::kDump:
     case ScriptVerb::kHistory:
-    case ScriptVerb::kBenchmark:
       break;
   }
   return line;

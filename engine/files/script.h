@@ -37,7 +37,8 @@ enum class ScriptVerb {
   kDemand,
   kDump,
   kHistory,
-  kBenchmark
+  kBenchmark,
+  kRewind
 };
 
 // One command, its words checked and resolved.
@@ -52,6 +53,7 @@ struct ScriptCommand {
   uint32_t number = 0;               // seed, clock; auto: the passes
   std::vector<uint32_t> readings{};  // clocks
   std::vector<int32_t> demand{};     // demand: the four shops' of one more day, or none
+  int32_t day = 0;  // rewind: the day gone back to; benchmark: the day compared from
 };
 
 // Why a script cannot be played: the line, whether it is text at all, and

@@ -48,4 +48,13 @@ DayRecord RecordDay(const CellStore& cells, const DayOutcome& outcome) {
   return record;
 }
 
+std::vector<ShopDemands> DemandMet(std::span<const DayRecord> history) {
+  std::vector<ShopDemands> demand;
+  for (const DayRecord& record : history.subspan(history.empty() ? 0 : 1)) {
+    ShopDemands& day = demand.emplace_back();
+    for (std::size_t k = 0; k < kShopCount; ++k) day[k] = record.shops[k].demand;
+  }
+  return demand;
+}
+
 }  // namespace lorvane

@@ -5,11 +5,14 @@
 #define LORVANE_ENGINE_DAY_RECORD_H_
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "cell_store.h"
 #include "chain_cells.h"
 #include "currency.h"
 #include "day_outcome.h"
+#include "demand_source.h"
 #include "numbers.h"
 
 namespace lorvane {
@@ -58,6 +61,10 @@ struct DayRecord {
 // them parses, and only a run's day 0 (no outcome) can meet a text such as
 // the placeholders a window shows before its first run.
 DayRecord RecordDay(const CellStore& cells, const DayOutcome& outcome = {});
+
+// The demand each shop met on each day of a history (day 0 first), day 1
+// first.
+std::vector<ShopDemands> DemandMet(std::span<const DayRecord> history);
 
 }  // namespace lorvane
 

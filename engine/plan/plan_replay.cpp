@@ -61,13 +61,6 @@ Plan PlanPlayed(std::span<const DayRecord> history) {
   return plan;
 }
 
-Demand DemandOf(std::span<const DayRecord> history) {
-  Demand demand;
-  for (const DayRecord& record : history.subspan(history.empty() ? 0 : 1)) {
-    auto& day = demand.emplace_back();
-    for (std::size_t k = 0; k < kShopCount; ++k) day[k] = record.shops[k].demand;
-  }
-  return demand;
-}
+Demand DemandOf(std::span<const DayRecord> history) { return DemandMet(history); }
 
 }  // namespace lorvane::plan

@@ -61,7 +61,10 @@ void PlayCommand(const ScriptCommand& command, Simulation& run, ScriptOutput& ou
       output.History();
       break;
     case ScriptVerb::kBenchmark:
-      output.Benchmark();
+      output.Benchmark(command.day);
+      break;
+    case ScriptVerb::kRewind:
+      run.GoBackTo(command.day);
       break;
   }
 }

@@ -2,8 +2,11 @@
 
 #include "actions.h"
 #include "auto_run.h"
+#include "in_memory_run.h"
+#include "memory_cell_store.h"
 #include "script.h"
 #include "startup.h"
+#include "unseen_host.h"
 
 namespace lorvane {
 
@@ -15,7 +18,10 @@ void Simulation::Followers::ScenarioRefused(ErrorKind kind) {
   run_.history_.Clear(NoHistoryAfter(kind));
 }
 
-void Simulation::Followers::RunCleared() { run_.history_.Clear(NoHistory::kNotConfirmed); }
+void Simulation::Followers::RunCleared() {
+  run_.history_.Clear(NoHistory::kNotConfirmed);
+  run_.abandoned_.reset();
+}
 
 void Simulation::Followers::DayEnded(const CellStore& cells, const DayOutcome& outcome) {
   ++run_.days_stepped_;
@@ -109,6 +115,7 @@ void Simulation::Start() {
 void Simulation::FirstActivation() { lorvane::FirstActivation(context_); }
 
 void Simulation::TakeOver(Simulation& played) {
+  abandoned_ = played.abandoned_;
   history_.TakeDaysOf(played.history_);
   if (recording_ && played.recording_) {
     *recording_ = *played.recording_;
@@ -122,11 +129,49 @@ void Simulation::TakeOver(Simulation& played) {
 
 void Simulation::RestoreStartupState() {
   RestoreStartupCells(*cells_);
+  abandoned_.reset();
   history_.Clear();
   clock_.Reset();
   demand_.Give({});
   PlaceVehicles(*cells_, vehicles_);
   if (recording_) recording_->Begin(generator_.seed());
+}
+
+std::optional<GoingBackRefusal> Simulation::WhyNotBackTo(Quantity day) const {
+  const std::span<const DayRecord> days = history_.Days();
+  if (days.empty()) return GoingBackRefusal::kNoRun;
+  if (host_.InAutomaticRun()) return GoingBackRefusal::kAutomaticRun;
+  if (days.size() == 1) return GoingBackRefusal::kAtDayZero;
+  if (day < 0 || day >= days.back().day) return GoingBackRefusal::kNotADayPlayed;
+  if (!recording_) return GoingBackRefusal::kNotRecorded;
+  return std::nullopt;
+}
+
+bool Simulation::GoBackTo(Quantity day) {
+  std::optional<GoingBackRefusal> refusal = WhyNotBackTo(day);
+  UnseenHost quiet;
+  Parts parts = InMemoryParts();
+  const auto& cells = static_cast<const MemoryCellStore&>(*parts.cells);
+  Simulation played(std::move(parts), quiet, Recorded::kYes);
+  const std::vector<std::string> lines = RecordedLines();
+  if (!refusal) {
+    played.SetSeed(seed());
+    played.FirstActivation();
+    played.RestoreStartupState();
+    if (!PlayRecordingToDay(lines, history_.Days(), day, played))
+      refusal = GoingBackRefusal::kNotPlayedAgain;
+  }
+  if (refusal) {
+    host_.ShowInformation(std::string(GoingBackText(*refusal)));
+    return false;
+  }
+  AbandonedRun left{{history_.Days().begin(), history_.Days().end()}, lines};
+  const std::vector<ShopDemands> met = DemandMet(left.days);
+  played.abandoned_ = std::move(left);  // there before the history's followers hear
+  cells.CopyTo(*cells_);
+  TakeOver(played);
+  for (std::size_t d = demand_.days().size(); d < met.size(); ++d) AddGivenDay(met[d]);
+  return true;
 }
 
 }  // namespace lorvane

@@ -20,6 +20,7 @@
 #include "cell_store.h"
 #include "demand_generator.h"
 #include "demand_source.h"
+#include "going_back.h"
 #include "history.h"
 #include "host.h"
 #include "position_store.h"
@@ -106,6 +107,18 @@ class Simulation {
   // the real one again and the vehicles stand where the cells put them.
   void TakeOver(Simulation& played);
 
+  // Goes back to the end of `day`, a day already played, as it was then:
+  // cells, vehicles, history and recording; the days after it meet the
+  // demand they met before, kept in the recording as given demand. The run
+  // left behind becomes the abandoned run. When it cannot, the host shows
+  // why and nothing changes. Returns whether it went back.
+  bool GoBackTo(Quantity day);
+  // Why the run cannot go back to `day`; none when it can.
+  std::optional<GoingBackRefusal> WhyNotBackTo(Quantity day) const;
+  // The run as it stood before it last went back; none since it was begun
+  // or taken over.
+  const std::optional<AbandonedRun>& abandoned() const { return abandoned_; }
+
   // The run's parts as the rules take them, for calling a rule directly.
   RunContext& context() { return context_; }
 
@@ -135,14 +148,22 @@ class Simulation {
     void CloseScenario() override { host_.CloseScenario(); }
     void PumpMessages() override { host_.PumpMessages(); }
     void AutomaticRunStarts(int64_t first_day, int64_t last_day) override {
+      ++automatic_runs_;
       host_.AutomaticRunStarts(first_day, last_day);
     }
-    void AutomaticRunEnds() override { host_.AutomaticRunEnds(); }
+    void AutomaticRunEnds() override {
+      --automatic_runs_;
+      host_.AutomaticRunEnds();
+    }
     bool ContinueAutomaticRun(int64_t day) override { return host_.ContinueAutomaticRun(day); }
+
+    // Whether an automatic run is under way.
+    bool InAutomaticRun() const { return automatic_runs_ > 0; }
 
    private:
     Simulation& run_;
     Host& host_;
+    int automatic_runs_ = 0;
   };
 
   // Runs `operation` as one action of the user, kept as `line`, or not kept
@@ -163,6 +184,7 @@ class Simulation {
   WatchedHost host_;
   RunContext context_;
   int64_t days_stepped_ = 0;
+  std::optional<AbandonedRun> abandoned_;
 };
 
 }  // namespace lorvane

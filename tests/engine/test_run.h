@@ -96,7 +96,7 @@ class Boxes : public ScriptOutput {
   void ErrorBox(const std::string& text) override { texts.push_back(text); }
   void Dump() override {}
   void History() override {}
-  void Benchmark() override {}
+  void Benchmark(Quantity) override {}
   std::vector<std::string> texts;
 };
 

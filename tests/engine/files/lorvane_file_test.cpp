@@ -22,7 +22,7 @@ class NoOutput : public ScriptOutput {
   void ErrorBox(const std::string& text) override { ADD_FAILURE() << text; }
   void Dump() override {}
   void History() override {}
-  void Benchmark() override {}
+  void Benchmark(Quantity) override {}
 };
 
 std::vector<ScriptCommand> Parsed(const std::string& text) {

@@ -2703,5 +2703,17 @@
         <source></source>
         <translation>With hindsight, on the same demand the best plan earns %1 more; the largest difference is at %2, where it earns %3 more, mostly through %4: the best plan supplied it %5, you %6.</translation>
     </message>
+    <message id="troppo lungo per la regola migliore">
+        <source></source>
+        <translation>too long for the best rule</translation>
+    </message>
+    <message id="cifre troppo grandi per la regola migliore">
+        <source></source>
+        <translation>figures too large for the best rule</translation>
+    </message>
+    <message id="dati dello scenario non leggibili per la regola migliore">
+        <source></source>
+        <translation>the scenario&apos;s data cannot be read for the best rule</translation>
+    </message>
 </context>
 </TS>

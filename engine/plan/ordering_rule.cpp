@@ -12,8 +12,6 @@ namespace lorvane::plan {
 
 namespace {
 
-std::size_t WarehouseOf(Source from) { return from == 1 ? 1 : 0; }
-
 // A site as the rule sees it before a day's step: its stock on hand and the
 // shipment on its way to it, if any (a shipment whose countdown has run out
 // never arrives). A shipment with one day left arrives at the start of the
@@ -65,7 +63,7 @@ class RuleDay {
 
   void TypeShop(std::size_t k) {
     const ShopRule& shop = rule_.shops[k];
-    std::size_t from = WarehouseOf(shop.from);
+    std::size_t from = WarehouseIndex(shop.from);
     const SiteState& state = sites_[k];
     int64_t order = state.busy ? 0 : OrderAt(shop.levels, state.position());
     if (order > 0 && left_[from] < order && left_[1 - from] >= order &&
@@ -94,7 +92,7 @@ class RuleDay {
   int64_t EchelonPosition(std::size_t w) const {
     int64_t position = sites_[kShopCount + w].position();
     for (std::size_t k = 0; k < kShopCount; ++k) {
-      if (WarehouseOf(rule_.shops[k].from) == w) position += sites_[k].position();
+      if (WarehouseIndex(rule_.shops[k].from) == w) position += sites_[k].position();
     }
     return position;
   }
@@ -119,6 +117,8 @@ class RuleDay {
 };
 
 }  // namespace
+
+std::size_t WarehouseIndex(Source from) { return from == 1 ? 1 : 0; }
 
 OrderDeadlines ReadOrderDeadlines(const CellStore& scenario) {
   const int64_t horizon = ReadQuantity(scenario, kParameters.horizon);

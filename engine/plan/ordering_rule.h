@@ -15,6 +15,7 @@
 #define LORVANE_ENGINE_PLAN_ORDERING_RULE_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct ShopRule {
 
   friend bool operator==(const ShopRule&, const ShopRule&) = default;
 };
+
+// The warehouse a shop's rule names: 1 for B, A for any other value.
+std::size_t WarehouseIndex(Source from);
 
 // The whole rule: shops 1 to 4, then warehouses A and B, whose levels apply
 // to their echelon positions. The default rule never orders.

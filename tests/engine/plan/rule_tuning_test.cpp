@@ -61,6 +61,13 @@ TEST(RuleTuningTest, TheSameScenarioGivesTheSameRuleWhateverTheStudentPlayed) {
   EXPECT_EQ(from_late.mean_profit, from_early.mean_profit);
   EXPECT_EQ(from_late.rules_tried, from_early.rules_tried);
   EXPECT_EQ(from_early.paths, 4);
+
+  // "casuali" draws as "variabili" does, from the clock's seeds: its rule
+  // is tuned on the same paths, never on the clock.
+  SelectItem(scenario, kParameters.demand_type, 2);
+  const RuleOutcome from_casual = Tune(scenario, one_thread);
+  EXPECT_EQ(from_casual.rule, from_early.rule);
+  EXPECT_EQ(from_casual.mean_profit, from_early.mean_profit);
 }
 
 TEST(RuleTuningTest, BeatsTheTutorOnDemandItNeverSaw) {

@@ -99,21 +99,36 @@ std::vector<Group> GroupsOf(const PlanScenario& scenario, const OrderingRule& ru
   return groups;
 }
 
-Steps FirstSteps(const OrderingRule& rule, SearchSteps kind) {
-  Steps steps;
-  for (std::size_t site = 0; site < kSites.size(); ++site) {
-    steps[site] =
-        kind == SearchSteps::kFine ? 2 : std::max<int64_t>(1, LevelsAt(rule, site).up_to / 4);
-  }
-  return steps;
+// Each site's steps scale with its level, so that a search takes as many
+// sweeps for a shop selling thousands a day as for one selling a few: a
+// coarse search from a quarter of the level down to a sixty-fourth (two units
+// at least), a fine one from there down to a thousandth (one unit at least).
+int64_t StepOf(const ReorderLevels& levels, int64_t fraction, int64_t least) {
+  return std::max<int64_t>(least, levels.up_to / fraction);
 }
 
-// Halves every step down to `least`; false when all were there already.
-bool Halve(Steps& steps, int64_t least) {
+struct StepRange {
+  Steps first;
+  Steps least;
+};
+
+StepRange StepsOf(const OrderingRule& rule, SearchSteps kind) {
+  StepRange range;
+  for (std::size_t site = 0; site < kSites.size(); ++site) {
+    const ReorderLevels& levels = LevelsAt(rule, site);
+    const int64_t between = StepOf(levels, 64, 2);
+    range.first[site] = kind == SearchSteps::kCoarse ? StepOf(levels, 4, 1) : between;
+    range.least[site] = kind == SearchSteps::kCoarse ? between : StepOf(levels, 1024, 1);
+  }
+  return range;
+}
+
+// Halves every step down to its least; false when all were there already.
+bool Halve(Steps& steps, const Steps& least) {
   bool halved = false;
-  for (int64_t& step : steps) {
-    if (step > least) {
-      step = std::max(least, step / 2);
+  for (std::size_t site = 0; site < steps.size(); ++site) {
+    if (steps[site] > least[site]) {
+      steps[site] = std::max(least[site], steps[site] / 2);
       halved = true;
     }
   }
@@ -138,9 +153,8 @@ bool TakeBetter(CandidatePlayer& player, const std::vector<OrderingRule>& candid
 ScoredRule ImproveRule(CandidatePlayer& player, const PlanScenario& scenario,
                        const ScoredRule& start, const SearchPass& pass) {
   ScoredRule best = start;
-  Steps steps = FirstSteps(start.rule, pass.steps);
-  // The fine search takes over from two units.
-  const int64_t least = pass.steps == SearchSteps::kCoarse ? 2 : 1;
+  const StepRange range = StepsOf(start.rule, pass.steps);
+  Steps steps = range.first;
   const auto go_on = [&] { return !player.cancelled() && player.days_played() < pass.day_limit; };
   while (go_on()) {
     bool improved = false;
@@ -152,7 +166,7 @@ ScoredRule ImproveRule(CandidatePlayer& player, const PlanScenario& scenario,
       }
     }
     if (go_on()) improved |= TakeBetter(player, SourceChanges(best.rule), pass.paths, best);
-    if (!improved && !Halve(steps, least)) break;
+    if (!improved && !Halve(steps, range.least)) break;
   }
   return best;
 }

@@ -15,9 +15,9 @@
 
 namespace lorvane::plan {
 
-// The first steps: a quarter of each site's level, halved down to two
-// units, to cross the ground between a start and its best rule; or two
-// units, halved down to one, to settle a rule found.
+// The steps: from a quarter of each site's level, halved down to a
+// sixty-fourth, to cross the ground between a start and its best rule; or
+// from there down to a thousandth, to settle a rule found.
 enum class SearchSteps { kCoarse, kFine };
 
 // One search: the paths its rules are scored on (the first ones), its steps,

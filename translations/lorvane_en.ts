@@ -2715,5 +2715,9 @@
         <source></source>
         <translation>the scenario&apos;s data cannot be read for the best rule</translation>
     </message>
+    <message id="una partita dello scenario si ferma con un errore">
+        <source></source>
+        <translation>a run of the scenario stops with an error</translation>
+    </message>
 </context>
 </TS>

@@ -193,7 +193,7 @@ RuleOutcome TuneRule(const CellStore& scenario, const RuleWork& work,
       outcome.status = RuleStatus::kCancelled;
       return outcome;
     }
-    return Failed(player.first_error() == ErrorKind::kOverflow ? kRuleTooLarge : kRuleUnreadable);
+    return Failed(player.first_error() == ErrorKind::kOverflow ? kRuleTooLarge : kRuleUnplayable);
   }
   ScoredRule best = baseline.front();
   if (OrderingCanPay(read)) {

@@ -62,8 +62,9 @@ struct RuleOutcome {
 // which is read on the calling thread only; setting `cancel` from another
 // thread makes the tuning return soon after, with the best rule so far. A
 // scenario with no day, negative figures, no days in a year, a horizon beyond
-// kLongestRuleHorizon, figures whose runs could overflow or cells that do not
-// parse gets no rule and the reason why.
+// kLongestRuleHorizon, figures whose runs could overflow, cells that do not
+// parse or runs that stop with an error (a scenario the engine cannot
+// confirm) gets no rule and the reason why.
 RuleOutcome TuneRule(const CellStore& scenario, const RuleWork& work,
                      const std::atomic<bool>& cancel);
 

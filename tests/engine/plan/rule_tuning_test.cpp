@@ -35,8 +35,6 @@ void PlayStudent(TestRun& student, const CellStore& scenario, const Demand& dema
   }
 }
 
-bool OrdersSomething(const OrderingRule& rule) { return !(rule == OrderingRule{}); }
-
 TEST(RuleTuningTest, TheSameScenarioGivesTheSameRuleWhateverTheStudentPlayed) {
   MemoryCellStore scenario;
   const Demand first = RandomDemand(scenario, 40, 5);
@@ -55,7 +53,7 @@ TEST(RuleTuningTest, TheSameScenarioGivesTheSameRuleWhateverTheStudentPlayed) {
   const RuleOutcome from_early = Tune(early.cells(), one_thread);
   const RuleOutcome from_late = Tune(late.cells(), three_threads);
   ASSERT_EQ(from_early.status, RuleStatus::kTuned) << from_early.reason;
-  EXPECT_TRUE(OrdersSomething(from_early.rule));
+  EXPECT_NE(from_early.rule, OrderingRule{}) << "a rule that orders";
   EXPECT_EQ(from_late.status, RuleStatus::kTuned);
   EXPECT_EQ(from_late.rule, from_early.rule);
   EXPECT_EQ(from_late.mean_profit, from_early.mean_profit);

@@ -191,6 +191,7 @@ TEST(OrderingRuleTest, ItsPlanReplaysToTheSameRunAsAFileToo) {
   const std::vector<DayRecord> played = PlayRule(cells, demand, rule);
   const Plan plan = RulePlan(cells, demand, rule);
   ASSERT_EQ(plan.size(), 60u);
+  ASSERT_NE(plan, Plan(60)) << "a plan with orders";
   EXPECT_EQ(ReplayPlan(cells, demand, plan), played);
 
   TestRun replay;

@@ -2719,5 +2719,9 @@
         <source></source>
         <translation>a run of the scenario stops with an error</translation>
     </message>
+    <message id="ricerca della regola interrotta">
+        <source></source>
+        <translation>the search for the rule was stopped</translation>
+    </message>
 </context>
 </TS>

@@ -49,6 +49,7 @@ inline constexpr const char* kRuleUnreadable =
     LORVANE_TEXT("dati dello scenario non leggibili per la regola migliore");
 inline constexpr const char* kRuleUnplayable =
     LORVANE_TEXT("una partita dello scenario si ferma con un errore");
+inline constexpr const char* kRuleCancelled = LORVANE_TEXT("ricerca della regola interrotta");
 // Why a gap is no percentage: the best plan, and so the gap, earns nothing
 // that a fraction of would mean anything.
 inline constexpr const char* kNoGapBestNoGain =

@@ -109,7 +109,8 @@ days (played), horizon, replays, error (what is wrong, in Italian, or null),
 tutor {"unlocked","suggested_days","automatic_days"}, profit (exact),
 fill_rate (units sold / demand, all shops), stockout_days (days on which a
 shop sold out), profit_reason, gap, gap_reason, behind_best (best - profit,
-in euro), rank and rank_reason (why a figure is null); mark with --marks,
+in euro), rule_gap, rule_gap_reason, rank and rank_reason (why a figure is
+null); mark with --marks,
 previous with --previous. A file is played to its end and judged by what it
 plays to, never by what it claims; only regular .lorvane files of at most
 1 MiB are read, and at most 200000 days of a file are played.
@@ -130,6 +131,10 @@ plays to, never by what it claims; only regular .lorvane files of at most
                hindsight over the same days of the same demand, worked out
                once per demand from the most profitable of its runs; null
                when the best plan earns 0 euro or less
+  rule_gap     (rule - profit) / rule, rule the profit of the best rule without
+               hindsight, tuned for the scenario and played on the same
+               demand; null when the rule earns 0 euro or less or cannot be
+               tuned
   rank         by profit among the complete runs of one demand, 1 the most,
                ties sharing a rank; a run stopped before the last day is
                flagged incompleta (giorno N di H), not ranked; null for a file

@@ -2723,5 +2723,25 @@
         <source></source>
         <translation>the search for the rule was stopped</translation>
     </message>
+    <message id="Scarto dalla regola migliore (%)">
+        <source></source>
+        <translation>Gap to the best rule (%)</translation>
+    </message>
+    <message id="Perché nessuno scarto dalla regola">
+        <source></source>
+        <translation>Why no gap to the rule</translation>
+    </message>
+    <message id="regola migliore non calcolabile: %1">
+        <source></source>
+        <translation>best rule cannot be computed: %1</translation>
+    </message>
+    <message id="nessuna percentuale: la regola migliore non guadagna più di 0 €">
+        <source></source>
+        <translation>no percentage: the best rule earns no more than 0 €</translation>
+    </message>
+    <message id="Scarto dalla regola migliore">
+        <source></source>
+        <translation>Gap to the best rule</translation>
+    </message>
 </context>
 </TS>

@@ -77,6 +77,36 @@ std::string BestJson(const plan::Comparison& comparison) {
       .Close();
 }
 
+JsonObject LevelsJson(const plan::ReorderLevels& levels) {
+  JsonObject json;
+  json.Add("reorder", std::to_string(levels.reorder)).Add("up_to", std::to_string(levels.up_to));
+  return json;
+}
+
+std::string ParametersJson(const plan::OrderingRule& rule) {
+  JsonArray shops;
+  for (const plan::ShopRule& shop : rule.shops) {
+    const std::string_view from = plan::WarehouseIndex(shop.from) == 0 ? "A" : "B";
+    shops.Add(LevelsJson(shop.levels).Add("from", JsonString(from)).Close());
+  }
+  JsonArray warehouses;
+  for (const plan::ReorderLevels& levels : rule.warehouses)
+    warehouses.Add(LevelsJson(levels).Close());
+  return JsonObject().Add("shops", shops.Close()).Add("warehouses", warehouses.Close()).Close();
+}
+
+std::string RuleJson(const plan::Comparison& comparison) {
+  if (!comparison.rule) {
+    return JsonObject().Add("error", JsonString(comparison.rule_reason)).Close();
+  }
+  const std::optional<Currency> future = plan::ValueOfKnowingTheFuture(comparison);
+  return RunJson(*comparison.rule)
+      .Add("parameters", ParametersJson(comparison.rule_levels))
+      .Add("paths", std::to_string(comparison.rule_paths))
+      .Add("value_of_knowing_the_future", future ? JsonMoney(*future) : "null")
+      .Close();
+}
+
 }  // namespace
 
 std::string BenchmarkJson(const plan::Comparison& comparison) {
@@ -89,6 +119,7 @@ std::string BenchmarkJson(const plan::Comparison& comparison) {
                                     .Add("run", RunJson(comparison.run).Close())
                                     .Add("tutor", RunJson(comparison.tutor).Close())
                                     .Add("best", BestJson(comparison))
+                                    .Add("rule", RuleJson(comparison))
                                     .Close();
   return JsonObject().Add("benchmark", benchmark).Close();
 }

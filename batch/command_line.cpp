@@ -16,6 +16,7 @@
 #include "lorvane_file.h"
 #include "mark_scale.h"
 #include "plan_file.h"
+#include "plan_replay.h"
 #include "script.h"
 #include "script_runner.h"
 #include "version.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"(Usage: lorvane-batch [--language it|en] [--csv FILE] [--best-plan FILE]
-                     [SCRIPT]
+                     [--rule-plan FILE] [SCRIPT]
        lorvane-batch --grade FOLDER [--previous EARLIER] [--marks SCALE]
                      [--csv FILE]
        lorvane-batch --help | --version
@@ -44,6 +45,10 @@ Options:
               once the script has run to its end, write the best plan with
               hindsight for the run's days as a run file: the scenario, the
               demand the run met and the plan's orders day by day
+  --rule-plan FILE
+              once the script has run to its end, write the best rule
+              without hindsight, played on the run's demand, as a run file
+              the same way: it replays to the figures of "rule"
   --language it|en
               the language of the boxes' texts and of the CSV's headings:
               it (Italian, the default) or en (English); the JSON keys, the
@@ -83,11 +88,20 @@ does nothing. The whole script is checked before any of it is played.
   dump                      print the state
   history                   print the run's history, a record per day
   benchmark                 print the run against the tutor's policy and the
-                            best plan with hindsight on the same demand:
+                            best plan with hindsight on the same demand, and
+                            the best rule without hindsight:
                             {"benchmark":{"run":{...},"tutor":{...},
-                            "best":{...,"bound":...,"gap":...,"proven":...}}}
-                            (the search is limited by its work, not by time:
-                            the same script prints the same figures)
+                            "best":{...,"bound":...,"gap":...,"proven":...},
+                            "rule":{...,"parameters":{"shops":[{"reorder":
+                            ...,"up_to":...,"from":"A"},...],"warehouses":
+                            [{"reorder":...,"up_to":...},...]},"paths":...,
+                            "value_of_knowing_the_future":...}}}
+                            (the rule is tuned for the scenario on demand
+                            paths of its own, never on the run's demand;
+                            "value_of_knowing_the_future" is the best plan's
+                            profit minus the rule's; the searches are limited
+                            by their work, not by time: the same script
+                            prints the same figures)
 
 Grading: each line has the keys file (relative to FOLDER), student, class
 (as the file's comments name them), kind (run or scenario), fingerprint,
@@ -95,7 +109,8 @@ days (played), horizon, replays, error (what is wrong, in Italian, or null),
 tutor {"unlocked","suggested_days","automatic_days"}, profit (exact),
 fill_rate (units sold / demand, all shops), stockout_days (days on which a
 shop sold out), profit_reason, gap, gap_reason, behind_best (best - profit,
-in euro), rank and rank_reason (why a figure is null); mark with --marks,
+in euro), rule_gap, rule_gap_reason, rank and rank_reason (why a figure is
+null); mark with --marks,
 previous with --previous. A file is played to its end and judged by what it
 plays to, never by what it claims; only regular .lorvane files of at most
 1 MiB are read, and at most 200000 days of a file are played.
@@ -116,6 +131,10 @@ plays to, never by what it claims; only regular .lorvane files of at most
                hindsight over the same days of the same demand, worked out
                once per demand from the most profitable of its runs; null
                when the best plan earns 0 euro or less
+  rule_gap     (rule - profit) / rule, rule the profit of the best rule without
+               hindsight, tuned for the scenario and played on the same
+               demand; null when the rule earns 0 euro or less or cannot be
+               tuned
   rank         by profit among the complete runs of one demand, 1 the most,
                ties sharing a rank; a run stopped before the last day is
                flagged incompleta (giorno N di H), not ranked; null for a file
@@ -135,7 +154,7 @@ Exit status:
      that cannot be read, is larger than 64 MiB (a file, standard input or
      anything else) or has a malformed line (then nothing of it is played); a
      CSV file that cannot be written; a best plan that cannot be computed or
-     written
+     written; a rule that cannot be tuned or written
 
 See lorvane-batch(1) for the whole language and examples.
 )";
@@ -146,6 +165,7 @@ struct Request {
   bool version = false;
   std::optional<std::string> csv;        // where to write the history
   std::optional<std::string> best_plan;  // where to write the best plan
+  std::optional<std::string> rule_plan;  // where to write the rule's run
   std::optional<std::string> script;     // else standard input
   std::optional<std::string> grade;      // the folder to grade
   std::optional<std::string> previous;   // the folder of an earlier round
@@ -159,6 +179,7 @@ struct Request {
 std::optional<std::string>* ValueOf(Request& request, std::string_view arg) {
   if (arg == "--csv") return &request.csv;
   if (arg == "--best-plan") return &request.best_plan;
+  if (arg == "--rule-plan") return &request.rule_plan;
   if (arg == "--grade") return &request.grade;
   if (arg == "--previous") return &request.previous;
   if (arg == "--marks") return &request.marks;
@@ -206,6 +227,7 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
   }
   if (request.grade && request.script) return "--grade takes no SCRIPT";
   if (request.grade && request.best_plan) return "--grade takes no --best-plan";
+  if (request.grade && request.rule_plan) return "--grade takes no --rule-plan";
   for (const auto& [option, value] :
        {std::pair{"--previous", request.previous}, std::pair{"--marks", request.marks}}) {
     if (value && !request.grade) return std::string(option) + " needs --grade";
@@ -213,10 +235,18 @@ std::variant<Request, std::string> ParseArguments(std::span<const char* const> a
   if (request.marks && !grading::ParseMarkScale(*request.marks)) {
     return "--marks is no scale GAP=MARK,GAP=MARK (as 0=10,0.6=4): " + *request.marks;
   }
-  // One file cannot hold both: the second written would replace the first.
-  if (request.csv && request.best_plan &&
-      FileNamedBy(*request.csv) == FileNamedBy(*request.best_plan)) {
-    return "--csv and --best-plan name the same file";
+  // One file cannot hold two: the second written would replace the first.
+  const std::pair<const char*, const std::optional<std::string>*> files[] = {
+      {"--csv", &request.csv},
+      {"--best-plan", &request.best_plan},
+      {"--rule-plan", &request.rule_plan}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      if (*files[i].second && *files[j].second &&
+          FileNamedBy(**files[i].second) == FileNamedBy(**files[j].second)) {
+        return std::string(files[i].first) + " and " + files[j].first + " name the same file";
+      }
+    }
   }
   return request;
 }
@@ -248,20 +278,35 @@ bool Write(const std::string& file, std::string_view bytes, std::ostream& err) {
   return false;
 }
 
-// The file carries no moment of saving: the same script writes the same
-// bytes.
-bool WriteBestPlan(ScriptRunner& runner, const std::string& file, std::ostream& err) {
+// A plan of the comparison to write as a run file, or why there is none.
+using PlanToWrite = std::variant<plan::Plan, std::string>;
+
+PlanToWrite BestPlanOf(const plan::Comparison& comparison) {
+  if (comparison.best) return comparison.best_plan;
+  return comparison.error.empty() ? comparison.reason : comparison.error;
+}
+
+PlanToWrite RulePlanOf(const plan::Comparison& comparison) {
+  if (comparison.rule) return plan::PlanPlayed(comparison.rule->days);
+  return comparison.error.empty() ? comparison.rule_reason : comparison.error;
+}
+
+// Writes the plan `plan_of` takes from the run's comparison, `what` naming it
+// in what goes wrong. The file carries no moment of saving: the same script
+// writes the same bytes.
+bool WritePlan(ScriptRunner& runner, const std::string& file, std::string_view what,
+               PlanToWrite (*plan_of)(const plan::Comparison&), std::ostream& err) {
   const plan::Comparison& comparison = runner.Comparison();
-  if (!comparison.best) {
-    err << "lorvane-batch: no best plan: "
-        << (comparison.error.empty() ? comparison.reason : comparison.error) << "\n";
+  const PlanToWrite plan = plan_of(comparison);
+  if (const auto* why = std::get_if<std::string>(&plan)) {
+    err << "lorvane-batch: no " << what << ": " << *why << "\n";
     return false;
   }
   const std::vector<std::string> lines =
-      plan::PlanFileLines(runner.run().cells(), comparison.demand, comparison.best_plan);
+      plan::PlanFileLines(runner.run().cells(), comparison.demand, std::get<plan::Plan>(plan));
   const auto text = LorvaneFileText(FileKind::kRun, lines, {});
   if (const auto* bytes = std::get_if<std::string>(&text)) return Write(file, *bytes, err);
-  err << "lorvane-batch: the best plan is larger than " << kLargestScriptMiB << " MiB\n";
+  err << "lorvane-batch: the " << what << " is larger than " << kLargestScriptMiB << " MiB\n";
   return false;
 }
 
@@ -282,7 +327,10 @@ int Play(const Request& request, std::istream& in, std::ostream& out, std::ostre
              HistoryCsv(runner.run().history(), runner.student(), texts.AsTranslation()), err)) {
     return kMalformedScript;
   }
-  if (request.best_plan && !WriteBestPlan(runner, *request.best_plan, err)) return kMalformedScript;
+  if (request.best_plan && !WritePlan(runner, *request.best_plan, "best plan", BestPlanOf, err))
+    return kMalformedScript;
+  if (request.rule_plan && !WritePlan(runner, *request.rule_plan, "rule", RulePlanOf, err))
+    return kMalformedScript;
   return 0;
 }
 

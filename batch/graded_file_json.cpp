@@ -83,6 +83,8 @@ std::string GradedFileJson(const grading::GradedFile& graded, GradedFileKeys key
       .Add("gap", JsonReal(graded.gap))
       .Add("gap_reason", JsonOr(graded.why_no_gap, ReasonJson))
       .Add("behind_best", JsonOr(graded.behind_best, JsonMoney))
+      .Add("rule_gap", JsonReal(graded.rule_gap))
+      .Add("rule_gap_reason", JsonOr(graded.why_no_rule_gap, ReasonJson))
       .Add("rank", JsonOr(graded.rank, Number))
       .Add("rank_reason", JsonOr(graded.why_no_rank, ReasonJson));
   if (keys.marks) object.Add("mark", JsonReal(graded.mark));

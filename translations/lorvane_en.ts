@@ -2727,5 +2727,101 @@
         <source></source>
         <translation>The run played again up to that day did not come out identical: nothing has changed</translation>
     </message>
+    <message id="troppo lungo per la regola migliore">
+        <source></source>
+        <translation>too long for the best rule</translation>
+    </message>
+    <message id="cifre troppo grandi per la regola migliore">
+        <source></source>
+        <translation>figures too large for the best rule</translation>
+    </message>
+    <message id="dati dello scenario non leggibili per la regola migliore">
+        <source></source>
+        <translation>the scenario&apos;s data cannot be read for the best rule</translation>
+    </message>
+    <message id="una partita dello scenario si ferma con un errore">
+        <source></source>
+        <translation>a run of the scenario stops with an error</translation>
+    </message>
+    <message id="ricerca della regola interrotta">
+        <source></source>
+        <translation>the search for the rule was stopped</translation>
+    </message>
+    <message id="Scarto dalla regola migliore (%)">
+        <source></source>
+        <translation>Gap to the best rule (%)</translation>
+    </message>
+    <message id="Perché nessuno scarto dalla regola">
+        <source></source>
+        <translation>Why no gap to the rule</translation>
+    </message>
+    <message id="regola migliore non calcolabile: %1">
+        <source></source>
+        <translation>best rule cannot be computed: %1</translation>
+    </message>
+    <message id="nessuna percentuale: la regola migliore non guadagna più di 0 €">
+        <source></source>
+        <translation>no percentage: the best rule earns no more than 0 €</translation>
+    </message>
+    <message id="Scarto dalla regola migliore">
+        <source></source>
+        <translation>Gap to the best rule</translation>
+    </message>
+    <message id="Salva la regola come partita">
+        <source></source>
+        <translation>Save the rule as a run</translation>
+    </message>
+    <message id="La regola migliore in parole">
+        <source></source>
+        <translation>The best rule in words</translation>
+    </message>
+    <message id="Salva la regola come partita…">
+        <source></source>
+        <translation>Save the rule as a run…</translation>
+    </message>
+    <message id="Regola migliore">
+        <source></source>
+        <translation>Best rule</translation>
+    </message>
+    <message id="%1: non ordina mai.">
+        <source></source>
+        <translation>%1: never orders.</translation>
+    </message>
+    <message id="%1: quando la merce posseduta più quella in viaggio scende a %2 o meno, ordina fino a %3 dal %4 (dall'altro magazzino se il suo non può mandare tutto).">
+        <source></source>
+        <translation>%1: when the goods on hand plus those on their way fall to %2 or less, order up to %3 from %4 (from the other warehouse if its own cannot send it all).</translation>
+    </message>
+    <message id="%1: quando la merce sua e dei negozi che ordinano da lui, posseduta più quella in viaggio, scende a %2 o meno, ordina alla Fabbrica fino a %3.">
+        <source></source>
+        <translation>%1: when its goods and those of the shops that order from it, on hand plus on their way, fall to %2 or less, order up to %3 from the Factory.</translation>
+    </message>
+    <message id="nessun ordine">
+        <source></source>
+        <translation>no order</translation>
+    </message>
+    <message id="%1 ordini di %2 pezzi in media">
+        <source></source>
+        <translation>%1 orders of %2 units on average</translation>
+    </message>
+    <message id="Regola migliore non calcolabile: %1.">
+        <source></source>
+        <translation>Best rule cannot be computed: %1.</translation>
+    </message>
+    <message id="La regola migliore, scelta su %1 domande simulate dello scenario senza conoscere la tua, guadagna %2 sulla tua domanda.">
+        <source></source>
+        <translation>The best rule, chosen on %1 simulated demands of the scenario without knowing yours, earns %2 on your demand.</translation>
+    </message>
+    <message id="Valore del conoscere il futuro (il piano migliore con il senno di poi meno la regola): %1.">
+        <source></source>
+        <translation>Value of knowing the future (the best plan with hindsight minus the rule): %1.</translation>
+    </message>
+    <message id="Al %1 hai mandato %2, con una scorta media di %3 pezzi; la regola gli manda %4 e ne tiene in media %5 pezzi.">
+        <source></source>
+        <translation>To %1 you sent %2, with an average stock of %3 units; the rule sends it %4 and keeps %5 units on average.</translation>
+    </message>
+    <message id="La regola migliore">
+        <source></source>
+        <translation>The best rule</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,16 @@ inline constexpr const char* kPlanPriceBelowCost =
 inline constexpr const char* kPlanTooLarge =
     LORVANE_TEXT("cifre troppo grandi per il piano migliore");
 inline constexpr const char* kPlanNoYear = LORVANE_TEXT("giorni dell'anno non positivi");
+// Why no ordering rule can be tuned for a scenario (with those of the best
+// plan that apply alike: no day, negative figures, no days in a year).
+inline constexpr const char* kRuleTooLong = LORVANE_TEXT("troppo lungo per la regola migliore");
+inline constexpr const char* kRuleTooLarge =
+    LORVANE_TEXT("cifre troppo grandi per la regola migliore");
+inline constexpr const char* kRuleUnreadable =
+    LORVANE_TEXT("dati dello scenario non leggibili per la regola migliore");
+inline constexpr const char* kRuleUnplayable =
+    LORVANE_TEXT("una partita dello scenario si ferma con un errore");
+inline constexpr const char* kRuleCancelled = LORVANE_TEXT("ricerca della regola interrotta");
 // Why a gap is no percentage: the best plan, and so the gap, earns nothing
 // that a fraction of would mean anything.
 inline constexpr const char* kNoGapBestNoGain =

@@ -277,6 +277,22 @@ void MeasureAgainst(Currency best, const std::vector<std::size_t>& members,
   }
 }
 
+// Sets the gap of each of `members` to the rule of their demand, or why none.
+void MeasureAgainstRule(const plan::Comparison& comparison, const std::vector<std::size_t>& members,
+                        std::vector<GradedFile>& files) {
+  for (const std::size_t i : members) {
+    GradedFile& graded = files[i];
+    if (!comparison.rule) {
+      graded.why_no_rule_gap = GradingReason{
+          .problem = GradingProblem::kRuleCannot,
+          .detail = comparison.error.empty() ? comparison.rule_reason : comparison.error};
+      continue;
+    }
+    graded.rule_gap = plan::GapOf(comparison.rule->days.back().profit, graded.grade->profit);
+    if (!graded.rule_gap) graded.why_no_rule_gap = Reason(GradingProblem::kRuleNoGain);
+  }
+}
+
 // Why none of `members` has a gap: the best plan could not be worked out.
 void ExplainNoBest(const std::optional<plan::Comparison>& comparison,
                    const std::vector<std::size_t>& members, std::vector<GradedFile>& files) {
@@ -305,6 +321,7 @@ void MeasureGaps(ClassGrading& grading, const std::vector<Found>& found,
         });
     std::optional<plan::Comparison> comparison;
     if (!cancel) comparison = CompareFile(found[source].path, options, cancel);
+    if (comparison) MeasureAgainstRule(*comparison, members, files);
     if (!comparison || !comparison->best || comparison->best->days.empty()) {
       ExplainNoBest(comparison, members, files);
       continue;
@@ -353,6 +370,8 @@ void ExplainEmptyFigures(std::vector<GradedFile>& files, BestPlans best_plans) {
     }
     if (!graded.rank) graded.why_no_rank = WhyUnranked(graded);
     if (!graded.gap && !graded.why_no_gap) graded.why_no_gap = WhyNoGap(graded, best_plans);
+    if (!graded.rule_gap && !graded.why_no_rule_gap)
+      graded.why_no_rule_gap = WhyNoGap(graded, best_plans);
   }
 }
 

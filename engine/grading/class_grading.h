@@ -49,11 +49,15 @@ struct GradedFile {
   // the difference in euro whenever the best plan is known.
   std::optional<double> gap;
   std::optional<Currency> behind_best;
+  // (the best rule's profit − profit) ÷ the rule's profit, the rule without
+  // hindsight played on the same demand, when that is a gain.
+  std::optional<double> rule_gap;
   std::optional<int> rank;  // 1 for the most profit among complete runs; ties share a rank
   // Why each figure is not there, when it is not: for the JSON, the table
   // and the CSV alike.
   std::optional<GradingReason> why_no_profit;
   std::optional<GradingReason> why_no_gap;
+  std::optional<GradingReason> why_no_rule_gap;
   std::optional<GradingReason> why_no_rank;
   std::optional<double> mark;           // on the teacher's scale; ranked runs only
   std::optional<PreviousRun> previous;  // the student's run of an earlier round

@@ -81,6 +81,11 @@ std::string ReasonText(const GradingReason& reason, const Translation& translate
       return text(LORVANE_TEXT("valutazione interrotta"));
     case GradingProblem::kBestNoGain:
       return text(kNoGapBestNoGain);
+    case GradingProblem::kRuleCannot:
+      return WithFigures(text(LORVANE_TEXT("regola migliore non calcolabile: %1")),
+                         {text(reason.detail)});
+    case GradingProblem::kRuleNoGain:
+      return text(LORVANE_TEXT("nessuna percentuale: la regola migliore non guadagna più di 0 €"));
     case GradingProblem::kAbsentNow:
       return text(LORVANE_TEXT("nessuna partita in questo turno"));
     case GradingProblem::kOtherScenario:

@@ -40,6 +40,8 @@ enum class GradingProblem {
   kBestCannot,        // the gap: the best plan cannot be computed; `detail`: why, a marked text
   kGradingCancelled,  // the gap: the grading was stopped before its best plan
   kBestNoGain,  // the gap: the best plan earns 0 € or less, no percentage of it means anything
+  kRuleCannot,  // the gap to the rule: no rule was tuned; `detail`: why, a marked text
+  kRuleNoGain,  // the gap to the rule: the rule earns 0 € or less
   kAbsentNow,   // a student of the earlier round with no run in this one
   // Among the folder's files.
   kOtherScenario,  // a run of none of the folder's scenarios

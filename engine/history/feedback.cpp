@@ -161,20 +161,6 @@ void OrderRules(const FeedbackInput& in, std::vector<Finding>& findings) {
   }
 }
 
-SupplyFigures SupplyOf(std::span<const DayRecord> played, std::size_t site) {
-  SupplyFigures supply;
-  for (const DayRecord& day : played) {
-    if (day.sites[site].dispatched <= 0) continue;
-    ++supply.orders;
-    supply.units += day.sites[site].dispatched;
-  }
-  if (supply.orders > 0) {
-    supply.days_between = static_cast<double>(played.size()) / supply.orders;
-    supply.average_order = static_cast<double>(supply.units) / supply.orders;
-  }
-  return supply;
-}
-
 // Against a second plan of the same days: what it made more, found at the
 // site where the run left the most of it, with how each supplied it.
 void BestPlanRule(const FeedbackInput& in, std::vector<Finding>& findings) {
@@ -201,6 +187,20 @@ using Rule = void (*)(const FeedbackInput&, std::vector<Finding>&);
 constexpr Rule kRules[] = {SoldOutRule, HeldStockRule, OrderRules, BestPlanRule};
 
 }  // namespace
+
+SupplyFigures SupplyOf(std::span<const DayRecord> played, std::size_t site) {
+  SupplyFigures supply;
+  for (const DayRecord& day : played) {
+    if (day.sites[site].dispatched <= 0) continue;
+    ++supply.orders;
+    supply.units += day.sites[site].dispatched;
+  }
+  if (supply.orders > 0) {
+    supply.days_between = static_cast<double>(played.size()) / supply.orders;
+    supply.average_order = static_cast<double>(supply.units) / supply.orders;
+  }
+  return supply;
+}
 
 std::vector<Finding> FindFeedback(std::span<const DayRecord> days, const ScenarioPrices& prices,
                                   std::span<const DayRecord> compared) {

@@ -67,6 +67,10 @@ struct SupplyFigures {
   std::optional<double> average_order;
 };
 
+// How the site of kSites `site` was supplied over the days `played`, a day 0
+// left out.
+SupplyFigures SupplyOf(std::span<const DayRecord> played, std::size_t site);
+
 struct BestPlanFigures {
   MoneyLeft at_site;   // what the run left at the finding's site, by category
   SupplyFigures run;   // the site's supply in the run

@@ -1,7 +1,5 @@
 #include "plan_replay.h"
 
-#include <functional>
-
 #include "cell_values.h"
 #include "chain_cells.h"
 #include "hidden_run.h"
@@ -11,9 +9,15 @@ namespace lorvane::plan {
 
 namespace {
 
-// Confirms the scenario on a run of its own that meets `demand`, then plays
-// its days, calling `before_step` with the run's cells and the day's index (0
-// for day 1) before each.
+void TypeOrders(CellStore& cells, const DayOrders& orders) {
+  for (std::size_t i = 0; i < kSites.size(); ++i)
+    WriteQuantity(cells, kSites[i].order, orders.orders[i]);
+  for (std::size_t k = 0; k < kShopCount; ++k)
+    SelectItem(cells, kShops[k].source, orders.sources[k]);
+}
+
+}  // namespace
+
 std::vector<DayRecord> PlayDays(const CellStore& scenario, const Demand& demand,
                                 const std::function<void(CellStore&, std::size_t)>& before_step) {
   HiddenRun hidden;
@@ -28,15 +32,6 @@ std::vector<DayRecord> PlayDays(const CellStore& scenario, const Demand& demand,
   const std::span<const DayRecord> history = run.history().Days();
   return {history.begin(), history.end()};
 }
-
-void TypeOrders(CellStore& cells, const DayOrders& orders) {
-  for (std::size_t i = 0; i < kSites.size(); ++i)
-    WriteQuantity(cells, kSites[i].order, orders.orders[i]);
-  for (std::size_t k = 0; k < kShopCount; ++k)
-    SelectItem(cells, kShops[k].source, orders.sources[k]);
-}
-
-}  // namespace
 
 std::vector<DayRecord> ReplayPlan(const CellStore& scenario, const Demand& demand,
                                   const Plan& plan) {

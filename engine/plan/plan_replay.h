@@ -4,6 +4,8 @@
 #ifndef LORVANE_ENGINE_PLAN_PLAN_REPLAY_H_
 #define LORVANE_ENGINE_PLAN_PLAN_REPLAY_H_
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -12,6 +14,14 @@
 #include "plan.h"
 
 namespace lorvane::plan {
+
+// The history (day 0 first) of a run of the scenario that `scenario`'s
+// scenario window holds, confirmed, meeting `demand`, with `before_step`
+// called with the run's cells and the day's index (0 for day 1) before each
+// step: the one way every policy and plan is played. Raises the engine's
+// errors.
+std::vector<DayRecord> PlayDays(const CellStore& scenario, const Demand& demand,
+                                const std::function<void(CellStore&, std::size_t)>& before_step);
 
 // The history (day 0 first) of a run of the scenario that `scenario`'s
 // scenario window holds, confirmed, meeting `demand`, with each day of `plan`

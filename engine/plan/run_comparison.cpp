@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "error.h"
 #include "messages.h"
 #include "plan_replay.h"
 #include "plan_scenario.h"
+#include "rule_tuning.h"
 #include "scenario_prices.h"
 
 namespace lorvane::plan {
@@ -39,14 +41,18 @@ Currency FinalProfit(std::span<const DayRecord> days) {
   return days.empty() ? Currency{} : days.back().profit;
 }
 
-// The best of the search's plan, replayed, and the two runs it started from:
-// a search cut short by its work limit may end below a start.
+// The best of the search's plan, replayed, the two runs it started from and
+// the rule's: a search cut short by its work limit may end below a start.
 void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPlan& found,
               Comparison& comparison) {
   std::vector<std::pair<Plan, std::vector<DayRecord>>> candidates;
   if (!found.plan.empty())
     candidates.emplace_back(found.plan, ReplayPlan(cells, comparison.demand, found.plan));
   candidates.emplace_back(PlanPlayed(comparison.tutor.days), comparison.tutor.days);
+  // With hindsight no plan is worse than the rule: the value of knowing the
+  // future is never below 0.
+  if (comparison.rule)
+    candidates.emplace_back(PlanPlayed(comparison.rule->days), comparison.rule->days);
   const Plan played = PlanPlayed(comparison.run.days);
   candidates.emplace_back(played, ReplayPlan(cells, comparison.demand, played));
   const auto best =
@@ -57,7 +63,30 @@ void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPl
   comparison.best = Compared(std::move(best->second), prices);
 }
 
+// The rule tuned for the scenario, then played on the run's demand; the
+// other columns stand whatever becomes of it.
+void CompareRule(const CellStore& cells, const ScenarioPrices& prices,
+                 const std::atomic<bool>& cancel, Comparison& comparison) {
+  const RuleOutcome tuned = TuneRule(cells, RuleWork{}, cancel);
+  if (tuned.status != RuleStatus::kTuned) {
+    comparison.rule_reason = tuned.status == RuleStatus::kCancelled ? kRuleCancelled : tuned.reason;
+    return;
+  }
+  comparison.rule_levels = tuned.rule;
+  comparison.rule_paths = tuned.paths;
+  try {
+    comparison.rule = Compared(PlayRule(cells, comparison.demand, tuned.rule), prices);
+  } catch (const Error&) {
+    comparison.rule_reason = kRuleUnplayable;
+  }
+}
+
 }  // namespace
+
+std::optional<Currency> ValueOfKnowingTheFuture(const Comparison& comparison) {
+  if (!comparison.best || !comparison.rule) return std::nullopt;
+  return FinalProfit(comparison.best->days) - FinalProfit(comparison.rule->days);
+}
 
 MoneyLeft MoneyLeftOverall(const Comparison& comparison) {
   SiteAccounts run;
@@ -123,6 +152,7 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
   comparison.demand = DemandOf(history);
   comparison.run = Compared({history.begin(), history.end()}, *prices);
   comparison.tutor = Compared(PlayTutor(cells, comparison.demand), *prices);
+  CompareRule(cells, *prices, cancel, comparison);
   const std::array<std::span<const DayRecord>, 2> starts = {comparison.tutor.days, history};
   const BestPlan found =
       SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);

@@ -1,6 +1,7 @@
-// How good a run was: the run as played, the tutor's policy and the best plan
-// with hindsight, all three played by the engine from the same scenario and
-// day 0 on the demand the run met, with their figures side by side.
+// How good a run was: the run as played, the tutor's policy, the best
+// ordering rule without hindsight and the best plan with hindsight, all four
+// played by the engine from the same scenario and day 0 on the demand the run
+// met, with their figures side by side.
 #ifndef LORVANE_ENGINE_PLAN_RUN_COMPARISON_H_
 #define LORVANE_ENGINE_PLAN_RUN_COMPARISON_H_
 
@@ -16,6 +17,7 @@
 #include "cell_store.h"
 #include "day_record.h"
 #include "history.h"
+#include "ordering_rule.h"
 #include "plan.h"
 #include "run_figures.h"
 #include "site_accounts.h"
@@ -49,7 +51,19 @@ struct Comparison {
   // no gain (see GapOf): the bound is then the rounding allowance at most.
   std::optional<double> gap;
   bool proven = false;
+  // The best ordering rule without hindsight (see rule_tuning.h): tuned for
+  // the run's scenario on demand paths of its own, never on the run's
+  // demand, then played on the run's demand. None when it cannot be tuned,
+  // for `rule_reason`.
+  std::optional<ComparedRun> rule;
+  std::string rule_reason;
+  OrderingRule rule_levels;
+  int rule_paths = 0;  // the demand paths it was tuned on
 };
+
+// What knowing the demand to come was worth on the run's demand: the best
+// plan with hindsight's profit minus the rule's; none without both.
+std::optional<Currency> ValueOfKnowingTheFuture(const Comparison& comparison);
 
 // What the run left on the table against the best plan: by cost category
 // over the whole chain, and by site of kSites. Only with a best plan.
@@ -66,7 +80,8 @@ PlanWork ComparisonWork(std::size_t days);
 
 // Compares the run of `history` (day 0 first) played on `cells`, whose
 // scenario window holds its scenario. The best plan's search is started from
-// the tutor's policy and the run itself, and is never worse than either.
+// the tutor's policy and the run itself, and is never worse than either, nor
+// than the rule. `cancel` stops the rule's tuning too.
 // `progress` and `cancel` are passed to the search (see SolveBestPlan). A
 // history with no day has nothing to compare, for the reason `why_none`.
 Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history,

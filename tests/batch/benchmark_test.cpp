@@ -1,6 +1,7 @@
-// The runner's comparison of a run with the tutor's policy and the best plan:
-// the JSON line of `benchmark`, the same on every run of a script, and the
-// best plan written as a run file that replays to its figures.
+// The runner's comparison of a run with the tutor's policy, the best rule and
+// the best plan: the JSON line of `benchmark`, the same on every run of a
+// script, and the best plan and the rule's run written as run files that
+// replay to their figures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -110,24 +111,55 @@ TEST(BenchmarkTest, AGapOfABestPlanThatEarnsNothingIsNoPercentage) {
   EXPECT_GE(Member(gaining.out, "best", "gap"), 0);
 }
 
+// The rule's run, saved, replays to the rule's figures on the same demand;
+// the value of knowing the future is what the best plan earns beyond it.
+TEST_F(BestPlanFileTest, TheRulesRunReplaysToTheRulesFigures) {
+  const std::string path = file_.string();
+  const Outcome first =
+      PlayArgs({"lorvane-batch", "--rule-plan", path.c_str()}, kRun + "benchmark\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const double rule = Member(first.out, "rule", "profit");
+  const double best = Member(first.out, "best", "profit");
+  EXPECT_GE(best, rule);
+  EXPECT_NEAR(Member(first.out, "rule", "value_of_knowing_the_future"), best - rule, 1e-6);
+  EXPECT_NE(first.out.find(R"("parameters":{"shops":[{"reorder":)"), std::string::npos)
+      << first.out;
+  const std::string plan = Read();
+
+  const Outcome benchmarked = PlayArgs({"lorvane-batch"}, plan + "benchmark\n");
+  EXPECT_EQ(Member(benchmarked.out, "run", "profit"), rule);
+  EXPECT_EQ(Member(benchmarked.out, "run", "revenue"), Member(first.out, "rule", "revenue"));
+  EXPECT_EQ(Member(benchmarked.out, "run", "holding_costs"),
+            Member(first.out, "rule", "holding_costs"));
+  EXPECT_EQ(Member(benchmarked.out, "rule", "profit"), rule) << "the same scenario, the same rule";
+}
+
 TEST_F(BestPlanFileTest, WhatCannotBeComparedIsSaidAndWritesNoFile) {
   const struct {
     const char* title;
+    const char* option;
     std::string script;
     std::string line;
     std::string err;
   } kCases[] = {
-      {"no run confirmed", "benchmark\n",
+      {"no run confirmed", "--best-plan", "benchmark\n",
        R"({"benchmark":{"error":"nessuna partita da confrontare: conferma i dati"}})",
        "lorvane-batch: no best plan: nessuna partita da confrontare: conferma i dati\n"},
-      {"a run at day 0", "click conferma\nbenchmark\n",
-       R"("best":{"error":"nessun giorno da pianificare"}}})",
+      {"no run confirmed, the rule", "--rule-plan", "benchmark\n",
+       R"({"benchmark":{"error":"nessuna partita da confrontare: conferma i dati"}})",
+       "lorvane-batch: no rule: nessuna partita da confrontare: conferma i dati\n"},
+      {"a run at day 0", "--best-plan", "click conferma\nbenchmark\n",
+       R"("best":{"error":"nessun giorno da pianificare"},"rule":{"days":0,)",
        "lorvane-batch: no best plan: nessun giorno da pianificare\n"},
+      {"a rule that cannot be tuned", "--rule-plan",
+       "set Dati durata 10001\nclick conferma\nclick calcolo\nbenchmark\n",
+       R"("rule":{"error":"troppo lungo per la regola migliore"}}})",
+       "lorvane-batch: no rule: troppo lungo per la regola migliore\n"},
   };
   const std::string path = file_.string();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.title);
-    const Outcome outcome = PlayArgs({"lorvane-batch", "--best-plan", path.c_str()}, c.script);
+    const Outcome outcome = PlayArgs({"lorvane-batch", c.option, path.c_str()}, c.script);
     EXPECT_EQ(outcome.status, kMalformedScript);
     EXPECT_NE(outcome.out.find(c.line), std::string::npos) << outcome.out;
     EXPECT_EQ(outcome.err, c.err);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -138,7 +139,8 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
       R"("fingerprint":null,"days":null,"horizon":null,"replays":false,)"
       R"("error":"file vuoto","tutor":null,"profit":null,"fill_rate":null,)"
       R"("stockout_days":null,"profit_reason":"file vuoto","gap":null,"gap_reason":"file vuoto",)"
-      R"("behind_best":null,"rank":null,"rank_reason":"file vuoto"})");
+      R"("behind_best":null,"rule_gap":null,"rule_gap_reason":"file vuoto","rank":null,)"
+      R"("rank_reason":"file vuoto"})");
   const std::string broken = "\"non rigiocabile: la riga 20 non è un comando («click Calcolo»)";
   EXPECT_EQ(GradedFileJson(Graded("rotto.lorvane")),
             R"({"file":"rotto.lorvane","student":"Carlo Verdi","class":"3A","kind":null,)"
@@ -147,7 +149,8 @@ TEST_F(GradeTest, AFileThatCannotBeReadHasOnlyItsNameAndItsError) {
                 R"(; due file dello stesso studente: conta carlo.lorvane","tutor":null,)"
                 R"("profit":null,"fill_rate":null,"stockout_days":null,"profit_reason":)" +
                 broken + R"(","gap":null,"gap_reason":)" + broken +
-                R"(","behind_best":null,"rank":null,"rank_reason":)" + broken + "\"}");
+                R"(","behind_best":null,"rule_gap":null,"rule_gap_reason":)" + broken +
+                R"(","rank":null,"rank_reason":)" + broken + "\"}");
 }
 
 TEST_F(GradeTest, ARunIsGradedByWhatItPlaysTo) {
@@ -268,16 +271,20 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCommandLine(args, in, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), "");
-  // The lines of the grading, now with the gaps to the best plans.
+  // The lines of the grading, now with the gaps to the best plans and rules.
   std::vector<GradedFile> files = *graded_;
   std::istringstream lines(out.str());
   std::string line;
   for (GradedFile& graded : files) {
     ASSERT_TRUE(std::getline(lines, line));
-    const std::size_t at = line.find(R"("gap":)") + 6;
-    if (line.compare(at, 4, "null") != 0) {
-      graded.gap = std::stod(line.substr(at));
-      graded.why_no_gap.reset();
+    for (auto [key, gap, why] :
+         {std::tuple{R"("gap":)", &graded.gap, &graded.why_no_gap},
+          std::tuple{R"("rule_gap":)", &graded.rule_gap, &graded.why_no_rule_gap}}) {
+      const std::size_t at = line.find(key) + std::string_view(key).size();
+      if (line.compare(at, 4, "null") != 0) {
+        *gap = std::stod(line.substr(at));
+        why->reset();
+      }
     }
     const std::size_t behind = line.find(R"("behind_best":)") + 14;
     if (line.compare(behind, 4, "null") != 0) {
@@ -308,7 +315,8 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
       "File;Studente;Classe;Tipo;Impronta;Giorni;Orizzonte;Rigiocabile;Errore;Tutor sbloccato;"
       "Giorni con suggerimento;Giorni automatici;Profitto (€);Tasso di servizio (%);"
       "Giorni di rottura di stock;Scarto dal piano migliore (%);Sotto il piano migliore (€);"
-      "Posizione;Perché nessun profitto;Perché nessuno scarto;Perché nessuna posizione\r\n"))
+      "Posizione;Perché nessun profitto;Perché nessuno scarto;Perché nessuna posizione;"
+      "Scarto dalla regola migliore (%);Perché nessuno scarto dalla regola\r\n"))
       << text;
   EXPECT_EQ(std::ranges::count(text, '\n'), static_cast<long>(graded_->size() + 1));
   const FileGrade& elena = *Graded("elena.lorvane").grade;
@@ -317,7 +325,7 @@ TEST_F(GradeTest, TheCommandLinePrintsTheLinesAndWritesTheClassTable) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("\r\nvuoto.lorvane;;;;;;;no;file vuoto;;;;;;;;;;file vuoto;file vuoto;"
-                      "file vuoto\r\n"),
+                      "file vuoto;;file vuoto\r\n"),
             std::string::npos);
   fs::remove(csv);
 }
@@ -405,6 +413,12 @@ TEST(GradeFolderTest, AGapToABestPlanThatEarnsNothingIsInEuro) {
                         JsonMoney(*graded.behind_best)),
               std::string::npos)
         << line;
+    // The rule, tuned on no demand, never orders and pays for the same stocks.
+    EXPECT_FALSE(graded.rule_gap);
+    EXPECT_NE(line.find(R"("rule_gap":null,"rule_gap_reason":"nessuna percentuale: la regola )"
+                        R"(migliore non guadagna più di 0 €")"),
+              std::string::npos)
+        << line;
   }
   EXPECT_LT(grading.files[0].behind_best->count, grading.files[1].behind_best->count)
       << "the orders of b cost it more";
@@ -446,6 +460,11 @@ TEST(GradeFolderTest, RunsThatMeetTheSameDemandAreRankedHoweverTheyGotIt) {
     for (std::size_t i = 0; i < 3; ++i) ranks.push_back(files[i].rank.value_or(0));
     EXPECT_EQ(std::ranges::count(ranks, 0), 0) << "every complete run ranked";
     EXPECT_NE(ranks[0], ranks[2]);
+    // The gap to the rule, one rule for the demand, orders the runs as their
+    // profits do.
+    for (const GradedFile& graded : files) ASSERT_TRUE(graded.rule_gap) << graded.file;
+    EXPECT_EQ(
+        *files[0].rule_gap<*files[2].rule_gap, files[0].grade->profit> files[2].grade->profit);
     const GradedFile& dino = files[3];
     EXPECT_FALSE(dino.rank);
     EXPECT_EQ(ReasonText(*dino.why_no_rank), "incompleta (giorno 5 di 12)");

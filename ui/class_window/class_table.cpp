@@ -40,6 +40,7 @@ constexpr const char* kHeadings[] = {
     LORVANE_TEXT("Giorni automatici"),
     LORVANE_TEXT("Tipo"),
     LORVANE_TEXT("Rigiocabile"),
+    LORVANE_TEXT("Scarto dalla regola migliore"),
 };
 static_assert(std::size(kHeadings) == ClassTable::kColumnCount);
 
@@ -133,6 +134,8 @@ bool ClassTable::IsReason(int row, Column column) const {
       return !grading::IsPlayedRun(graded) && graded.why_no_profit;
     case kGap:
       return !graded.gap && !graded.behind_best && graded.why_no_gap;
+    case kRuleGap:
+      return !graded.rule_gap && graded.why_no_rule_gap;
     case kRank:
       return !graded.rank && graded.why_no_rank;
     default:
@@ -181,6 +184,8 @@ QString ClassTable::Text(int row, Column column) const {
       if (graded.gap) return PercentText(graded.gap);
       if (graded.behind_best) return Tr("%1 in meno").arg(EuroText(*graded.behind_best));
       return ReasonText(graded.why_no_gap);
+    case kRuleGap:
+      return graded.rule_gap ? PercentText(graded.rule_gap) : ReasonText(graded.why_no_rule_gap);
     case kRank:
       return graded.rank ? number(*graded.rank) : ReasonText(graded.why_no_rank);
     case kMark:
@@ -228,6 +233,8 @@ QVariant ClassTable::SortValue(int row, Column column) const {
       return value(run, run ? grade->stockout_days : 0);
     case kGap:
       return optional(graded.gap);
+    case kRuleGap:
+      return optional(graded.rule_gap);
     case kRank:
       return optional(graded.rank);
     case kMark:

@@ -44,6 +44,7 @@ class ClassTable : public QAbstractTableModel {
     kAutomaticDays,
     kKind,
     kReplays,
+    kRuleGap,
     kColumnCount
   };
   // What a column sorts by: numbers as numbers; a file without the figure

@@ -111,7 +111,9 @@ void ProgramTools::ShowCharts() {
   if (!charts_window_) {
     charts_window_ = std::make_unique<ChartsWindow>(
         window_, history_, cells_, who_plays_,
-        [this](const std::vector<std::string>& lines) { SaveBestPlan(lines); });
+        [this](const std::vector<std::string>& lines, ComparisonPanel::SavedRun saved) {
+          SaveComparedRun(lines, saved);
+        });
     // The menu's shortcuts work there too: the guide and the exports are
     // at hand without the mouse, which alone could take the main window back.
     charts_window_->addActions(menu_.menu().actions());
@@ -228,11 +230,16 @@ void ProgramTools::SaveScenario() {
   }
 }
 
-void ProgramTools::SaveBestPlan(const std::vector<std::string>& lines) {
-  const QString name = QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
+void ProgramTools::SaveComparedRun(const std::vector<std::string>& lines,
+                                   ComparisonPanel::SavedRun saved) {
+  const bool best = saved == ComparisonPanel::SavedRun::kBestPlan;
+  const QString name = (best ? QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
+                             : QStringLiteral("lorvane-regola-migliore-giorno-%1.lorvane"))
                            .arg(history_.Days().empty() ? 0 : history_.Days().back().day);
   const QString path =
-      ChooseExportPath(charts_window_.get(), Tr("Salva il piano migliore"), name, LorvaneFiles());
+      ChooseExportPath(charts_window_.get(),
+                       best ? Tr("Salva il piano migliore") : Tr("Salva la regola come partita"),
+                       name, LorvaneFiles());
   if (!path.isEmpty()) SaveRunLines(windows_, path, lines);
 }
 

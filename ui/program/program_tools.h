@@ -77,9 +77,9 @@ class ProgramTools {
   // the scenario then hands the same demand to every run started from it.
   void SaveScenario();
   void SaveRun();
-  // "Salva il piano migliore…" of the charts window: the best plan's run file,
-  // `lines`, to a Lorvane file the user chooses.
-  void SaveBestPlan(const std::vector<std::string>& lines);
+  // "Salva il piano migliore…" and "Salva la regola come partita…" of the
+  // charts window: the run file `lines` to a Lorvane file the user chooses.
+  void SaveComparedRun(const std::vector<std::string>& lines, ComparisonPanel::SavedRun saved);
 
   ToolsMenu& menu() { return menu_; }
   // The charts window; nullptr until it is first shown.

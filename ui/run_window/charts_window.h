@@ -29,8 +29,8 @@ class ChartsWindow : public QWidget {
  public:
   // A window of its own over `main_window`, hidden. It listens to `history`
   // until it is destroyed; the history, the cells and `who_plays` (who the
-  // report names) must outlive it. `save_plan` saves the best plan's run
-  // file, asking where.
+  // report names) must outlive it. `save_plan` saves the best plan's or the
+  // rule's run file, asking where.
   ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
                WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan);
   ~ChartsWindow() override;

@@ -21,7 +21,9 @@
 #include "figure_text.h"
 #include "numbers.h"
 #include "plan_file.h"
+#include "plan_replay.h"
 #include "reduced_line.h"
+#include "rule_text.h"
 #include "translated.h"
 #include "utf8_text.h"
 
@@ -71,6 +73,7 @@ ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cel
              Finished(std::move(comparison));
            }),
       status_(new QLabel(this)),
+      rule_(new QLabel(this)),
       table_(NewTable(QStringLiteral("TabellaConfronto"),
                       Tr("La partita, la politica del tutor e il piano migliore"), this)),
       chart_(new QChart),
@@ -86,6 +89,11 @@ ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cel
   auto* column = new QVBoxLayout(this);
   column->addWidget(CreateButtons());
   column->addWidget(status_);
+  rule_->setObjectName(QStringLiteral("RegolaMigliore"));
+  rule_->setAccessibleName(Tr("La regola migliore in parole"));
+  rule_->setWordWrap(true);
+  rule_->setTextFormat(Qt::RichText);
+  column->addWidget(rule_);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(table_);
   chart_->setTitle(Tr("Profitto cumulato sulla stessa domanda"));
@@ -115,6 +123,7 @@ QWidget* ComparisonPanel::CreateButtons() {
       {&compare_, LORVANE_TEXT("Confronta"), &ComparisonPanel::Compare},
       {&cancel_, LORVANE_TEXT("Annulla"), &ComparisonPanel::Cancel},
       {&save_plan_, LORVANE_TEXT("Salva il piano migliore…"), &ComparisonPanel::SaveBestPlan},
+      {&save_rule_, LORVANE_TEXT("Salva la regola come partita…"), &ComparisonPanel::SaveRule},
   };
   for (const auto& button : kButtons) {
     *button.button = new QPushButton(Tr(button.caption), row);
@@ -170,6 +179,7 @@ void ComparisonPanel::Finished(std::shared_ptr<const plan::Comparison> compariso
   ShowTable();
   ShowChart();
   ShowPlan();
+  ShowRule();
   ShowButtons();
   if (finished_) finished_();
 }
@@ -178,6 +188,7 @@ void ComparisonPanel::ShowButtons() {
   compare_->setEnabled(!job_.Running());
   cancel_->setEnabled(job_.Running());
   save_plan_->setEnabled(!job_.Running() && comparison_ && comparison_->best);
+  save_rule_->setEnabled(!job_.Running() && comparison_ && comparison_->rule);
 }
 
 void ComparisonPanel::ShowTable() {
@@ -215,6 +226,7 @@ void ComparisonPanel::ShowChart() {
   } kLines[] = {
       {LORVANE_TEXT("La tua partita"), &comparison_->run},
       {LORVANE_TEXT("Politica del tutor"), &comparison_->tutor},
+      {LORVANE_TEXT("Regola migliore"), comparison_->rule ? &*comparison_->rule : nullptr},
       {LORVANE_TEXT("Piano migliore"), comparison_->best ? &*comparison_->best : nullptr},
   };
   const double days = static_cast<double>(comparison_->run.days.back().day);
@@ -269,7 +281,19 @@ void ComparisonPanel::ShowPlan() {
 
 void ComparisonPanel::SaveBestPlan() {
   if (!comparison_ || !comparison_->best) return;
-  save_(plan::PlanFileLines(compared_cells_, comparison_->demand, comparison_->best_plan));
+  save_(plan::PlanFileLines(compared_cells_, comparison_->demand, comparison_->best_plan),
+        SavedRun::kBestPlan);
+}
+
+void ComparisonPanel::ShowRule() {
+  rule_->setText(comparison_->error.empty() ? RuleHtml(*comparison_) : QString());
+}
+
+void ComparisonPanel::SaveRule() {
+  if (!comparison_ || !comparison_->rule) return;
+  save_(plan::PlanFileLines(compared_cells_, comparison_->demand,
+                            plan::PlanPlayed(comparison_->rule->days)),
+        SavedRun::kRule);
 }
 
 QString ComparisonPanel::StatusText() const { return status_->text(); }

@@ -1,7 +1,8 @@
 // The part "Confronto" of the charts window: the run set beside the tutor's
-// policy and the best plan with hindsight on the same demand, in a table and
-// a chart of the three cumulative profits, and the best plan's orders day by
-// day, which can be saved as a run file. The comparison is worked out in the
+// policy, the best rule without hindsight and the best plan with hindsight on
+// the same demand, in a table and a chart of the cumulative profits, the rule
+// in words, and the best plan's orders day by day; the best plan and the
+// rule's run can be saved as run files. The comparison is worked out in the
 // background, its progress shown, and can be cancelled.
 #ifndef LORVANE_UI_COMPARISON_PANEL_H_
 #define LORVANE_UI_COMPARISON_PANEL_H_
@@ -27,8 +28,10 @@ namespace lorvane::ui {
 
 class ComparisonPanel : public QWidget {
  public:
+  // The run files the panel saves.
+  enum class SavedRun { kBestPlan, kRule };
   // Saves the lines of a run file, asking the user where.
-  using SaveRunLines = std::function<void(const std::vector<std::string>&)>;
+  using SaveRunLines = std::function<void(const std::vector<std::string>&, SavedRun)>;
 
   // The history and the cells must outlive the panel.
   ComparisonPanel(const RunHistory& history, const CellStore& cells, SaveRunLines save,
@@ -43,6 +46,8 @@ class ComparisonPanel : public QWidget {
   void Cancel();
   // "Salva il piano migliore…".
   void SaveBestPlan();
+  // "Salva la regola come partita…".
+  void SaveRule();
 
   bool Running() const { return job_.Running(); }
   // The last comparison that ended; nullptr before any.
@@ -58,6 +63,7 @@ class ComparisonPanel : public QWidget {
   void ShowTable();
   void ShowChart();
   void ShowPlan();
+  void ShowRule();
   void ShowButtons();
 
   const RunHistory& history_;
@@ -71,9 +77,11 @@ class ComparisonPanel : public QWidget {
   uint64_t compared_generation_ = 0;
   std::size_t compared_days_ = 0;
   QLabel* status_;
+  QLabel* rule_;
   QPushButton* compare_;
   QPushButton* cancel_;
   QPushButton* save_plan_;
+  QPushButton* save_rule_;
   QTableWidget* table_;
   QChart* chart_;
   QTableWidget* plan_;

@@ -6,6 +6,7 @@
 #include "chain_cells.h"
 #include "figure_text.h"
 #include "messages.h"
+#include "rule_text.h"
 #include "translated.h"
 #include "utf8_text.h"
 
@@ -100,13 +101,14 @@ QString ShortfallText(std::optional<double> gap, Currency shortfall) {
 }
 
 DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
-  DebriefingTable table{
-      {Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played), Tr("La tua partita"),
-       Tr("Politica del tutor"), Tr("Piano migliore"), Tr("Lasciato sul tavolo")},
-      {}};
+  DebriefingTable table{{Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played),
+                         Tr("La tua partita"), Tr("Politica del tutor"), Tr("Regola migliore"),
+                         Tr("Piano migliore"), Tr("Lasciato sul tavolo")},
+                        {}};
   for (const Row& row : Rows(comparison)) {
     table.rows.push_back({row.name,
                           {row.figure(comparison.run), row.figure(comparison.tutor),
+                           comparison.rule ? row.figure(*comparison.rule) : kNoFigure,
                            comparison.best ? row.figure(*comparison.best) : kNoFigure,
                            row.left ? EuroText(*row.left) : QString()},
                           row.emphasized});
@@ -145,7 +147,8 @@ QString ComparisonHtml(const plan::Comparison& comparison) {
   QString html = QStringLiteral("<h3>%1</h3><p>%2</p>")
                      .arg(Tr("Confronto sulla stessa domanda"),
                           ComparisonOutcomeText(comparison).toHtmlEscaped());
-  if (comparison.error.empty()) html += DebriefingTableHtml(ComparisonTable(comparison));
+  if (comparison.error.empty())
+    html += DebriefingTableHtml(ComparisonTable(comparison)) + RuleHtml(comparison);
   return html;
 }
 

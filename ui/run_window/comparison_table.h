@@ -1,7 +1,7 @@
-// The comparison of a run with the tutor's policy and the best plan as the
-// part "Confronto" shows it and the report prints it: one table, a row per
-// figure, a column per run and one for what the run left on the table
-// against the best plan.
+// The comparison of a run with the tutor's policy, the best rule and the best
+// plan as the part "Confronto" shows it and the report prints it: one table,
+// a row per figure, a column per run and one for what the run left on the
+// table against the best plan.
 #ifndef LORVANE_UI_COMPARISON_TABLE_H_
 #define LORVANE_UI_COMPARISON_TABLE_H_
 
@@ -14,11 +14,9 @@
 
 namespace lorvane::ui {
 
-// The columns: the run's, the tutor's, the best plan's and the money left.
-inline constexpr int kComparedColumns = 4;
-
-// The table of `comparison`, which holds a run and the tutor's; the best
-// plan's column and the money left hold "—" where there is no best plan.
+// The table of `comparison`, which holds a run and the tutor's; the rule's
+// column holds "—" where there is no rule, the best plan's column and the
+// money left where there is no best plan.
 DebriefingTable ComparisonTable(const plan::Comparison& comparison);
 
 // What the search came to, in a sentence: the bound, the best plan's profit
@@ -38,7 +36,7 @@ QString GapText(double fraction);
 // earns nothing and the gap is no percentage, the shortfall in euro and why.
 QString ShortfallText(std::optional<double> gap, Currency shortfall);
 
-// The outcome and the table as rich text, with a heading.
+// The outcome, the table and the rule in words as rich text, with a heading.
 QString ComparisonHtml(const plan::Comparison& comparison);
 
 }  // namespace lorvane::ui

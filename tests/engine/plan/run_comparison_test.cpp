@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "feedback.h"
 #include "messages.h"
+#include "ordering_rule.h"
 #include "plan_file.h"
 #include "plan_fixture.h"
+#include "rule_advice.h"
+#include "rule_tuning.h"
 #include "scenario_prices.h"
 #include "test_run.h"
 
@@ -188,7 +192,57 @@ TEST(RunComparisonTest, ACancelledSearchLeavesTheRunAndTheTutor) {
   const Comparison comparison = Compare(test, ComparisonWork(20), cancel);
   EXPECT_EQ(comparison.status, PlanStatus::kCancelled);
   EXPECT_FALSE(comparison.best);
+  EXPECT_FALSE(comparison.rule);
+  EXPECT_EQ(comparison.rule_reason, kRuleCancelled);
+  EXPECT_FALSE(ValueOfKnowingTheFuture(comparison));
   EXPECT_EQ(comparison.tutor.days.size(), 21u);
+}
+
+// Two students of one scenario meet different demand: the rule, tuned on the
+// scenario's own paths, is the same for both, and is played on each one's
+// demand through the engine; with hindsight no plan is worse than it.
+TEST(RunComparisonTest, TheRuleIsTunedForTheScenarioAndPlayedOnTheRunsDemand) {
+  std::vector<Comparison> comparisons;
+  for (const uint32_t seed : {5u, 6u}) {
+    TestRun student;
+    PlayStudent(student, 25, 25, seed);
+    comparisons.push_back(Compare(student, ComparisonWork(25)));
+    const Comparison& comparison = comparisons.back();
+    ASSERT_TRUE(comparison.rule) << comparison.rule_reason;
+    EXPECT_EQ(comparison.rule_paths, RulePathCount(25));
+    EXPECT_EQ(comparison.rule->days,
+              PlayRule(student.cells(), comparison.demand, comparison.rule_levels));
+    ASSERT_TRUE(comparison.best);
+    const std::optional<Currency> future = ValueOfKnowingTheFuture(comparison);
+    ASSERT_TRUE(future);
+    EXPECT_EQ(*future, Profit(*comparison.best) - Profit(*comparison.rule));
+    EXPECT_GE(future->count, 0);
+  }
+  EXPECT_NE(comparisons[0].demand, comparisons[1].demand);
+  EXPECT_EQ(comparisons[0].rule_levels, comparisons[1].rule_levels);
+  EXPECT_NE(comparisons[0].rule->days.back().profit, comparisons[1].rule->days.back().profit);
+}
+
+// The shop whose stock the student kept furthest from the rule's, with both
+// ways of supplying it; nothing to advise without the rule.
+TEST(RuleAdviceTest, NamesTheShopWhoseStockStoodFurthestFromTheRules) {
+  TestRun student;
+  PlayStudent(student, 25, 25, 5);
+  Comparison comparison = Compare(student, ComparisonWork(25));
+  ASSERT_TRUE(comparison.rule) << comparison.rule_reason;
+  const std::optional<RuleAdvice> advice = AdviceFromRule(comparison);
+  ASSERT_TRUE(advice);
+  const auto gap = [&](std::size_t k) {
+    return std::abs(*comparison.run.figures.summary.shops[k].average_stock -
+                    *comparison.rule->figures.summary.shops[k].average_stock);
+  };
+  for (std::size_t k = 0; k < kShopCount; ++k) EXPECT_GE(gap(advice->shop), gap(k)) << k;
+  EXPECT_EQ(advice->run.supply.orders, comparison.run.figures.orders[advice->shop]);
+  EXPECT_EQ(advice->rule.supply.orders, comparison.rule->figures.orders[advice->shop]);
+  EXPECT_EQ(advice->rule.average_stock,
+            comparison.rule->figures.summary.shops[advice->shop].average_stock);
+  comparison.rule.reset();
+  EXPECT_FALSE(AdviceFromRule(comparison));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ TEST_F(ComparisonWindowTest, AfterARunTheThreeRunsAreSetSideBySide) {
   const auto& table = *panel.findChild<QTableWidget*>(QStringLiteral("TabellaConfronto"));
   EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("Profitto"));
   EXPECT_EQ(Cell(table, 0, 1), EuroText(windows_.run().history().Days().back().profit));
-  EXPECT_EQ(Cell(table, 0, 3), EuroText(comparison->best->days.back().profit));
+  EXPECT_EQ(Cell(table, 0, 4), EuroText(comparison->best->days.back().profit));
   EXPECT_GE(comparison->best->days.back().profit.count, comparison->run.days.back().profit.count);
   EXPECT_TRUE(panel.StatusText().startsWith(QStringLiteral("Piano migliore: ")))
       << panel.StatusText().toStdString();
@@ -80,6 +81,38 @@ TEST_F(ComparisonWindowTest, AfterARunTheThreeRunsAreSetSideBySide) {
   EXPECT_EQ(std::vector<DayRecord>(windows_.run().history().Days().begin(),
                                    windows_.run().history().Days().end()),
             comparison->best->days);
+}
+
+// The rule's column, the rule in words with what knowing the future was
+// worth, and the rule's run saved as a run file that reopens to its state.
+TEST_F(ComparisonWindowTest, TheBestRuleIsShownInItsColumnAndInWordsAndSaved) {
+  ComparisonPanel& panel = CompareAfter(12);
+  ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.Running(); }, kComparisonMs));
+  const plan::Comparison* comparison = panel.comparison();
+  ASSERT_NE(comparison, nullptr);
+  ASSERT_TRUE(comparison->rule) << comparison->rule_reason;
+  ASSERT_TRUE(comparison->best) << comparison->reason;
+  const auto& table = *panel.findChild<QTableWidget*>(QStringLiteral("TabellaConfronto"));
+  EXPECT_EQ(table.horizontalHeaderItem(3)->text(), QStringLiteral("Regola migliore"));
+  EXPECT_EQ(Cell(table, 0, 3), EuroText(comparison->rule->days.back().profit));
+  const QString words = panel.findChild<QLabel*>(QStringLiteral("RegolaMigliore"))->text();
+  for (const char* part : {"Negozio 1: ", "Negozio 4: ", "Magazzino A: ", "Magazzino B: ",
+                           "Valore del conoscere il futuro", "Al Negozio "}) {
+    EXPECT_TRUE(words.contains(QString::fromUtf8(part))) << part << "\n" << words.toStdString();
+  }
+  EXPECT_TRUE(words.contains(EuroText(*plan::ValueOfKnowingTheFuture(*comparison))))
+      << words.toStdString();
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("regola.lorvane"));
+  const QString offered = ChooseFile(
+      path, [&] { Button(panel, QStringLiteral("Salva la regola come partita…")).click(); });
+  EXPECT_EQ(offered, QStringLiteral("lorvane-regola-migliore-giorno-12.lorvane"));
+  OpenLorvaneFile(windows_, path);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Text("giorno") == "12"; }, kWaitMs));
+  EXPECT_EQ(std::vector<DayRecord>(windows_.run().history().Days().begin(),
+                                   windows_.run().history().Days().end()),
+            comparison->rule->days);
 }
 
 TEST_F(ComparisonWindowTest, TheSearchStopsFromItsButtonOrWhenTheWindowCloses) {

@@ -1,6 +1,7 @@
 #include "run_comparison.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "messages.h"
 #include "plan_replay.h"
@@ -39,22 +40,43 @@ Currency FinalProfit(std::span<const DayRecord> days) {
   return days.empty() ? Currency{} : days.back().profit;
 }
 
-// The best of the search's plan, replayed, and the two runs it started from:
-// a search cut short by its work limit may end below a start.
-void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPlan& found,
+// Plays a plan from the comparison's first day on: the whole run's history.
+using PlanReplay = std::function<std::vector<DayRecord>(const Plan&)>;
+
+// The best of the search's plan, replayed, and the two runs it started from
+// (`tutor` and `played`, each with its plan): a search cut short by its work
+// limit may end below a start.
+void TakeBest(const ScenarioPrices& prices, const BestPlan& found, const PlanReplay& replay,
+              const std::pair<Plan, std::vector<DayRecord>>& tutor, const Plan& played,
               Comparison& comparison) {
   std::vector<std::pair<Plan, std::vector<DayRecord>>> candidates;
-  if (!found.plan.empty())
-    candidates.emplace_back(found.plan, ReplayPlan(cells, comparison.demand, found.plan));
-  candidates.emplace_back(PlanPlayed(comparison.tutor.days), comparison.tutor.days);
-  const Plan played = PlanPlayed(comparison.run.days);
-  candidates.emplace_back(played, ReplayPlan(cells, comparison.demand, played));
+  if (!found.plan.empty()) candidates.emplace_back(found.plan, replay(found.plan));
+  candidates.push_back(tutor);
+  candidates.emplace_back(played, replay(played));
   const auto best =
       std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         return FinalProfit(a.second).count < FinalProfit(b.second).count;
       });
   comparison.best_plan = std::move(best->first);
   comparison.best = Compared(std::move(best->second), prices);
+}
+
+// The comparison of the plan found from the end of day `day` of the runs:
+// its status, its bound, and the best plan with its gap.
+void TakeFound(const ScenarioPrices& prices, const BestPlan& found, const PlanReplay& replay,
+               std::size_t day, Comparison& comparison) {
+  comparison.status = found.status;
+  comparison.reason = found.reason;
+  if (found.status == PlanStatus::kCannotCompute) return;
+  comparison.has_bound = found.bounded;
+  comparison.bound = found.bound;
+  if (found.status != PlanStatus::kSolved && found.plan.empty()) return;
+  const std::span<const DayRecord> tutor_after = std::span(comparison.tutor.days).subspan(day);
+  TakeBest(prices, found, replay, {PlanPlayed(tutor_after), comparison.tutor.days},
+           PlanPlayed(std::span(comparison.run.days).subspan(day)), comparison);
+  comparison.proven = found.proven;
+  const Currency best = FinalProfit(comparison.best->days) - comparison.run.days[day].profit;
+  if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
 }
 
 }  // namespace
@@ -126,17 +148,41 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
   const std::array<std::span<const DayRecord>, 2> starts = {comparison.tutor.days, history};
   const BestPlan found =
       SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);
-  comparison.status = found.status;
-  comparison.reason = found.reason;
-  if (found.status == PlanStatus::kCannotCompute) return comparison;
-  comparison.has_bound = found.bounded;
-  comparison.bound = found.bound;
-  if (found.status == PlanStatus::kSolved || !found.plan.empty()) {
-    TakeBest(cells, *prices, found, comparison);
-    comparison.proven = found.proven;
-    const Currency best = FinalProfit(comparison.best->days);
-    if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
+  TakeFound(
+      *prices, found, [&](const Plan& plan) { return ReplayPlan(cells, comparison.demand, plan); },
+      0, comparison);
+  return comparison;
+}
+
+Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> history,
+                             std::size_t day, const PlanWork& work,
+                             const std::function<void(const PlanProgress&)>& progress,
+                             const std::atomic<bool>& cancel) {
+  Comparison comparison;
+  comparison.from_day = day;
+  const PlanScenarioReading scenario = ReadPlanScenarioAfterDay(cells, history, day);
+  if (!scenario.scenario) {
+    comparison.error = scenario.error;
+    return comparison;
   }
+  const std::optional<ScenarioPrices> prices = ReadScenarioPrices(cells);
+  if (!prices) {
+    comparison.error = kCompareNoPrices;
+    return comparison;
+  }
+  Continuation tutor = ContinueWithTutor(cells, history, day);
+  const std::span<const DayRecord> after = history.subspan(day);
+  comparison.demand = DemandOf(after);
+  comparison.run = Compared({history.begin(), history.end()}, *prices);
+  comparison.tutor = Compared(std::move(tutor.days), *prices);
+  const std::array<std::span<const DayRecord>, 2> starts = {
+      std::span(comparison.tutor.days).subspan(day), after};
+  const BestPlan found =
+      SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);
+  TakeFound(
+      *prices, found,
+      [&](const Plan& plan) { return ContinueWithPlan(cells, history, day, plan).days; }, day,
+      comparison);
   return comparison;
 }
 

@@ -3,14 +3,16 @@
 // best plan (its profit by replay), their gap, whether proven, and the time
 // taken, with the time at which the search first reported a bound and the gap
 // the search had reached after 1, 10 and 60 seconds.
-// Usage: plan_bench [DAYS,... [DEMAND,... [NODES,... [IMPROVE_DAYS]]]]
+// Usage: plan_bench [DAYS,... [DEMAND,... [NODES,... [IMPROVE_DAYS [FROM_DAY]]]]]
 //   DAYS: horizons (default 30,200,365); DEMAND: fisse, variabili (both);
 //   NODES: work limits in branch-and-bound nodes (default -1: the work the
 //   comparison does for the horizon, ComparisonWork). With 0 the bound is the
 //   linear relaxation and the plan comes from relax and fix alone; with more,
 //   CBC searches that many nodes for the bound, with its cuts, and as many
 //   for the plan from the best start. IMPROVE_DAYS:
-//   the window of fix and optimise (default 0: none).
+//   the window of fix and optimise (default 0: none). FROM_DAY: the best
+//   plan from the end of that day of the tutor's run (default 0: the whole
+//   run), for the days after it; the tutor's profit too is over those days.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -58,15 +60,22 @@ Demand ScenarioDemand(MemoryCellStore& cells, int days, const std::string& kind)
 }
 
 void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_limits,
-           int improve_days) {
+           int improve_days, std::size_t from) {
   MemoryCellStore cells;
-  const Demand demand = ScenarioDemand(cells, days, kind);
-  const PlanScenario scenario = *ReadPlanScenario(cells).scenario;
-  const std::vector<DayRecord> tutor = PlayTutor(cells, demand);
-  std::printf("%d days, %s: tutor %.2f\n", days, kind.c_str(), Euro(tutor.back().profit));
-  const std::span<const DayRecord> start(tutor);
+  const Demand whole = ScenarioDemand(cells, days, kind);
+  const std::vector<DayRecord> tutor = PlayTutor(cells, whole);
+  const PlanScenario scenario = *ReadPlanScenarioAfterDay(cells, tutor, from).scenario;
+  const std::span<const DayRecord> start = std::span(tutor).subspan(from);
+  const Demand demand = DemandOf(start);
+  const auto profit_after = [&](std::span<const DayRecord> run) {
+    return Euro(run.back().profit - run[from].profit);
+  };
+  int under_way = 0;
+  for (const UnderWay& shipment : scenario.under_way) under_way += shipment.units > 0 ? 1 : 0;
+  std::printf("%d days, %s, from day %zu (%d shipments under way): tutor %.2f\n", days,
+              kind.c_str(), from, under_way, profit_after(tutor));
   for (int64_t nodes : node_limits) {
-    PlanWork work = ComparisonWork(static_cast<std::size_t>(days));
+    PlanWork work = ComparisonWork(demand.size());
     if (nodes >= 0) {
       work.nodes = nodes;
       work.bound_search = nodes > 0;
@@ -85,7 +94,7 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
         },
         cancel);
     const double took = Seconds(began);
-    const double replayed = Euro(ReplayPlan(cells, demand, best.plan).back().profit);
+    const double replayed = profit_after(ContinueWithPlan(cells, tutor, from, best.plan).days);
     const double bound = Euro(best.bound);
     std::printf(
         "  nodes %5lld: bound %.2f (first at %.2f s), best %.2f (model %.2f), gap %.3f %%, %s, "
@@ -93,12 +102,12 @@ void Bench(int days, const std::string& kind, const std::vector<int64_t>& node_l
         static_cast<long long>(nodes), bound, first_bound_at, replayed, Euro(best.profit),
         100 * (bound - replayed) / bound, best.proven ? "proven" : "not proven", took);
     std::printf(
-        "plan_bench days=%d demand=%s nodes=%lld first_bound_s=%.2f bound=%.2f best=%.2f "
-        "gap_pct=%.4f proven=%d seconds=%.2f\n",
-        days, kind.c_str(), static_cast<long long>(nodes), first_bound_at, bound, replayed,
+        "plan_bench days=%d from=%zu demand=%s nodes=%lld first_bound_s=%.2f bound=%.2f "
+        "best=%.2f gap_pct=%.4f proven=%d seconds=%.2f\n",
+        days, from, kind.c_str(), static_cast<long long>(nodes), first_bound_at, bound, replayed,
         100 * (bound - replayed) / bound, best.proven ? 1 : 0, took);
-    std::printf("plan_bench days=%d demand=%s nodes=%lld gap_pct_at:", days, kind.c_str(),
-                static_cast<long long>(nodes));
+    std::printf("plan_bench days=%d from=%zu demand=%s nodes=%lld gap_pct_at:", days, from,
+                kind.c_str(), static_cast<long long>(nodes));
     for (double at : {1.0, 10.0, 60.0}) {
       const auto last = std::find_if(gaps.rbegin(), gaps.rend(),
                                      [at](const auto& gap) { return gap.first <= at; });
@@ -125,9 +134,10 @@ int main(int argc, char** argv) {
     nodes.push_back(std::stoll(limit));
   }
   const int improve_days = argc > 4 ? std::stoi(argv[4]) : 0;
+  const std::size_t from = argc > 5 ? std::stoul(argv[5]) : 0;
   for (const std::string& horizon : days) {
     for (const std::string& kind : kinds) {
-      lorvane::plan::Bench(std::stoi(horizon), kind, nodes, improve_days);
+      lorvane::plan::Bench(std::stoi(horizon), kind, nodes, improve_days, from);
     }
   }
   return 0;

@@ -11,6 +11,10 @@
         <source></source>
         <translation>no day to plan</translation>
     </message>
+    <message id="la partita rigiocata non torna con quella giocata: lo scenario è cambiato durante la partita?">
+        <source></source>
+        <translation>the replayed run does not match the run played: did the scenario change during the run?</translation>
+    </message>
     <message id="troppo lungo per il piano migliore">
         <source></source>
         <translation>too long for the best plan</translation>

@@ -54,6 +54,12 @@ inline constexpr const char* kRuleCancelled = LORVANE_TEXT("ricerca della regola
 // that a fraction of would mean anything.
 inline constexpr const char* kNoGapBestNoGain =
     LORVANE_TEXT("nessuna percentuale: il piano migliore non guadagna più di 0 €");
+// Why the best plan from a day of a run cannot be computed: the run, its
+// orders replayed on the scenario as it is now, does not reach that day as
+// it was played.
+inline constexpr const char* kPlanRunNotReplayed = LORVANE_TEXT(
+    "la partita rigiocata non torna con quella giocata: lo scenario è cambiato durante la "
+    "partita?");
 // Why a run cannot be compared at all.
 inline constexpr const char* kCompareNoRun =
     LORVANE_TEXT("nessuna partita da confrontare: conferma i dati");

@@ -40,6 +40,13 @@ std::vector<Quantity> TravelsOf(const PlanScenario& scenario) {
   return travels;
 }
 
+// The units a plan starts with: on hand, then under way, site by site.
+std::vector<Quantity> StartQuantities(const PlanScenario& scenario) {
+  std::vector<Quantity> units(scenario.initial_stocks.begin(), scenario.initial_stocks.end());
+  for (const UnderWay& shipment : scenario.under_way) units.push_back(shipment.units);
+  return units;
+}
+
 // Why no plan can be computed for the scenario and the demand, if so.
 std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& demand,
                                   const PlanWork& work) {
@@ -48,9 +55,10 @@ std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& de
   const std::vector<Currency> amounts = AmountsOf(scenario);
   const auto negative_money = [](Currency amount) { return amount.count < 0; };
   const auto negative_units = [](Quantity units) { return units < 0; };
+  const std::vector<Quantity> start = StartQuantities(scenario);
   if (std::any_of(amounts.begin(), amounts.end(), negative_money) ||
       std::any_of(scenario.holding_rates.begin(), scenario.holding_rates.end(), negative_money) ||
-      std::any_of(scenario.initial_stocks.begin(), scenario.initial_stocks.end(), negative_units) ||
+      std::any_of(start.begin(), start.end(), negative_units) ||
       std::any_of(demand.begin(), demand.end(), [&](const auto& day) {
         return std::any_of(day.begin(), day.end(), negative_units);
       })) {
@@ -61,7 +69,7 @@ std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& de
   const auto too_many = [](Quantity units) { return units > kLargestUnits; };
   const std::vector<Quantity> travels = TravelsOf(scenario);
   double units = 0;
-  for (Quantity stock : scenario.initial_stocks) units += stock;
+  for (Quantity stock : start) units += stock;
   for (const auto& day : demand) {
     for (Quantity shop : day) units += shop;
   }
@@ -76,7 +84,7 @@ std::optional<std::string> WhyNot(const PlanScenario& scenario, const Demand& de
   if (std::any_of(amounts.begin(), amounts.end(),
                   [](Currency amount) { return amount.count > kLargestAmountCount; }) ||
       highest_rate.count > kLargestRate.count ||
-      std::any_of(scenario.initial_stocks.begin(), scenario.initial_stocks.end(), too_many) ||
+      std::any_of(start.begin(), start.end(), too_many) ||
       std::any_of(demand.begin(), demand.end(),
                   [&](const auto& day) { return std::any_of(day.begin(), day.end(), too_many); }) ||
       std::any_of(travels.begin(), travels.end(),

@@ -45,9 +45,9 @@ struct PlanWork {
   // horizons each completion is a long solve, and the runs given are
   // compared by their replay anyway.
   bool every_start = true;
-  int fix_days = 10;  // days whose shipments relax and fix sets at once; 0: no relax and fix
-  int improve_days = 0;          // days whose shipments fix and optimise frees at once; none: 0
-  int64_t improve_nodes = 20;    // branch-and-bound nodes for each window freed
+  int fix_days = 10;     // days whose shipments relax and fix sets at once; 0: no relax and fix
+  int improve_days = 0;  // days whose shipments fix and optimise frees at once; none: 0
+  int64_t improve_nodes = 20;  // branch-and-bound nodes for each window freed
   Quantity longest_horizon = 1000;
   bool exact_losses = false;  // the programs' losses exact (Losses): larger, slower programs
   // Wide windows: a tight bound, and a relaxation that guides relax and fix
@@ -83,6 +83,9 @@ struct BestPlan {
 
 // The best plan for `demand` (day 1 first) in `scenario`, its search started
 // from the runs `starts` (histories of runs of that demand, day 0 first).
+// From a day of a run, the scenario starts from the run's state at its end
+// (ReadPlanScenarioAfterDay), the demand is that of the days after it, and
+// the starts are runs that reach it the same way, from its record on.
 // `progress` is called now and then from the solving thread; setting `cancel`
 // from another thread makes the solve return soon after.
 BestPlan SolveBestPlan(const PlanScenario& scenario, const Demand& demand,

@@ -112,11 +112,13 @@ class Sizing {
     return static_cast<int>(scenario_.factory_links[w].travel_days) - 1;
   }
 
-  // Shop k sized alone on the demand that its stock and `ordered` units
-  // leave, its first order leaving on day `first` or later, and from an
+  // Shop k sized alone on the demand that its stock (what is under way to it
+  // too) and `ordered` units leave, its first order leaving on day `first`
+  // or later (once what is under way is in), and from an
   // `emptied` warehouse only once a factory order can be there.
   std::vector<ShopOrder> SizeShop(std::size_t k, double ordered, int first,
                                   const std::array<bool, kWarehouseCount>& emptied) const {
+    first = std::max(first, FirstFreeDay(scenario_, k) - 1);
     std::vector<double> wanted(demand_.size());
     for (std::size_t t = 0; t < demand_.size(); ++t) wanted[t] = static_cast<double>(demand_[t][k]);
     std::vector<SupplyLink> links;
@@ -126,7 +128,7 @@ class Sizing {
       links.back().first_day = emptied[w] ? std::max(first, FactoryArrival(w)) : first;
     }
     const std::vector<double> left =
-        AfterStock(std::move(wanted), static_cast<double>(scenario_.initial_stocks[k]) + ordered);
+        AfterStock(std::move(wanted), StartUnits(scenario_, k) + ordered);
     const double holding = waits_[0].empty() ? ShopHolding(k) : Holding(k);
     std::vector<ShopOrder> orders;
     int earliest = first;
@@ -161,7 +163,7 @@ class Sizing {
   void UseWarehouseStocks(std::vector<ShopOrder>& orders) const {
     std::array<double, kWarehouseCount> left{};
     for (std::size_t w = 0; w < kWarehouseCount; ++w)
-      left[w] = static_cast<double>(scenario_.initial_stocks[kShopCount + w]);
+      left[w] = StartUnits(scenario_, kShopCount + w);
     SortFrom(0, orders);
     for (std::size_t i = 0; i < orders.size();) {
       ShopOrder& order = orders[i];
@@ -203,9 +205,9 @@ class Sizing {
 
   void OrderFromFactory(std::size_t w, const std::vector<double>& dispatched) {
     const std::size_t site = kShopCount + w;
-    const SupplyLink link = LinkOf(scenario_.factory_links[w]);
-    const std::vector<double> left =
-        AfterStock(dispatched, static_cast<double>(scenario_.initial_stocks[site]));
+    SupplyLink link = LinkOf(scenario_.factory_links[w]);
+    link.first_day = FirstFreeDay(scenario_, site) - 1;
+    const std::vector<double> left = AfterStock(dispatched, StartUnits(scenario_, site));
     for (const Arrival& arrival :
          PlanArrivals(left, std::span(&link, 1), {Holding(site), Margin()})) {
       plan_[arrival.day - link.travel_days + 1].orders[site] = Whole(arrival.units);

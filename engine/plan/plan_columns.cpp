@@ -42,7 +42,7 @@ void PlanModel::AddColumns() {
   // No site can hold more than every unit that entered the chain so far: a
   // limit the rows imply, given to the stocks so that every column has one.
   double entered = 0;
-  for (Quantity stock : scenario_.initial_stocks) entered += stock;
+  for (std::size_t i = 0; i < kSites.size(); ++i) entered += StartUnits(scenario_, i);
   for (int t = 1; t <= days_; ++t) {
     Day& day = day_[t];
     for (std::size_t w = 0; w < kWarehouseCount; ++w) {
@@ -95,8 +95,9 @@ void PlanModel::AddBalances() {
           Append(terms, LostSent(k, w, t));
         }
       }
-      const double initial = t == 1 ? scenario_.initial_stocks[i] : 0;
-      program_.AddRow(terms, initial, initial);
+      const double supplied =
+          (t == 1 ? scenario_.initial_stocks[i] : 0) + UnderWayArrival(i, t, terms);
+      program_.AddRow(terms, supplied, supplied);
     }
   }
 }

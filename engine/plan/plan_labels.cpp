@@ -14,7 +14,8 @@ using model::WarehouseSiteIndex;
 using model::Whole;
 
 void PlanModel::AddLabels() {
-  // Each shop: units sold labelled with their arrival (one a day at most).
+  // Each shop: units sold labelled with their arrival (one a day at most),
+  // or as initial stock, what was under way to it at the start included.
   for (std::size_t k = 0; k < kShopCount; ++k) {
     std::vector<double> demand(days_ + 1, 0);
     std::vector<Supply> arrivals;
@@ -30,7 +31,7 @@ void PlanModel::AddLabels() {
       if (!arrival.units.empty()) arrivals.push_back(std::move(arrival));
     }
     const std::vector<LinearTerms> sold =
-        Label(demand, arrivals, windows_.shop_days, scenario_.initial_stocks[k], {});
+        Label(demand, arrivals, windows_.shop_days, StartUnits(scenario_, k), UnderWayLost(k));
     for (int t = 1; t <= days_; ++t) {
       LinearTerms covered = sold[t];
       covered.push_back({day_[t].sales[k], -1});
@@ -38,7 +39,8 @@ void PlanModel::AddLabels() {
     }
   }
   // The chain: units sold labelled with their factory order, or as initial
-  // stock, of which the units lost are not sold.
+  // stock (what was under way at the start too), of which the units lost are
+  // not sold.
   std::vector<double> demand(days_ + 1, 0);
   std::vector<Supply> orders;
   for (int t = 1; t <= days_; ++t) {
@@ -51,8 +53,8 @@ void PlanModel::AddLabels() {
     }
   }
   double initial = 0;
-  for (Quantity stock : scenario_.initial_stocks) initial += stock;
-  LinearTerms lost;
+  for (std::size_t i = 0; i < kSites.size(); ++i) initial += StartUnits(scenario_, i);
+  LinearTerms lost = UnderWayLost(std::nullopt);
   for (std::size_t w = 0; w < kWarehouseCount; ++w) Append(lost, LostUnits(w));
   const std::vector<LinearTerms> sold = Label(demand, orders, windows_.factory_days, initial, lost);
   for (int t = 1; t <= days_; ++t) {

@@ -30,13 +30,13 @@ using model::Whole;
 void PlanModel::AddLosses() {
   double lost_most = 0;
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    if (scenario_.initial_stocks[WarehouseSiteIndex(w)] >= 1)
-      lost_most += scenario_.initial_stocks[WarehouseSiteIndex(w)];
+    if (StartUnits(scenario_, WarehouseSiteIndex(w)) >= 1)
+      lost_most += StartUnits(scenario_, WarehouseSiteIndex(w));
   }
   if (lost_most < 1) return;
   if (losses_ == Losses::kExact) AddEmptyOrders();
   for (std::size_t w = 0; w < kWarehouseCount; ++w) {
-    const double initial = scenario_.initial_stocks[WarehouseSiteIndex(w)];
+    const double initial = StartUnits(scenario_, WarehouseSiteIndex(w));
     if (initial < 1) continue;
     for (std::size_t k = 0; k < kShopCount; ++k) {
       const double cost = Euro(scenario_.shop_links[k][w].shipment_cost);
@@ -106,10 +106,9 @@ void PlanModel::AddEmptyOrders() {
       double initial = 0;
       if (kind_ == Program::kBound) {
         held.push_back({day_[t].stock[site], 1});
-      } else if (t > 1) {
-        held.push_back({day_[t - 1].stock[site], 1});
       } else {
-        initial = scenario_.initial_stocks[site];
+        if (t > 1) held.push_back({day_[t - 1].stock[site], 1});
+        initial = (t == 1 ? scenario_.initial_stocks[site] : 0) + UnderWayArrival(site, t, held);
       }
       const int sent = t - FactoryTravel(w) + 1;
       if (kind_ == Program::kPlan && sent >= 1 && day_[sent].factory[w].units >= 0)

@@ -36,6 +36,7 @@ PlanModel::PlanModel(const PlanScenario& scenario, const Demand& demand, Program
   day_.resize(days_ + 1);
   AddColumns();
   AddLosses();
+  AddUnderWay();
   AddBalances();
   AddSlots();
   AddLabels();

@@ -19,6 +19,10 @@
 // any order to the shop replaces them, and in both an order from an empty
 // warehouse, which sends nothing and costs nothing, may replace them.
 //
+// What is on hand at the start counts as initial stock; a shipment under way
+// at the start arrives on its day as fixed supply, unless an order to its
+// site sent before then replaces it.
+//
 // Rows: the stock balances with the lead times (an order sent on day t with
 // travel T arrives on day t + T - 1, before that day's dispatches and sales);
 // one shipment slot per destination, shared by a shop's two links; sales at
@@ -167,6 +171,13 @@ class PlanModel {
   LinearTerms LostUnits(std::size_t w) const;
   LinearTerms LostSent(std::size_t k, std::size_t w, int t) const;
   std::vector<Shipment> LostOnTheirWay(std::size_t k, std::size_t w, int d) const;
+  void AddUnderWay();
+  void AddReplaced(std::size_t site);
+  LinearTerms OrdersToSite(std::size_t site, int t) const;
+  int UnderWayHeldDays(std::size_t site) const;
+  double UnderWayArrival(std::size_t site, int t, LinearTerms& terms) const;
+  LinearTerms UnderWayLost(std::optional<std::size_t> site) const;
+  int64_t UnderWayHeld(std::size_t site, const std::vector<double>& solution) const;
   void AddBalances();
   void AddSlots();
   void AddLabels();
@@ -189,6 +200,9 @@ class PlanModel {
   int days_;
   std::array<double, kSiteCount> holding_{};  // euro a unit a day, in the order of kSites
   std::vector<Day> day_;                      // [t], t from 1; day_[0] unused
+  // [site][t - 1]: whether the shipment under way to the site at the start
+  // was replaced by day t, for each day it holds the site's slot.
+  std::array<std::vector<int>, kSiteCount> replaced_;
   std::array<std::vector<double>, kShopCount> shop_cumulative_;  // [k][t]: days 1..t
   std::vector<double> total_cumulative_;                         // [t]: all shops
   std::vector<int> binaries_;

@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cell_store.h"
 #include "day_record.h"
 #include "plan.h"
+#include "plan_scenario.h"
 
 namespace lorvane::plan {
 
@@ -31,6 +33,35 @@ std::vector<DayRecord> ReplayPlan(const CellStore& scenario, const Demand& deman
 
 // The same run with the tutor's suggestion typed before each day of `demand`.
 std::vector<DayRecord> PlayTutor(const CellStore& scenario, const Demand& demand);
+
+// A played run replayed by the engine on the scenario the cells `scenario`
+// hold, on the run's own demand with its own orders (PlanPlayed) to the end
+// of its day `day`, must match its history to that day: else the scenario
+// has changed since (kPlanRunNotReplayed). With no day after `day`, there
+// is nothing to plan (kPlanNoDays).
+
+// The scenario of plans for the days after `day` of the played run
+// `history` (day 0 first): started from the replayed run's state at the end
+// of that day (ReadPlanScenarioOfRun); or why not.
+PlanScenarioReading ReadPlanScenarioAfterDay(const CellStore& scenario,
+                                             std::span<const DayRecord> history, std::size_t day);
+
+// A run that follows a played run to the end of its day `day` and then goes
+// its own way to the played run's last day: its whole history (day 0 first,
+// its days to `day` the played run's), or why not.
+struct Continuation {
+  std::vector<DayRecord> days;
+  std::string error;
+};
+
+// The tutor's suggestion typed before each day after `day`.
+Continuation ContinueWithTutor(const CellStore& scenario, std::span<const DayRecord> history,
+                               std::size_t day);
+
+// `plan` (its first day the day after `day`) typed before each day after
+// `day`.
+Continuation ContinueWithPlan(const CellStore& scenario, std::span<const DayRecord> history,
+                              std::size_t day, const Plan& plan);
 
 // The plan a played run amounts to: each day's orders as dispatched, each
 // shop's warehouse as chosen for its order (A when it sent none).

@@ -36,6 +36,16 @@ double DailyHolding(const PlanScenario& scenario, std::size_t site) {
          (static_cast<double>(scenario.days_per_year) * kCurrencyScale * kCurrencyScale);
 }
 
+double StartUnits(const PlanScenario& scenario, std::size_t site) {
+  return static_cast<double>(scenario.initial_stocks[site]) +
+         static_cast<double>(scenario.under_way[site].units);
+}
+
+int FirstFreeDay(const PlanScenario& scenario, std::size_t site) {
+  const UnderWay& shipment = scenario.under_way[site];
+  return shipment.units > 0 ? static_cast<int>(shipment.arrival) : 1;
+}
+
 PlanScenarioReading ReadPlanScenario(const CellStore& cells) {
   try {
     return {ReadScenario(cells), {}};

@@ -1,5 +1,6 @@
 // The figures of a confirmed scenario that bind a plan: prices, the days of a
-// year, holding rates, the ten supply links and the initial stocks.
+// year, holding rates, the ten supply links; and the state the plan starts
+// from: the stocks on hand and the shipments under way.
 #ifndef LORVANE_ENGINE_PLAN_PLAN_SCENARIO_H_
 #define LORVANE_ENGINE_PLAN_PLAN_SCENARIO_H_
 
@@ -22,15 +23,34 @@ struct PlanLink {
   Currency shipment_cost;
 };
 
+// A shipment under way to a site when the plan starts: its units, and the
+// plan's day it arrives on (1 for the first), before that day's dispatches.
+// A shipment sent to the site before then replaces it, its units lost.
+struct UnderWay {
+  Quantity units = 0;
+  Quantity arrival = 0;
+};
+
 struct PlanScenario : ScenarioCosts {
   std::array<PlanLink, kWarehouseCount> factory_links{};
   std::array<std::array<PlanLink, kWarehouseCount>, kShopCount> shop_links{};  // [shop][warehouse]
-  std::array<Quantity, kSiteCount> initial_stocks{};  // in the order of kSites
+  // In the order of kSites: the units on hand when the plan starts (a run's
+  // initial stocks from day 0), and the shipment under way to each site, one
+  // at most (none from day 0).
+  std::array<Quantity, kSiteCount> initial_stocks{};
+  std::array<UnderWay, kSiteCount> under_way{};
 };
 
 // What holding one unit at a site (in the order of kSites) costs a day, in
 // euro, as the accounts book it.
 double DailyHolding(const PlanScenario& scenario, std::size_t site);
+
+// The units a site has at the start or on their way to it.
+double StartUnits(const PlanScenario& scenario, std::size_t site);
+
+// The first day a shipment to a site may leave without replacing the one
+// under way to it: the day that one arrives, else the plan's first.
+int FirstFreeDay(const PlanScenario& scenario, std::size_t site);
 
 // A scenario read from its cells, or the message of the first cell that does
 // not parse.

@@ -127,9 +127,10 @@ void PlanModel::Choose(int sent, std::vector<double>& chosen) const {
   chosen[at - binaries_.begin()] = 1;
 }
 
-// Unit-days held at a site over the whole run: on hand and on the way.
+// Unit-days held at a site over the whole run: on hand and on the way, what
+// was under way at the start included.
 int64_t PlanModel::HeldUnitDays(std::size_t site, const std::vector<double>& solution) const {
-  int64_t held = 0;
+  int64_t held = UnderWayHeld(site, solution);
   for (int t = 1; t <= days_; ++t) {
     held += Whole(solution[day_[t].stock[site]]);
     const auto add_sent = [&](int travel, const auto& shipment_of) {

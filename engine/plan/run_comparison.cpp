@@ -1,6 +1,7 @@
 #include "run_comparison.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "error.h"
 #include "messages.h"
@@ -41,20 +42,18 @@ Currency FinalProfit(std::span<const DayRecord> days) {
   return days.empty() ? Currency{} : days.back().profit;
 }
 
-// The best of the search's plan, replayed, the two runs it started from and
-// the rule's: a search cut short by its work limit may end below a start.
-void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPlan& found,
-              Comparison& comparison) {
-  std::vector<std::pair<Plan, std::vector<DayRecord>>> candidates;
-  if (!found.plan.empty())
-    candidates.emplace_back(found.plan, ReplayPlan(cells, comparison.demand, found.plan));
-  candidates.emplace_back(PlanPlayed(comparison.tutor.days), comparison.tutor.days);
-  // With hindsight no plan is worse than the rule: the value of knowing the
-  // future is never below 0.
-  if (comparison.rule)
-    candidates.emplace_back(PlanPlayed(comparison.rule->days), comparison.rule->days);
-  const Plan played = PlanPlayed(comparison.run.days);
-  candidates.emplace_back(played, ReplayPlan(cells, comparison.demand, played));
+// Plays a plan from the comparison's first day on: the whole run's history.
+using PlanReplay = std::function<std::vector<DayRecord>(const Plan&)>;
+
+// A plan with the whole run's history it plays.
+using PlayedPlan = std::pair<Plan, std::vector<DayRecord>>;
+
+// The best of the search's plan, replayed, and the runs it started from
+// (`starts`, each with its plan from the first day compared): a search cut
+// short by its work limit may end below a start.
+void TakeBest(const ScenarioPrices& prices, const BestPlan& found, const PlanReplay& replay,
+              std::vector<PlayedPlan> candidates, Comparison& comparison) {
+  if (!found.plan.empty()) candidates.emplace_back(found.plan, replay(found.plan));
   const auto best =
       std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         return FinalProfit(a.second).count < FinalProfit(b.second).count;
@@ -63,9 +62,33 @@ void TakeBest(const CellStore& cells, const ScenarioPrices& prices, const BestPl
   comparison.best = Compared(std::move(best->second), prices);
 }
 
-// The rule tuned for the scenario, then played on the run's demand; the
-// other columns stand whatever becomes of it.
-void CompareRule(const CellStore& cells, const ScenarioPrices& prices,
+// The comparison of the plan found from the end of day `day` of the runs:
+// its status, its bound, and the best plan with its gap. From day 0 the
+// rule's run is a candidate too: with hindsight no plan is worse than the
+// rule, and the value of knowing the future is never below 0.
+void TakeFound(const ScenarioPrices& prices, const BestPlan& found, const PlanReplay& replay,
+               std::size_t day, Comparison& comparison) {
+  comparison.status = found.status;
+  comparison.reason = found.reason;
+  if (found.status == PlanStatus::kCannotCompute) return;
+  comparison.has_bound = found.bounded;
+  comparison.bound = found.bound;
+  if (found.status != PlanStatus::kSolved && found.plan.empty()) return;
+  const std::span<const DayRecord> tutor_after = std::span(comparison.tutor.days).subspan(day);
+  const Plan played = PlanPlayed(std::span(comparison.run.days).subspan(day));
+  std::vector<PlayedPlan> candidates = {{PlanPlayed(tutor_after), comparison.tutor.days},
+                                        {played, replay(played)}};
+  if (comparison.rule && day == 0)
+    candidates.emplace_back(PlanPlayed(comparison.rule->days), comparison.rule->days);
+  TakeBest(prices, found, replay, std::move(candidates), comparison);
+  comparison.proven = found.proven;
+  const Currency best = FinalProfit(comparison.best->days) - comparison.run.days[day].profit;
+  if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
+}
+
+// The rule tuned for the scenario, then played from day 0 on the run's
+// `demand`; the other columns stand whatever becomes of it.
+void CompareRule(const CellStore& cells, const ScenarioPrices& prices, const Demand& demand,
                  const std::atomic<bool>& cancel, Comparison& comparison) {
   const RuleOutcome tuned = TuneRule(cells, RuleWork{}, cancel);
   if (tuned.status != RuleStatus::kTuned) {
@@ -75,7 +98,7 @@ void CompareRule(const CellStore& cells, const ScenarioPrices& prices,
   comparison.rule_levels = tuned.rule;
   comparison.rule_paths = tuned.paths;
   try {
-    comparison.rule = Compared(PlayRule(cells, comparison.demand, tuned.rule), prices);
+    comparison.rule = Compared(PlayRule(cells, demand, tuned.rule), prices);
   } catch (const Error&) {
     comparison.rule_reason = kRuleUnplayable;
   }
@@ -84,7 +107,7 @@ void CompareRule(const CellStore& cells, const ScenarioPrices& prices,
 }  // namespace
 
 std::optional<Currency> ValueOfKnowingTheFuture(const Comparison& comparison) {
-  if (!comparison.best || !comparison.rule) return std::nullopt;
+  if (!comparison.best || !comparison.rule || comparison.from_day != 0) return std::nullopt;
   return FinalProfit(comparison.best->days) - FinalProfit(comparison.rule->days);
 }
 
@@ -152,21 +175,46 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
   comparison.demand = DemandOf(history);
   comparison.run = Compared({history.begin(), history.end()}, *prices);
   comparison.tutor = Compared(PlayTutor(cells, comparison.demand), *prices);
-  CompareRule(cells, *prices, cancel, comparison);
+  CompareRule(cells, *prices, comparison.demand, cancel, comparison);
   const std::array<std::span<const DayRecord>, 2> starts = {comparison.tutor.days, history};
   const BestPlan found =
       SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);
-  comparison.status = found.status;
-  comparison.reason = found.reason;
-  if (found.status == PlanStatus::kCannotCompute) return comparison;
-  comparison.has_bound = found.bounded;
-  comparison.bound = found.bound;
-  if (found.status == PlanStatus::kSolved || !found.plan.empty()) {
-    TakeBest(cells, *prices, found, comparison);
-    comparison.proven = found.proven;
-    const Currency best = FinalProfit(comparison.best->days);
-    if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
+  TakeFound(
+      *prices, found, [&](const Plan& plan) { return ReplayPlan(cells, comparison.demand, plan); },
+      0, comparison);
+  return comparison;
+}
+
+Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> history,
+                             std::size_t day, const PlanWork& work,
+                             const std::function<void(const PlanProgress&)>& progress,
+                             const std::atomic<bool>& cancel) {
+  Comparison comparison;
+  comparison.from_day = day;
+  const PlanScenarioReading scenario = ReadPlanScenarioAfterDay(cells, history, day);
+  if (!scenario.scenario) {
+    comparison.error = scenario.error;
+    return comparison;
   }
+  const std::optional<ScenarioPrices> prices = ReadScenarioPrices(cells);
+  if (!prices) {
+    comparison.error = kCompareNoPrices;
+    return comparison;
+  }
+  Continuation tutor = ContinueWithTutor(cells, history, day);
+  const std::span<const DayRecord> after = history.subspan(day);
+  comparison.demand = DemandOf(after);
+  comparison.run = Compared({history.begin(), history.end()}, *prices);
+  comparison.tutor = Compared(std::move(tutor.days), *prices);
+  CompareRule(cells, *prices, DemandOf(history), cancel, comparison);
+  const std::array<std::span<const DayRecord>, 2> starts = {
+      std::span(comparison.tutor.days).subspan(day), after};
+  const BestPlan found =
+      SolveBestPlan(*scenario.scenario, comparison.demand, starts, work, progress, cancel);
+  TakeFound(
+      *prices, found,
+      [&](const Plan& plan) { return ContinueWithPlan(cells, history, day, plan).days; }, day,
+      comparison);
   return comparison;
 }
 

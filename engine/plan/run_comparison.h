@@ -32,22 +32,28 @@ struct ComparedRun {
 };
 
 struct Comparison {
-  // Why there is nothing to compare (no run confirmed, its prices unreadable);
-  // empty when the runs below are there.
+  // Why there is nothing to compare (no run confirmed, its prices unreadable,
+  // a run that does not replay); empty when the runs below are there.
   std::string error;
-  Demand demand;  // the run's, day 1 first
+  // The day after which the tutor and the best plan take over from the run:
+  // the three runs have their days up to it in common.
+  std::size_t from_day = 0;
+  Demand demand;  // the run's after `from_day`, its first day the one after
+  // Whole runs, day 0 first.
   ComparedRun run;
   ComparedRun tutor;
   // The best plan's search: kSolved, kCancelled (with the best plan found so
   // far, if any) or kCannotCompute (with the reason).
   PlanStatus status = PlanStatus::kCannotCompute;
   std::string reason;
-  // The best plan and its replay; none when none was found.
+  // The best plan (for the days after `from_day`) and its replay; none when
+  // none was found.
   Plan best_plan;
   std::optional<ComparedRun> best;
-  Currency bound;  // not when the search was cancelled before its bound
+  Currency bound;  // on the profit after `from_day`; not when cancelled before it
   bool has_bound = false;
-  // (bound − best) ÷ bound, with the best by replay; none when the best is
+  // (bound − best) ÷ bound, with the best's profit after `from_day` by
+  // replay; none when the best is
   // no gain (see GapOf): the bound is then the rounding allowance at most.
   std::optional<double> gap;
   bool proven = false;
@@ -89,6 +95,16 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
                       const std::function<void(const PlanProgress&)>& progress,
                       const std::atomic<bool>& cancel,
                       NoHistory why_none = NoHistory::kNotConfirmed);
+
+// The same from the end of the run's day `day` (0 to its last day but one):
+// the tutor's policy and the best plan take over from the run as it stood
+// then, on the demand that followed (ContinueWithTutor, ContinueWithPlan).
+// The best plan's search is started from the tutor's continuation and the
+// run itself, and is never worse than either.
+Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> history,
+                             std::size_t day, const PlanWork& work,
+                             const std::function<void(const PlanProgress&)>& progress,
+                             const std::atomic<bool>& cancel);
 
 // The gap between a reference (a bound, the best plan's profit) and a
 // profit, a fraction of the reference; none when the reference is no gain (0 €

@@ -115,8 +115,10 @@ std::string BenchmarkJson(const plan::Comparison& comparison) {
         .Add("benchmark", JsonObject().Add("error", JsonString(comparison.error)).Close())
         .Close();
   }
-  const std::string benchmark = JsonObject()
-                                    .Add("run", RunJson(comparison.run).Close())
+  JsonObject from;
+  // From day 0 the comparison is the whole run's, as it always was.
+  if (comparison.from_day > 0) from.Add("from_day", std::to_string(comparison.from_day));
+  const std::string benchmark = from.Add("run", RunJson(comparison.run).Close())
                                     .Add("tutor", RunJson(comparison.tutor).Close())
                                     .Add("best", BestJson(comparison))
                                     .Add("rule", RuleJson(comparison))

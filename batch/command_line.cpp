@@ -281,8 +281,10 @@ bool Write(const std::string& file, std::string_view bytes, std::ostream& err) {
 // A plan of the comparison to write as a run file, or why there is none.
 using PlanToWrite = std::variant<plan::Plan, std::string>;
 
+// The best plan of a comparison from a later day follows the run's own
+// orders up to that day.
 PlanToWrite BestPlanOf(const plan::Comparison& comparison) {
-  if (comparison.best) return comparison.best_plan;
+  if (comparison.best) return plan::WholeBestPlan(comparison);
   return comparison.error.empty() ? comparison.reason : comparison.error;
 }
 
@@ -302,8 +304,8 @@ bool WritePlan(ScriptRunner& runner, const std::string& file, std::string_view w
     err << "lorvane-batch: no " << what << ": " << *why << "\n";
     return false;
   }
-  const std::vector<std::string> lines =
-      plan::PlanFileLines(runner.run().cells(), comparison.demand, std::get<plan::Plan>(plan));
+  const std::vector<std::string> lines = plan::PlanFileLines(
+      runner.run().cells(), plan::DemandOf(comparison.run.days), std::get<plan::Plan>(plan));
   const auto text = LorvaneFileText(FileKind::kRun, lines, {});
   if (const auto* bytes = std::get_if<std::string>(&text)) return Write(file, *bytes, err);
   err << "lorvane-batch: the " << what << " is larger than " << kLargestScriptMiB << " MiB\n";

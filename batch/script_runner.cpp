@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <iterator>
@@ -55,20 +56,26 @@ void ScriptRunner::Dump() { out_ << DumpState(cells_, run_.positions()) << "\n";
 
 void ScriptRunner::History() { out_ << HistoryJson(run_.history()) << "\n"; }
 
-void ScriptRunner::Benchmark(Quantity) { out_ << BenchmarkJson(Comparison()) << "\n"; }
+void ScriptRunner::Benchmark(Quantity from_day) {
+  out_ << BenchmarkJson(Comparison(from_day)) << "\n";
+}
 
 // The search is limited by its work, never by time, so that the same script
 // prints the same figures on any machine.
-const plan::Comparison& ScriptRunner::Comparison() {
+const plan::Comparison& ScriptRunner::Comparison(std::optional<Quantity> from_day) {
   const RunHistory& history = run_.history();
+  const Quantity from = from_day.value_or(compared_from_);
   if (!comparison_ || compared_days_ != history.Days().size() ||
-      compared_generation_ != history.generation()) {
+      compared_generation_ != history.generation() || compared_from_ != from) {
     const std::atomic<bool> never{false};
+    const plan::PlanWork work = plan::ComparisonWork(
+        static_cast<std::size_t>(std::max(history.Totals().days_played - from, 0)));
     comparison_ =
-        plan::CompareRun(cells_, history.Days(), plan::ComparisonWork(history.Totals().days_played),
-                         {}, never, history.why_none());
+        from == 0 ? plan::CompareRun(cells_, history.Days(), work, {}, never, history.why_none())
+                  : plan::CompareRunFromDay(cells_, history.Days(), from, work, {}, never);
     compared_days_ = history.Days().size();
     compared_generation_ = history.generation();
+    compared_from_ = from;
   }
   return *comparison_;
 }

@@ -44,9 +44,10 @@ class ScriptRunner : public ScriptOutput {
   void History() override;
   void Benchmark(Quantity from_day) override;
 
-  // The run compared with the tutor's policy and the best plan, worked out
-  // once for the days it has played so far.
-  const plan::Comparison& Comparison();
+  // The run compared with the tutor's policy and the best plan from the end
+  // of day `from_day`, worked out once for the days it has played so far;
+  // without a day, from the day the last benchmark asked for (0 before any).
+  const plan::Comparison& Comparison(std::optional<Quantity> from_day = std::nullopt);
 
   Simulation& run() { return run_; }
   // The student the script's comments name, once it has run.
@@ -60,6 +61,7 @@ class ScriptRunner : public ScriptOutput {
   Student student_;
   std::optional<plan::Comparison> comparison_;
   std::size_t compared_days_ = 0;
+  Quantity compared_from_ = 0;
   uint64_t compared_generation_ = 0;
 };
 

@@ -2827,5 +2827,53 @@
         <source></source>
         <translation>The best rule</translation>
     </message>
+    <message id="il giorno da cui confrontare non è un giorno giocato">
+        <source></source>
+        <translation>the day to compare from is not a day played</translation>
+    </message>
+    <message id="Profitto prima di riprovare">
+        <source></source>
+        <translation>Profit before trying again</translation>
+    </message>
+    <message id="Riprova dal giorno…">
+        <source></source>
+        <translation>Try again from day…</translation>
+    </message>
+    <message id="Salva la partita prima di riprovare">
+        <source></source>
+        <translation>Save the run before trying again</translation>
+    </message>
+    <message id="Riprova dal giorno">
+        <source></source>
+        <translation>Try again from day</translation>
+    </message>
+    <message id="Torna alla fine del giorno (da 0 a %1). I giorni dopo avranno la stessa domanda; la partita di adesso resta accanto, come «prima di riprovare».">
+        <source></source>
+        <translation>Go back to the end of day (0 to %1). The days after will have the same demand; the run as it is now stays beside it, as “before trying again”.</translation>
+    </message>
+    <message id="Salva la partita prima di riprovare…">
+        <source></source>
+        <translation>Save the run before trying again…</translation>
+    </message>
+    <message id="Da quale giorno:">
+        <source></source>
+        <translation>From which day:</translation>
+    </message>
+    <message id="Da quale giorno">
+        <source></source>
+        <translation>From which day</translation>
+    </message>
+    <message id="Il tutor e il piano migliore riprendono la tua partita dalla fine di questo giorno">
+        <source></source>
+        <translation>The tutor and the best plan take over your run from the end of this day</translation>
+    </message>
+    <message id="Prima di riprovare">
+        <source></source>
+        <translation>Before trying again</translation>
+    </message>
+    <message id="Dalla fine del giorno %1, con i giorni prima come li hai giocati. ">
+        <source></source>
+        <translation>From the end of day %1, with the days before as you played them. </translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,8 @@ inline constexpr const char* kPlanRunNotReplayed = LORVANE_TEXT(
 // Why a run cannot be compared at all.
 inline constexpr const char* kCompareNoRun =
     LORVANE_TEXT("nessuna partita da confrontare: conferma i dati");
+inline constexpr const char* kCompareNoSuchDay =
+    LORVANE_TEXT("il giorno da cui confrontare non è un giorno giocato");
 inline constexpr const char* kCompareNoPrices =
     LORVANE_TEXT("prezzi e costi dello scenario non leggibili");
 

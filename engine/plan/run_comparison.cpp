@@ -71,8 +71,11 @@ void TakeFound(const ScenarioPrices& prices, const BestPlan& found, const PlanRe
   comparison.status = found.status;
   comparison.reason = found.reason;
   if (found.status == PlanStatus::kCannotCompute) return;
+  // The whole run's, as every figure of the comparison: the first days are
+  // the run's own.
+  const Currency before = comparison.run.days[day].profit;
   comparison.has_bound = found.bounded;
-  comparison.bound = found.bound;
+  comparison.bound = found.bound + before;
   if (found.status != PlanStatus::kSolved && found.plan.empty()) return;
   const std::span<const DayRecord> tutor_after = std::span(comparison.tutor.days).subspan(day);
   const Plan played = PlanPlayed(std::span(comparison.run.days).subspan(day));
@@ -82,8 +85,8 @@ void TakeFound(const ScenarioPrices& prices, const BestPlan& found, const PlanRe
     candidates.emplace_back(PlanPlayed(comparison.rule->days), comparison.rule->days);
   TakeBest(prices, found, replay, std::move(candidates), comparison);
   comparison.proven = found.proven;
-  const Currency best = FinalProfit(comparison.best->days) - comparison.run.days[day].profit;
-  if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(comparison.bound, best);
+  const Currency best = FinalProfit(comparison.best->days) - before;
+  if (comparison.has_bound && best.count > 0) comparison.gap = GapOf(found.bound, best);
 }
 
 // The rule tuned for the scenario, then played from day 0 on the run's
@@ -186,10 +189,15 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
 }
 
 Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> history,
-                             std::size_t day, const PlanWork& work,
+                             Quantity from_day, const PlanWork& work,
                              const std::function<void(const PlanProgress&)>& progress,
                              const std::atomic<bool>& cancel) {
   Comparison comparison;
+  if (history.empty() || from_day < 0 || static_cast<std::size_t>(from_day) >= history.size()) {
+    comparison.error = history.empty() ? kCompareNoRun : kCompareNoSuchDay;
+    return comparison;
+  }
+  const auto day = static_cast<std::size_t>(from_day);
   comparison.from_day = day;
   const PlanScenarioReading scenario = ReadPlanScenarioAfterDay(cells, history, day);
   if (!scenario.scenario) {
@@ -216,6 +224,20 @@ Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> 
       [&](const Plan& plan) { return ContinueWithPlan(cells, history, day, plan).days; }, day,
       comparison);
   return comparison;
+}
+
+Plan WholeBestPlan(const Comparison& comparison) {
+  Plan whole = PlanPlayed(comparison.run.days);
+  whole.resize(comparison.from_day);
+  whole.insert(whole.end(), comparison.best_plan.begin(), comparison.best_plan.end());
+  return whole;
+}
+
+void AddRunBeforeRetry(Comparison& comparison, const CellStore& cells,
+                       std::span<const DayRecord> days) {
+  const std::optional<ScenarioPrices> prices = ReadScenarioPrices(cells);
+  if (days.empty() || !prices) return;
+  comparison.before_retry = Compared({days.begin(), days.end()}, *prices);
 }
 
 }  // namespace lorvane::plan

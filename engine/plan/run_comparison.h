@@ -50,13 +50,16 @@ struct Comparison {
   // none was found.
   Plan best_plan;
   std::optional<ComparedRun> best;
-  Currency bound;  // on the profit after `from_day`; not when cancelled before it
+  Currency bound;  // on the whole run's profit; not when cancelled before it
   bool has_bound = false;
-  // (bound − best) ÷ bound, with the best's profit after `from_day` by
-  // replay; none when the best is
-  // no gain (see GapOf): the bound is then the rounding allowance at most.
+  // (bound − best) ÷ bound, both on the profit made after `from_day` (what
+  // was still possible then), the best by replay; none when the best is no
+  // gain (see GapOf): the bound is then the rounding allowance at most.
   std::optional<double> gap;
   bool proven = false;
+  // The run as it stood before it last went back to an earlier day (see
+  // AddRunBeforeRetry); none when it never did.
+  std::optional<ComparedRun> before_retry;
   // The best ordering rule without hindsight (see rule_tuning.h): tuned for
   // the run's scenario on demand paths of its own, never on the run's
   // demand, then played on the run's demand. None when it cannot be tuned,
@@ -96,15 +99,25 @@ Comparison CompareRun(const CellStore& cells, std::span<const DayRecord> history
                       const std::atomic<bool>& cancel,
                       NoHistory why_none = NoHistory::kNotConfirmed);
 
-// The same from the end of the run's day `day` (0 to its last day but one):
+// The same from the end of the run's day `from_day` (0 to its last day but
+// one; another day is an error of the comparison):
 // the tutor's policy and the best plan take over from the run as it stood
 // then, on the demand that followed (ContinueWithTutor, ContinueWithPlan).
 // The best plan's search is started from the tutor's continuation and the
 // run itself, and is never worse than either.
 Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> history,
-                             std::size_t day, const PlanWork& work,
+                             Quantity from_day, const PlanWork& work,
                              const std::function<void(const PlanProgress&)>& progress,
                              const std::atomic<bool>& cancel);
+
+// Sets beside the others the run left behind when the run went back to an
+// earlier day, its history `days` (day 0 first) played on `cells`' scenario.
+void AddRunBeforeRetry(Comparison& comparison, const CellStore& cells,
+                       std::span<const DayRecord> days);
+
+// The best plan as a plan of the whole run: the run's own orders up to the
+// day compared from, then the best plan's.
+Plan WholeBestPlan(const Comparison& comparison);
 
 // The gap between a reference (a bound, the best plan's profit) and a
 // profit, a fraction of the reference; none when the reference is no gain (0 €

@@ -91,6 +91,41 @@ TEST_F(BestPlanFileTest, TheBestPlanBeatsBothRunsAndReplaysToItsFiguresEveryTime
   EXPECT_EQ(Member(benchmarked.out, "tutor", "profit"), tutor) << "the same demand";
 }
 
+// From a later day the three share the run's first days: every figure is the
+// whole run's, the best plan from that day is at least the run and the
+// tutor's continuation, and its file (the run's orders to that day, then the
+// plan) replays to the figures printed. From day 0 it is the benchmark as
+// always.
+TEST_F(BestPlanFileTest, FromADayTheBestPlanFollowsTheRunThenReplaysToItsFigures) {
+  const std::string path = file_.string();
+  const Outcome whole = PlayArgs({"lorvane-batch"}, kRun + "benchmark\n");
+  EXPECT_EQ(PlayArgs({"lorvane-batch"}, kRun + "benchmark 0\n").out, whole.out);
+  for (const int day : {1, 5, 11}) {
+    SCOPED_TRACE(day);
+    const std::string script = kRun + "benchmark " + std::to_string(day) + "\n";
+    const Outcome from = PlayArgs({"lorvane-batch", "--best-plan", path.c_str()}, script);
+    ASSERT_EQ(from.status, 0) << from.err;
+    ASSERT_TRUE(from.out.starts_with(R"({"benchmark":{"from_day":)" + std::to_string(day)))
+        << from.out;
+    const double run = Member(from.out, "run", "profit");
+    const double best = Member(from.out, "best", "profit");
+    EXPECT_EQ(run, Member(whole.out, "run", "profit"));
+    EXPECT_GE(best, run);
+    EXPECT_GE(best, Member(from.out, "tutor", "profit"));
+    EXPECT_LE(best, Member(whole.out, "best", "bound") + 1e-6) << "no better than from day 0";
+    const Outcome benchmarked = PlayArgs({"lorvane-batch"}, Read() + "benchmark\n");
+    EXPECT_EQ(Member(benchmarked.out, "run", "profit"), best);
+  }
+}
+
+TEST(BenchmarkTest, FromADayNotPlayedSaysSo) {
+  for (const char* day : {"-1", "12", "40"}) {
+    const Outcome from = PlayArgs({"lorvane-batch"}, kRun + "benchmark " + day + "\n");
+    EXPECT_EQ(from.status, 0);
+    EXPECT_TRUE(from.out.starts_with(R"({"benchmark":{"error":")")) << day << ": " << from.out;
+  }
+}
+
 // With no demand, the best plan earns nothing (its holding of the initial
 // stocks costs money): a gap would be a fraction of a few ten-thousandths of
 // a euro, the bound's rounding allowance. There is none, and why.

@@ -101,4 +101,12 @@ QList<QPointF> ChartLine::Points() const {
   return points;
 }
 
+void ChartLine::ShowInLegend(bool shown) {
+  style_.in_legend = shown;
+  // A hidden marker still takes the width of its text in the legend.
+  for (QXYSeries* piece : pieces_) piece->setName(shown ? name_ : QString());
+  if (pieces_.empty()) return;
+  for (QLegendMarker* marker : chart_.legend()->markers(pieces_.front())) marker->setVisible(shown);
+}
+
 }  // namespace lorvane::ui

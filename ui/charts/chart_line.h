@@ -54,6 +54,9 @@ class ChartLine {
 
   const QString& name() const { return name_; }
 
+  // Shows the line in the legend, or takes it out, taking no room there.
+  void ShowInLegend(bool shown);
+
  private:
   void AddPiece();
   // Lays out again every piece that holds, or held, a point from index

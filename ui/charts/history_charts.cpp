@@ -4,9 +4,11 @@
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "axis_scale.h"
@@ -89,6 +91,8 @@ struct PlottedLine {
   // For a shop's line, the days that get a point; every day when null.
   DayFilter shown = nullptr;
   std::size_t shop = 0;
+  // A line of the run left behind, out of the legend while there is none.
+  bool abandoned = false;
 };
 
 // A chart is a picture to a screen reader: its name says which, its
@@ -146,6 +150,14 @@ void AddMoneyLines(std::vector<PlottedLine>& plotted) {
                        {money.colour, Look::Solid, money.width},
                        [field = money.value](const DayRecord& day) { return Euro(day.*field); }});
   }
+  plotted.push_back({Chart::Accounts,
+                     Tr("Profitto prima di riprovare"),
+                     {0x808080, Look::Dashed, kProfitWidth, false},
+                     [](const DayRecord& day) { return Euro(day.profit); },
+                     false,
+                     nullptr,
+                     0,
+                     true});
 }
 
 std::vector<PlottedLine> PlottedLines() {
@@ -212,6 +224,7 @@ HistoryCharts::HistoryCharts(const RunHistory& history, QWidget* parent)
     auto* view = new QChartView(chart, this);
     view->setMinimumSize(320, 240);
     NameForScreenReaders(*view, kCharts[i]);
+    view->viewport()->installEventFilter(this);
     grid->addWidget(view, static_cast<int>(i / 2), static_cast<int>(i % 2));
     panels_[i] = std::make_unique<Panel>(Panel{chart,
                                                view,
@@ -232,6 +245,7 @@ HistoryCharts::HistoryCharts(const RunHistory& history, QWidget* parent)
     auto line = std::make_unique<ChartLine>(*panel.chart, plotted.name, plotted.style);
     const auto keep =
         plotted.style.look == Look::Marks ? ReducedLine::Keep::First : ReducedLine::Keep::Extremes;
+    if (plotted.abandoned) line->ShowInLegend(false);
     panel.lines.push_back({std::move(plotted), std::move(line), ReducedLine(keep)});
   }
 }
@@ -265,11 +279,25 @@ void HistoryCharts::StartOver(uint64_t generation) {
     panel->low = panel->high = 0;
     SetRange(*panel->days, 0, 1);
     SetRange(*panel->values, 0, 1);
+    AddAbandonedDays(*panel);
     Draw(*panel);
   }
   generation_ = generation;
   days_shown_ = 0;
 }
+
+void HistoryCharts::ShowAbandoned(std::span<const DayRecord> days) {
+  if (std::ranges::equal(days, abandoned_)) return;
+  abandoned_.assign(days.begin(), days.end());
+  for (const auto& panel : panels_) {
+    for (Series& line : panel->lines) {
+      if (line.plotted.abandoned) line.line->ShowInLegend(!abandoned_.empty());
+    }
+  }
+  generation_ = 0;  // the next Follow draws every line again
+}
+
+void HistoryCharts::AddAbandonedDays(Panel& panel) { AddDays(panel, abandoned_, true); }
 
 void HistoryCharts::SpanDays(Quantity last_day, std::optional<Quantity> horizon) {
   // The whole run from its start, so that the days' axis stays as it is
@@ -297,6 +325,7 @@ void HistoryCharts::Regrid(Panel& panel) {
     line.total = 0;
   }
   AddDays(panel, history_.Days().first(days_shown_));
+  AddAbandonedDays(panel);
 }
 
 void HistoryCharts::Refit(Panel& panel) {
@@ -305,9 +334,10 @@ void HistoryCharts::Refit(Panel& panel) {
   Draw(panel);
 }
 
-void HistoryCharts::AddDays(Panel& panel, std::span<const DayRecord> days) {
+void HistoryCharts::AddDays(Panel& panel, std::span<const DayRecord> days, bool abandoned) {
   for (Series& line : panel.lines) {
     const PlottedLine& plotted = line.plotted;
+    if (plotted.abandoned != abandoned) continue;
     for (const DayRecord& day : days) {
       double value = plotted.value(day);
       if (plotted.running_total) value = line.total += value;
@@ -372,6 +402,43 @@ void HistoryCharts::Paint(QPainter& painter, const QRectF& area) {
     chart.scene()->render(&painter, QRectF(corner, cell), QRectF(chart.pos(), laid_out));
     lay_out(shown);
   }
+}
+
+std::optional<Quantity> HistoryCharts::DayAt(Chart chart, QPoint point) const {
+  const Panel& panel = *panels_[static_cast<std::size_t>(chart)];
+  const QPointF in_scene = panel.view->mapToScene(point);
+  const QPointF in_chart = panel.chart->mapFromScene(in_scene);
+  if (!panel.chart->plotArea().contains(in_chart)) return std::nullopt;
+  const auto day = static_cast<Quantity>(std::lround(panel.chart->mapToValue(in_chart).x()));
+  const std::span<const DayRecord> days = history_.Days();
+  if (days.empty() || day < 0 || day > days.back().day) return std::nullopt;
+  return day;
+}
+
+QPoint HistoryCharts::PointOfDay(Chart chart, Quantity day) const {
+  const Panel& panel = *panels_[static_cast<std::size_t>(chart)];
+  const QRectF plot = panel.chart->plotArea();
+  QPointF at = panel.chart->mapToPosition(QPointF(static_cast<double>(day), 0));
+  at.setY(plot.bottom() - plot.height() / 4);
+  return panel.view->mapFromScene(panel.chart->mapToScene(at));
+}
+
+QWidget& HistoryCharts::Viewport(Chart chart) const {
+  return *panels_[static_cast<std::size_t>(chart)]->view->viewport();
+}
+
+bool HistoryCharts::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease || !day_clicked_) return false;
+  const auto* click = static_cast<QMouseEvent*>(event);
+  if (click->button() != Qt::LeftButton) return false;
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (panels_[i]->view->viewport() != watched) continue;
+    if (const auto day = DayAt(static_cast<Chart>(i), click->position().toPoint())) {
+      day_clicked_(*day);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace lorvane::ui

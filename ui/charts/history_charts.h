@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,19 @@ class HistoryCharts : public QWidget {
 
   // Charts of `history`, which must outlive them, showing nothing yet.
   explicit HistoryCharts(const RunHistory& history, QWidget* parent = nullptr);
+
+  // The profit of the run left behind when the run went back to an earlier
+  // day, dashed beside the run's own; none: no such line.
+  void ShowAbandoned(std::span<const DayRecord> days);
+  // Called with the day under a click on a chart, within the days shown.
+  void SetDayClicked(std::function<void(Quantity)> clicked) { day_clicked_ = std::move(clicked); }
+  // The day that a click at `point` of `chart`'s view stands for; none
+  // outside the days shown.
+  std::optional<Quantity> DayAt(Chart chart, QPoint point) const;
+  // Where on `chart`'s view (its viewport, which takes the clicks) the day
+  // `day` stands, low in its plot.
+  QPoint PointOfDay(Chart chart, Quantity day) const;
+  QWidget& Viewport(Chart chart) const;
   ~HistoryCharts() override;
 
   // Shows every day of the history: adds the days not shown yet, all at
@@ -60,16 +74,23 @@ class HistoryCharts : public QWidget {
   // smaller where that room is small.
   void Paint(QPainter& painter, const QRectF& area);
 
+ protected:
+  // A click on a chart's plot: the day under it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Panel;
   struct Series;
 
+  // Puts the abandoned run's days into the panel's line of them.
+  void AddAbandonedDays(Panel& panel);
   void StartOver(uint64_t generation);
   void SpanDays(Quantity last_day, std::optional<Quantity> horizon);
   // Makes the panel's columns fit its days' axis and its width again: wider
   // columns from the narrower ones, narrower ones from the days shown.
   void Regrid(Panel& panel);
-  void AddDays(Panel& panel, std::span<const DayRecord> days);
+  // Adds `days` to the panel's lines of the run, or of the run left behind.
+  void AddDays(Panel& panel, std::span<const DayRecord> days, bool abandoned = false);
   // Draws again what changed of the panel's lines.
   void Draw(Panel& panel);
   // Regrids and draws the panel for the width it has now, unless the history
@@ -80,6 +101,8 @@ class HistoryCharts : public QWidget {
   std::array<std::unique_ptr<Panel>, 4> panels_;
   uint64_t generation_ = 0;
   std::size_t days_shown_ = 0;
+  std::vector<DayRecord> abandoned_;
+  std::function<void(Quantity)> day_clicked_;
 };
 
 }  // namespace lorvane::ui

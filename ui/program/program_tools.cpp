@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,7 @@ constexpr Entry kEntries[] = {
     {LORVANE_TEXT("Salva scenario…"), "Ctrl+S", &ProgramTools::SaveScenario, true},
     {LORVANE_TEXT("Salva partita…"), "Ctrl+Shift+S", &ProgramTools::SaveRun, true},
     {LORVANE_TEXT("Andamento…"), "Ctrl+G", &ProgramTools::ShowCharts, false},
+    {LORVANE_TEXT("Riprova dal giorno…"), "Ctrl+R", &ProgramTools::RetryFromDay, true},
     {LORVANE_TEXT("Esporta CSV…"), "Ctrl+E", &ProgramTools::ExportCsv, false},
     {LORVANE_TEXT("Confronta partite…"), "", &ProgramTools::CompareRuns, false},
     {LORVANE_TEXT("Studente…"), "", &ProgramTools::EditStudent, false},
@@ -110,9 +113,14 @@ bool ProgramTools::MayAct(bool between_runs_only) const {
 void ProgramTools::ShowCharts() {
   if (!charts_window_) {
     charts_window_ = std::make_unique<ChartsWindow>(
-        window_, history_, cells_, who_plays_,
+        window_, history_, cells_, windows_.run().abandoned(), who_plays_,
         [this](const std::vector<std::string>& lines, ComparisonPanel::SavedRun saved) {
           SaveComparedRun(lines, saved);
+        },
+        [this](Quantity day) {
+          RunAction(charts_window_.get(), [this, day] {
+            if (MayAct(true)) Retry(day);
+          });
         });
     // The menu's shortcuts work there too: the guide and the exports are
     // at hand without the mouse, which alone could take the main window back.
@@ -232,14 +240,23 @@ void ProgramTools::SaveScenario() {
 
 void ProgramTools::SaveComparedRun(const std::vector<std::string>& lines,
                                    ComparisonPanel::SavedRun saved) {
-  const bool best = saved == ComparisonPanel::SavedRun::kBestPlan;
-  const QString name = (best ? QStringLiteral("lorvane-piano-migliore-giorno-%1.lorvane")
-                             : QStringLiteral("lorvane-regola-migliore-giorno-%1.lorvane"))
-                           .arg(history_.Days().empty() ? 0 : history_.Days().back().day);
-  const QString path =
-      ChooseExportPath(charts_window_.get(),
-                       best ? Tr("Salva il piano migliore") : Tr("Salva la regola come partita"),
-                       name, LorvaneFiles());
+  struct Saved {
+    ComparisonPanel::SavedRun saved;
+    const char* file;
+    const char* title;
+  };
+  const Saved kSaved[] = {
+      {ComparisonPanel::SavedRun::kBestPlan, "lorvane-piano-migliore-giorno-%1.lorvane",
+       LORVANE_TEXT("Salva il piano migliore")},
+      {ComparisonPanel::SavedRun::kRule, "lorvane-regola-migliore-giorno-%1.lorvane",
+       LORVANE_TEXT("Salva la regola come partita")},
+      {ComparisonPanel::SavedRun::kBeforeRetry, "lorvane-prima-di-riprovare-giorno-%1.lorvane",
+       LORVANE_TEXT("Salva la partita prima di riprovare")},
+  };
+  const auto& kind = *std::ranges::find(kSaved, saved, &Saved::saved);
+  const QString name =
+      QString::fromUtf8(kind.file).arg(history_.Days().empty() ? 0 : history_.Days().back().day);
+  const QString path = ChooseExportPath(charts_window_.get(), Tr(kind.title), name, LorvaneFiles());
   if (!path.isEmpty()) SaveRunLines(windows_, path, lines);
 }
 
@@ -249,6 +266,29 @@ void ProgramTools::SaveRun() {
       &window_, Tr("Salva partita"),
       ExportFileName(history_.Days(), QStringLiteral("lorvane"), student), LorvaneFiles());
   if (!path.isEmpty()) SaveRunFile(windows_, path);
+}
+
+void ProgramTools::Retry(std::optional<Quantity> offered) {
+  Simulation& run = windows_.run();
+  const std::span<const DayRecord> days = run.history().Days();
+  const Quantity last = days.empty() ? 0 : days.back().day;
+  // Asked of the run as it stands: refused before any day is asked for.
+  if (const auto refusal = run.WhyNotBackTo(std::max<Quantity>(last - 1, 0))) {
+    ShowInformationBox(&window_, Tr(GoingBackText(*refusal)));
+    return;
+  }
+  bool chosen = false;
+  const int day = QInputDialog::getInt(
+      QApplication::activeWindow() ? QApplication::activeWindow() : &window_,
+      Tr("Riprova dal giorno"),
+      Tr("Torna alla fine del giorno (da 0 a %1). I giorni dopo avranno la stessa domanda; la "
+         "partita di adesso resta accanto, come «prima di riprovare».")
+          .arg(last - 1),
+      static_cast<int>(std::clamp<Quantity>(offered.value_or(last - 1), 0, last - 1)), 0,
+      static_cast<int>(last - 1), 1, &chosen);
+  if (!chosen) return;
+  if (charts_window_) charts_window_->comparison().Cancel();
+  RunAction(&window_, [&run, day] { run.GoBackTo(day); });
 }
 
 }  // namespace lorvane::ui

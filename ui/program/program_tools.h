@@ -58,6 +58,14 @@ class ProgramTools {
   // windows.
   void OpenFile();
 
+  // "Riprova dal giorno…", and a click on a day of a chart (`offered`): asks
+  // the day to go back to, offering that day or the one before the last,
+  // stops the comparison under way, and takes the run back to the end of
+  // that day; the run left behind is kept beside it. What cannot go back
+  // says why.
+  void RetryFromDay() { Retry(std::nullopt); }
+  void Retry(std::optional<Quantity> offered);
+
   // "File recenti": `menu` filled with the Lorvane files opened or saved
   // last, newest first, each opened as "Apri…" opens it.
   void FillRecentFiles(QMenu& menu);

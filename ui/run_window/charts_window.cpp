@@ -34,15 +34,18 @@ constexpr int kDebriefingWidth = 340;
 }  // namespace
 
 ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
-                           WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan)
+                           const std::optional<AbandonedRun>& abandoned, WhoPlays& who_plays,
+                           ComparisonPanel::SaveRunLines save_plan,
+                           std::function<void(Quantity)> retry)
     : QWidget(&main_window, Qt::Window),
       history_(history),
       cells_(cells),
+      abandoned_(abandoned),
       who_plays_(who_plays),
       charts_(new HistoryCharts(history, this)),
       table_(new HistoryTable(history, this)),
       debriefing_(new DebriefingPanel(this)),
-      comparison_(new ComparisonPanel(history, cells, std::move(save_plan), this)),
+      comparison_(new ComparisonPanel(history, cells, abandoned, std::move(save_plan), this)),
       parts_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("Andamento"));
   setWindowTitle(Tr("Andamento della simulazione"));
@@ -54,6 +57,7 @@ ChartsWindow::ChartsWindow(QWidget& main_window, RunHistory& history, const Cell
   parts_->addTab(comparison_, WithMnemonic(Tr("Confronto")));
   // A comparison that ends brings the feedback on the best plan.
   comparison_->SetFinishedListener([this] { ShowFeedback(); });
+  charts_->SetDayClicked(std::move(retry));
   connect(parts_, &QTabWidget::currentChanged, this, [this] {
     if (parts_->currentWidget() == comparison_) comparison_->CompareIfChanged();
   });
@@ -155,6 +159,8 @@ void ChartsWindow::DaysRecorded() {
 
 void ChartsWindow::Refresh() {
   refresh_.stop();
+  charts_->ShowAbandoned(abandoned_ ? std::span<const DayRecord>(abandoned_->days)
+                                    : std::span<const DayRecord>());
   charts_->Follow(ReadHorizon(cells_));
   table_->Follow();
   debriefing_->Show(Summarize(history_));

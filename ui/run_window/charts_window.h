@@ -13,6 +13,7 @@
 #include "cell_store.h"
 #include "comparison_panel.h"
 #include "debriefing_panel.h"
+#include "going_back.h"
 #include "history.h"
 #include "history_charts.h"
 #include "history_table.h"
@@ -31,8 +32,12 @@ class ChartsWindow : public QWidget {
   // until it is destroyed; the history, the cells and `who_plays` (who the
   // report names) must outlive it. `save_plan` saves the best plan's or the
   // rule's run file, asking where.
+  // `abandoned` is the run left behind before a retry, drawn dashed and
+  // compared beside the run; it must outlive the window. A click on a day
+  // of a chart calls `retry` with that day.
   ChartsWindow(QWidget& main_window, RunHistory& history, const CellStore& cells,
-               WhoPlays& who_plays, ComparisonPanel::SaveRunLines save_plan);
+               const std::optional<AbandonedRun>& abandoned, WhoPlays& who_plays,
+               ComparisonPanel::SaveRunLines save_plan, std::function<void(Quantity)> retry);
   ~ChartsWindow() override;
   ChartsWindow(const ChartsWindow&) = delete;
   ChartsWindow& operator=(const ChartsWindow&) = delete;
@@ -84,6 +89,7 @@ class ChartsWindow : public QWidget {
   RunHistory& history_;
   int follower_ = -1;  // the window follows the history while it lives
   const CellStore& cells_;
+  const std::optional<AbandonedRun>& abandoned_;
   WhoPlays& who_plays_;
   HistoryCharts* charts_;
   HistoryTable* table_;

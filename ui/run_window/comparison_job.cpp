@@ -1,5 +1,6 @@
 #include "comparison_job.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "memory_cell_store.h"
@@ -9,21 +10,29 @@ namespace lorvane::ui {
 ComparisonJob::ComparisonJob(Progressed progressed, Finished finished, QObject* parent)
     : QObject(parent), progressed_(std::move(progressed)), finished_(std::move(finished)) {}
 
-void ComparisonJob::Start(const CellStore& cells, const RunHistory& history) {
+void ComparisonJob::Start(const CellStore& cells, const RunHistory& history, Quantity from_day,
+                          std::span<const DayRecord> before_retry) {
   const std::span<const DayRecord> days = history.Days();
-  job_.Start(
-      [this, cells = MemoryCellStore::TextsOf(cells),
-       days = std::vector<DayRecord>(days.begin(), days.end()),
-       why_none = history.why_none()](const std::atomic<bool>& cancel,
-                                      const BackgroundJob::Post& post) -> std::function<void()> {
-        auto comparison = std::make_shared<const plan::Comparison>(plan::CompareRun(
-            cells, days, plan::ComparisonWork(days.empty() ? 0 : days.size() - 1),
-            [&](const plan::PlanProgress& progress) {
-              post([this, progress] { progressed_(progress); });
-            },
-            cancel, why_none));
-        return [this, comparison] { finished_(comparison); };
-      });
+  job_.Start([this, cells = MemoryCellStore::TextsOf(cells),
+              days = std::vector<DayRecord>(days.begin(), days.end()),
+              before = std::vector<DayRecord>(before_retry.begin(), before_retry.end()),
+              why_none = history.why_none(),
+              from_day](const std::atomic<bool>& cancel,
+                        const BackgroundJob::Post& post) -> std::function<void()> {
+    const auto progressed = [&](const plan::PlanProgress& progress) {
+      post([this, progress] { progressed_(progress); });
+    };
+    const std::size_t played = days.empty() ? 0 : days.size() - 1;
+    const plan::PlanWork work =
+        plan::ComparisonWork(played - std::min(played, static_cast<std::size_t>(from_day)));
+    auto comparison = std::make_shared<plan::Comparison>(
+        from_day == 0 ? plan::CompareRun(cells, days, work, progressed, cancel, why_none)
+                      : plan::CompareRunFromDay(cells, days, from_day, work, progressed, cancel));
+    plan::AddRunBeforeRetry(*comparison, cells, before);
+    return [this, comparison = std::shared_ptr<const plan::Comparison>(std::move(comparison))] {
+      finished_(comparison);
+    };
+  });
 }
 
 void ComparisonJob::Cancel() { job_.Cancel(); }

@@ -30,7 +30,8 @@ class ComparisonJob : public QObject {
 
   // Compares the run of `history` played on `cells`, both copied first; a
   // comparison under way is cancelled, and its outcome never arrives.
-  void Start(const CellStore& cells, const RunHistory& history);
+  void Start(const CellStore& cells, const RunHistory& history, Quantity from_day,
+             std::span<const DayRecord> before_retry);
   // Makes the search stop soon; its outcome, with the best plan found so far,
   // still arrives.
   void Cancel();

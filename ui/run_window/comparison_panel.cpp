@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,10 +64,12 @@ QString OrderText(const plan::DayOrders& day, std::size_t i) {
 }  // namespace
 
 ComparisonPanel::ComparisonPanel(const RunHistory& history, const CellStore& cells,
-                                 SaveRunLines save, QWidget* parent)
+                                 const std::optional<AbandonedRun>& abandoned, SaveRunLines save,
+                                 QWidget* parent)
     : QWidget(parent),
       history_(history),
       cells_(cells),
+      abandoned_(abandoned),
       save_(std::move(save)),
       job_([this](const plan::PlanProgress& progress) { Progressed(progress); },
            [this](std::shared_ptr<const plan::Comparison> comparison) {
@@ -124,7 +127,18 @@ QWidget* ComparisonPanel::CreateButtons() {
       {&cancel_, LORVANE_TEXT("Annulla"), &ComparisonPanel::Cancel},
       {&save_plan_, LORVANE_TEXT("Salva il piano migliore…"), &ComparisonPanel::SaveBestPlan},
       {&save_rule_, LORVANE_TEXT("Salva la regola come partita…"), &ComparisonPanel::SaveRule},
+      {&save_before_, LORVANE_TEXT("Salva la partita prima di riprovare…"),
+       &ComparisonPanel::SaveBeforeRetry},
   };
+  auto* from_label = new QLabel(Tr("Da quale giorno:"), row);
+  from_day_ = new QSpinBox(row);
+  from_day_->setObjectName(QStringLiteral("DaQualeGiorno"));
+  from_day_->setAccessibleName(Tr("Da quale giorno"));
+  from_day_->setToolTip(
+      Tr("Il tutor e il piano migliore riprendono la tua partita dalla fine di questo giorno"));
+  from_label->setBuddy(from_day_);
+  layout->addWidget(from_label);
+  layout->addWidget(from_day_);
   for (const auto& button : kButtons) {
     *button.button = new QPushButton(Tr(button.caption), row);
     connect(*button.button, &QPushButton::clicked, this, [this, handler = button.handler] {
@@ -136,11 +150,27 @@ QWidget* ComparisonPanel::CreateButtons() {
   return row;
 }
 
+void ComparisonPanel::BoundFromDay() {
+  const std::span<const DayRecord> days = history_.Days();
+  from_day_->setMaximum(days.size() < 2 ? 0 : static_cast<int>(days.back().day) - 1);
+}
+
+void ComparisonPanel::SetFromDay(Quantity day) {
+  BoundFromDay();
+  from_day_->setValue(static_cast<int>(day));
+}
+
+Quantity ComparisonPanel::FromDay() const { return from_day_->value(); }
+
 void ComparisonPanel::Compare() {
+  BoundFromDay();
   compared_generation_ = history_.generation();
   compared_days_ = history_.Days().size();
+  compared_from_ = FromDay();
   compared_cells_ = MemoryCellStore::TextsOf(cells_);
-  job_.Start(compared_cells_, history_);
+  job_.Start(
+      compared_cells_, history_, compared_from_,
+      abandoned_ ? std::span<const DayRecord>(abandoned_->days) : std::span<const DayRecord>());
   status_->setText(
       Tr("Confronto in corso: la politica del tutor, poi il piano "
          "migliore…"));
@@ -148,8 +178,9 @@ void ComparisonPanel::Compare() {
 }
 
 void ComparisonPanel::CompareIfChanged() {
-  const bool same =
-      compared_generation_ == history_.generation() && compared_days_ == history_.Days().size();
+  BoundFromDay();
+  const bool same = compared_generation_ == history_.generation() &&
+                    compared_days_ == history_.Days().size() && compared_from_ == FromDay();
   // A search stopped before its end is taken up again.
   const bool done =
       job_.Running() || (comparison_ && comparison_->status != plan::PlanStatus::kCancelled);
@@ -189,6 +220,7 @@ void ComparisonPanel::ShowButtons() {
   cancel_->setEnabled(job_.Running());
   save_plan_->setEnabled(!job_.Running() && comparison_ && comparison_->best);
   save_rule_->setEnabled(!job_.Running() && comparison_ && comparison_->rule);
+  save_before_->setEnabled(abandoned_.has_value());
 }
 
 void ComparisonPanel::ShowTable() {
@@ -225,6 +257,8 @@ void ComparisonPanel::ShowChart() {
     const plan::ComparedRun* run;
   } kLines[] = {
       {LORVANE_TEXT("La tua partita"), &comparison_->run},
+      {LORVANE_TEXT("Prima di riprovare"),
+       comparison_->before_retry ? &*comparison_->before_retry : nullptr},
       {LORVANE_TEXT("Politica del tutor"), &comparison_->tutor},
       {LORVANE_TEXT("Regola migliore"), comparison_->rule ? &*comparison_->rule : nullptr},
       {LORVANE_TEXT("Piano migliore"), comparison_->best ? &*comparison_->best : nullptr},
@@ -271,7 +305,8 @@ void ComparisonPanel::ShowPlan() {
   plan_->setHorizontalHeaderLabels(headings);
   plan_->setRowCount(comparison_->best ? static_cast<int>(plan.size()) : 0);
   for (int d = 0; d < plan_->rowCount(); ++d) {
-    plan_->setItem(d, 0, Item(QString::number(d + 1), true));
+    const auto day = static_cast<qsizetype>(comparison_->from_day) + d + 1;
+    plan_->setItem(d, 0, Item(QString::number(day), true));
     for (std::size_t i = 0; i < kSites.size(); ++i) {
       plan_->setItem(d, static_cast<int>(i) + 1,
                      Item(OrderText(plan[static_cast<std::size_t>(d)], i), true));
@@ -281,7 +316,8 @@ void ComparisonPanel::ShowPlan() {
 
 void ComparisonPanel::SaveBestPlan() {
   if (!comparison_ || !comparison_->best) return;
-  save_(plan::PlanFileLines(compared_cells_, comparison_->demand, comparison_->best_plan),
+  save_(plan::PlanFileLines(compared_cells_, plan::DemandOf(comparison_->run.days),
+                            plan::WholeBestPlan(*comparison_)),
         SavedRun::kBestPlan);
 }
 
@@ -291,9 +327,13 @@ void ComparisonPanel::ShowRule() {
 
 void ComparisonPanel::SaveRule() {
   if (!comparison_ || !comparison_->rule) return;
-  save_(plan::PlanFileLines(compared_cells_, comparison_->demand,
+  save_(plan::PlanFileLines(compared_cells_, plan::DemandOf(comparison_->run.days),
                             plan::PlanPlayed(comparison_->rule->days)),
         SavedRun::kRule);
+}
+
+void ComparisonPanel::SaveBeforeRetry() {
+  if (abandoned_) save_(abandoned_->lines, SavedRun::kBeforeRetry);
 }
 
 QString ComparisonPanel::StatusText() const { return status_->text(); }

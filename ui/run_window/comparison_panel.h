@@ -15,6 +15,7 @@
 
 #include "cell_store.h"
 #include "comparison_job.h"
+#include "going_back.h"
 #include "history.h"
 #include "memory_cell_store.h"
 #include "run_comparison.h"
@@ -22,6 +23,7 @@
 class QChart;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace lorvane::ui {
@@ -29,13 +31,14 @@ namespace lorvane::ui {
 class ComparisonPanel : public QWidget {
  public:
   // The run files the panel saves.
-  enum class SavedRun { kBestPlan, kRule };
+  enum class SavedRun { kBestPlan, kRule, kBeforeRetry };
   // Saves the lines of a run file, asking the user where.
   using SaveRunLines = std::function<void(const std::vector<std::string>&, SavedRun)>;
 
-  // The history and the cells must outlive the panel.
-  ComparisonPanel(const RunHistory& history, const CellStore& cells, SaveRunLines save,
-                  QWidget* parent);
+  // The history, the cells and the run left behind before a retry (see
+  // Simulation::abandoned) must outlive the panel.
+  ComparisonPanel(const RunHistory& history, const CellStore& cells,
+                  const std::optional<AbandonedRun>& abandoned, SaveRunLines save, QWidget* parent);
 
   // "Confronta": compares the run as it stands now.
   void Compare();
@@ -48,6 +51,12 @@ class ComparisonPanel : public QWidget {
   void SaveBestPlan();
   // "Salva la regola come partita…".
   void SaveRule();
+  // "Salva la partita prima di riprovare…".
+  void SaveBeforeRetry();
+  // "Da quale giorno": the day the tutor and the best plan take over from
+  // the run; 0 compares whole runs.
+  void SetFromDay(Quantity day);
+  Quantity FromDay() const;
 
   bool Running() const { return job_.Running(); }
   // The last comparison that ended; nullptr before any.
@@ -58,6 +67,8 @@ class ComparisonPanel : public QWidget {
 
  private:
   QWidget* CreateButtons();
+  // The days the comparison may start from: those played but the last.
+  void BoundFromDay();
   void Progressed(const plan::PlanProgress& progress);
   void Finished(std::shared_ptr<const plan::Comparison> comparison);
   void ShowTable();
@@ -68,6 +79,7 @@ class ComparisonPanel : public QWidget {
 
   const RunHistory& history_;
   const CellStore& cells_;
+  const std::optional<AbandonedRun>& abandoned_;
   MemoryCellStore compared_cells_;  // the run's cells as last compared
   SaveRunLines save_;
   std::function<void()> finished_;
@@ -76,12 +88,15 @@ class ComparisonPanel : public QWidget {
   // Of the run as last compared, to tell whether it went on since.
   uint64_t compared_generation_ = 0;
   std::size_t compared_days_ = 0;
+  Quantity compared_from_ = 0;
   QLabel* status_;
   QLabel* rule_;
   QPushButton* compare_;
   QPushButton* cancel_;
   QPushButton* save_plan_;
   QPushButton* save_rule_;
+  QPushButton* save_before_;
+  QSpinBox* from_day_;
   QTableWidget* table_;
   QChart* chart_;
   QTableWidget* plan_;

@@ -101,17 +101,21 @@ QString ShortfallText(std::optional<double> gap, Currency shortfall) {
 }
 
 DebriefingTable ComparisonTable(const plan::Comparison& comparison) {
-  DebriefingTable table{{Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played),
-                         Tr("La tua partita"), Tr("Politica del tutor"), Tr("Regola migliore"),
-                         Tr("Piano migliore"), Tr("Lasciato sul tavolo")},
-                        {}};
+  const bool before = comparison.before_retry.has_value();
+  QStringList headings{Tr("Dopo %1 giorni").arg(comparison.run.figures.summary.days_played),
+                       Tr("La tua partita")};
+  if (before) headings << Tr("Prima di riprovare");
+  headings << Tr("Politica del tutor") << Tr("Regola migliore") << Tr("Piano migliore")
+           << Tr("Lasciato sul tavolo");
+  DebriefingTable table{headings, {}};
   for (const Row& row : Rows(comparison)) {
-    table.rows.push_back({row.name,
-                          {row.figure(comparison.run), row.figure(comparison.tutor),
-                           comparison.rule ? row.figure(*comparison.rule) : kNoFigure,
-                           comparison.best ? row.figure(*comparison.best) : kNoFigure,
-                           row.left ? EuroText(*row.left) : QString()},
-                          row.emphasized});
+    QStringList figures{row.figure(comparison.run)};
+    if (before) figures << row.figure(*comparison.before_retry);
+    figures << row.figure(comparison.tutor)
+            << (comparison.rule ? row.figure(*comparison.rule) : kNoFigure)
+            << (comparison.best ? row.figure(*comparison.best) : kNoFigure)
+            << (row.left ? EuroText(*row.left) : QString());
+    table.rows.push_back({row.name, figures, row.emphasized});
   }
   return table;
 }
@@ -122,7 +126,11 @@ QString ComparisonOutcomeText(const plan::Comparison& comparison) {
     return Tr("Piano migliore non calcolabile: %1.").arg(Tr(comparison.reason));
   }
   if (!comparison.best) return Tr("Confronto annullato.");
-  QString text = Tr("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
+  QString text = comparison.from_day == 0
+                     ? QString()
+                     : Tr("Dalla fine del giorno %1, con i giorni prima come li hai giocati. ")
+                           .arg(comparison.from_day);
+  text += Tr("Piano migliore: %1").arg(EuroText(Profit(*comparison.best)));
   if (comparison.has_bound) {
     text += Tr("; nessun piano può superare %1 (%2)")
                 .arg(EuroText(comparison.bound),

@@ -71,8 +71,8 @@ TEST_F(EnglishTextsTest, EveryButtonsEnglishCaptionFitsItsBox) {
 TEST_F(EnglishTextsTest, TheMenuAndTheBoxesSpeakEnglish) {
   EXPECT_EQ(MenuTexts(windows_),
             (std::vector<std::string>{"Open…", "Save scenario…", "Save run…", "Trend…",
-                                      "Export CSV…", "Compare runs…", "Student…", "Recent files",
-                                      "Language", "Guide…"}));
+                                      "Try again from day…", "Export CSV…", "Compare runs…",
+                                      "Student…", "Recent files", "Language", "Guide…"}));
   EXPECT_EQ(TriggerForBox([this] { windows_.host().ShowInformation(kEndOfRun); }).text,
             "Simulation ended");
   // The engine's error messages are English already.

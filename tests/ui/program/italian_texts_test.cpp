@@ -29,8 +29,8 @@ TEST_F(ItalianTextsTest, TheMenuAndTheBoxesSpeakItalian) {
   EXPECT_EQ(WindowsLanguage(), Language::Italian);
   EXPECT_EQ(MenuTexts(windows_),
             (std::vector<std::string>{"Apri…", "Salva scenario…", "Salva partita…", "Andamento…",
-                                      "Esporta CSV…", "Confronta partite…", "Studente…",
-                                      "File recenti", "Lingua", "Guida…"}));
+                                      "Riprova dal giorno…", "Esporta CSV…", "Confronta partite…",
+                                      "Studente…", "File recenti", "Lingua", "Guida…"}));
   EXPECT_EQ(TriggerForBox([this] { windows_.host().ShowInformation(kEndOfRun); }).text,
             "Simulazione Terminata");
   Type("ordine_N1", "x");

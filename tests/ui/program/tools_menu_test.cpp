@@ -46,11 +46,17 @@ class ToolsMenuTest : public StartedProgram {
   const RunHistory& History() { return windows_.run().history(); }
 };
 
-const std::vector<std::string> kEntries = {
-    "Apri… Ctrl+O",      "Salva scenario… Ctrl+S", "Salva partita… Ctrl+Shift+S",
-    "Andamento… Ctrl+G", "Esporta CSV… Ctrl+E",    "Confronta partite… ",
-    "Studente… ",        "File recenti ",          "Lingua ",
-    "Guida… F1"};
+const std::vector<std::string> kEntries = {"Apri… Ctrl+O",
+                                           "Salva scenario… Ctrl+S",
+                                           "Salva partita… Ctrl+Shift+S",
+                                           "Andamento… Ctrl+G",
+                                           "Riprova dal giorno… Ctrl+R",
+                                           "Esporta CSV… Ctrl+E",
+                                           "Confronta partite… ",
+                                           "Studente… ",
+                                           "File recenti ",
+                                           "Lingua ",
+                                           "Guida… F1"};
 
 TEST_F(ToolsMenuTest, TheButtonCoversNoControlAndTakesNoFocus) {
   const QRect button = Button().geometry();
@@ -235,8 +241,9 @@ TEST_F(ToolsMenuTest, FilesWaitForTheEndOfAnAutomaticRun) {
   EXPECT_EQ(entries, (std::vector<std::string>{
                          "(disabled) Apri… Ctrl+O", "(disabled) Salva scenario… Ctrl+S",
                          "(disabled) Salva partita… Ctrl+Shift+S", "Andamento… Ctrl+G",
-                         "Esporta CSV… Ctrl+E", "Confronta partite… ", "Studente… ",
-                         "(disabled) File recenti ", "Lingua ", "Guida… F1"}));
+                         "(disabled) Riprova dal giorno… Ctrl+R", "Esporta CSV… Ctrl+E",
+                         "Confronta partite… ", "Studente… ", "(disabled) File recenti ", "Lingua ",
+                         "Guida… F1"}));
   EXPECT_NE(Text("giorno"), "1000000");
   ActivateMainWindow();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);

@@ -155,7 +155,8 @@ TEST_F(ChartsWindowTest, AfterAShortAutomaticRunEveryLineShowsEveryDayOfTheHisto
   ASSERT_EQ(Days().size(), 201u);
   // Once laid out, 200 days fit each chart's width a day to a column.
   for (Chart chart : kCharts) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.charts().ColumnDays(chart) == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.charts().ColumnDays(chart) == 1; }))
+        << static_cast<int>(chart) << " " << window.charts().PlotWidth(chart);
   }
 
   for (const auto& c : kLines) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 
 #include "charts_window.h"
 #include "figure_text.h"
+#include "history_charts.h"
 #include "lorvane_files.h"
 #include "started_program.h"
 
@@ -113,6 +115,75 @@ TEST_F(ComparisonWindowTest, TheBestRuleIsShownInItsColumnAndInWordsAndSaved) {
   EXPECT_EQ(std::vector<DayRecord>(windows_.run().history().Days().begin(),
                                    windows_.run().history().Days().end()),
             comparison->rule->days);
+}
+
+// A retry from a day clicked on a chart: the run goes back there, the run
+// left behind is drawn dashed and compared in its own column, it is saved as
+// a run file that reopens to its days, and the comparison can start from
+// the day of the retry.
+TEST_F(ComparisonWindowTest, ARetryFromAChartsDayKeepsTheRunBeforeItBesideAndSavesIt) {
+  Type("ordine_N1", "15");
+  for (int day = 0; day < 12; ++day) ClickMain("calcolo");
+  const auto played = windows_.run().history().Days();
+  const std::vector<DayRecord> before(played.begin(), played.end());
+  windows_.tools().ShowCharts();
+  ChartsWindow& window = *windows_.tools().charts_window();
+  HistoryCharts& charts = window.charts();
+  using Chart = HistoryCharts::Chart;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return charts.PlotWidth(Chart::Accounts) > 100; }, kWaitMs));
+
+  bool asked = false;
+  OnNextModal([&asked](QWidget& modal) {
+    auto* dialog = qobject_cast<QInputDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    asked = true;
+    EXPECT_EQ(dialog->intValue(), 5) << "the day clicked is offered";
+    EXPECT_EQ(dialog->intMaximum(), 11);
+    dialog->accept();
+  });
+  QTest::mouseClick(&charts.Viewport(Chart::Accounts), Qt::LeftButton, {},
+                    charts.PointOfDay(Chart::Accounts, 5));
+  ASSERT_TRUE(asked);
+  ASSERT_EQ(Text("giorno"), "5");
+  EXPECT_TRUE(std::ranges::equal(windows_.run().history().Days(), std::span(before).first(6)));
+  ASSERT_TRUE(windows_.run().abandoned());
+  EXPECT_EQ(windows_.run().abandoned()->days, before);
+  const ChartLine* dashed =
+      charts.Line(Chart::Accounts, QStringLiteral("Profitto prima di riprovare"));
+  ASSERT_NE(dashed, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dashed->Points().size() == 13; }, kWaitMs));
+
+  Type("ordine_N2", "30");
+  for (int day = 5; day < 12; ++day) ClickMain("calcolo");
+  window.ShowPart(ChartsWindow::Part::kComparison);
+  ComparisonPanel& panel = window.comparison();
+  ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.Running(); }, kComparisonMs));
+  const auto& table = *panel.findChild<QTableWidget*>(QStringLiteral("TabellaConfronto"));
+  EXPECT_EQ(table.horizontalHeaderItem(2)->text(), QStringLiteral("Prima di riprovare"));
+  EXPECT_EQ(Cell(table, 0, 2), EuroText(before.back().profit));
+  EXPECT_EQ(DemandMet(windows_.run().history().Days()), DemandMet(before)) << "a fair retry";
+
+  // From the day of the retry: the first five days are the run's own.
+  panel.SetFromDay(5);
+  panel.Compare();
+  ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.Running(); }, kComparisonMs));
+  ASSERT_NE(panel.comparison(), nullptr);
+  EXPECT_EQ(panel.comparison()->from_day, 5u);
+  EXPECT_TRUE(panel.StatusText().startsWith(QStringLiteral("Dalla fine del giorno 5")))
+      << panel.StatusText().toStdString();
+  const auto& plan = *panel.findChild<QTableWidget*>(QStringLiteral("PianoMigliore"));
+  EXPECT_EQ(plan.rowCount(), 7);
+  EXPECT_EQ(Cell(plan, 0, 0), QStringLiteral("6"));
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("prima.lorvane"));
+  const QString offered = ChooseFile(
+      path, [&] { Button(panel, QStringLiteral("Salva la partita prima di riprovare…")).click(); });
+  EXPECT_EQ(offered, QStringLiteral("lorvane-prima-di-riprovare-giorno-12.lorvane"));
+  OpenLorvaneFile(windows_, path);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this, &before] { return std::ranges::equal(windows_.run().history().Days(), before); },
+      kWaitMs));
 }
 
 TEST_F(ComparisonWindowTest, TheSearchStopsFromItsButtonOrWhenTheWindowCloses) {

@@ -1,7 +1,8 @@
 // How fast the engine plays, on the in-memory cell store: one day step, one
 // suggestion, a whole automatic run of the default scenario, the tutor's
-// policy and a plan replayed on the same days, and the floor of a day step
-// (its lookups and conversions done by the standard library alone).
+// policy and a plan replayed on the same days, going back from the end of a
+// run to an earlier day against playing it to that day, and the floor of a
+// day step (its lookups and conversions done by the standard library alone).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "auto_run.h"
@@ -16,11 +18,14 @@
 #include "day_step.h"
 #include "day_step_floor.h"
 #include "fake_host.h"
+#include "in_memory_run.h"
 #include "layout_geometry.h"
 #include "memory_cell_store.h"
 #include "memory_position_store.h"
 #include "numbers.h"
 #include "plan_replay.h"
+#include "script.h"
+#include "script_player.h"
 #include "simulation.h"
 #include "suggestion.h"
 
@@ -111,6 +116,51 @@ void BM_ReplayPlan200(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(plan::ReplayPlan(cells, demand, tutor));
 }
 BENCHMARK(BM_ReplayPlan200);
+
+// A run of 365 days typed day by day, each day's orders different: the
+// recording that going back plays again, a line or two a day.
+std::string TypedRun(int days) {
+  std::string script = "seed 11\nset Dati durata 365\nselect Dati TipoVendite 1\nclick conferma\n";
+  for (int day = 1; day <= days; ++day) {
+    script += "set MenuGEN ordine_N" + std::to_string(1 + day % 4) + " " +
+              std::to_string(4 + day % 9) + "\nclick calcolo\n";
+  }
+  return script;
+}
+
+// The runner's way of playing a script: a recorded run, started as the
+// program starts.
+std::unique_ptr<Simulation> Played(const std::string& script, FakeHost& host) {
+  auto run = std::make_unique<Simulation>(InMemoryParts(), host, Simulation::Recorded::kYes);
+  run->Start();
+  run->FirstActivation();
+  SilentOutput quiet;
+  const auto parsed = ParseScript(script);
+  for (const ScriptCommand& command : std::get<std::vector<ScriptCommand>>(parsed))
+    PlayCommand(command, *run, quiet);
+  return run;
+}
+
+// Going back from the end of a 365-day run to day N (the argument), against
+// the runner playing the same run to that day.
+void BM_GoBackFrom365(benchmark::State& state) {
+  FakeHost host;
+  const std::string whole = TypedRun(365);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = Played(whole, host);
+    state.ResumeTiming();
+    if (!run->GoBackTo(state.range(0))) state.SkipWithError("did not go back");
+  }
+}
+BENCHMARK(BM_GoBackFrom365)->Arg(100)->Arg(364);
+
+void BM_PlayTo(benchmark::State& state) {
+  FakeHost host;
+  const std::string script = TypedRun(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(Played(script, host));
+}
+BENCHMARK(BM_PlayTo)->Arg(100)->Arg(364);
 
 // The lookups and conversions of kDayStepOps: each lookup a find by name in a
 // hash map, each parse std::from_chars, each format std::to_chars.

@@ -20,10 +20,21 @@ bool AtDay(const Simulation& run, std::span<const DayRecord> history, Quantity d
          std::ranges::equal(days, history.first(count));
 }
 
-std::string Joined(std::span<const std::string> lines) {
-  std::string script;
-  for (const std::string& line : lines) script.append(line).append("\n");
-  return script;
+// Plays `command`, automatic passes one at a time; returns whether the run
+// got to the end of `day` as `history` has it, with nothing played after it.
+bool PlayedToDay(const ScriptCommand& command, std::span<const DayRecord> history, Quantity day,
+                 Simulation& fresh, ScriptOutput& quiet) {
+  if (command.verb != ScriptVerb::kAuto) {
+    PlayCommand(command, fresh, quiet);
+    return AtDay(fresh, history, day);
+  }
+  ScriptCommand pass = command;
+  pass.number = 1;
+  for (uint32_t i = 0; i < command.number; ++i) {
+    PlayCommand(pass, fresh, quiet);
+    if (AtDay(fresh, history, day)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -52,21 +63,14 @@ std::string_view GoingBackText(GoingBackRefusal refusal) {
 bool PlayRecordingToDay(std::span<const std::string> lines, std::span<const DayRecord> history,
                         Quantity day, Simulation& fresh) {
   if (day < 0 || static_cast<std::size_t>(day) >= history.size()) return false;
-  const auto parsed = ParseScript(Joined(lines));
-  const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
-  if (commands == nullptr) return false;
   SilentOutput quiet;
-  for (const ScriptCommand& command : *commands) {
-    if (command.verb != ScriptVerb::kAuto) {
-      PlayCommand(command, fresh, quiet);
-      if (AtDay(fresh, history, day)) return true;
-      continue;
-    }
-    ScriptCommand pass = command;
-    pass.number = 1;
-    for (uint32_t i = 0; i < command.number; ++i) {
-      PlayCommand(pass, fresh, quiet);
-      if (AtDay(fresh, history, day)) return true;
+  // A line at a time: the lines after the day are never read.
+  for (const std::string& line : lines) {
+    const auto parsed = ParseScript(line);
+    const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
+    if (commands == nullptr) return false;
+    for (const ScriptCommand& command : *commands) {
+      if (PlayedToDay(command, history, day, fresh, quiet)) return true;
     }
   }
   return false;

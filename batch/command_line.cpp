@@ -85,9 +85,17 @@ does nothing. The whole script is checked before any of it is played.
   demand N N N N            one more day of given demand, shops 1 to 4 (as
                             a scenario for a whole class holds it); demand
                             alone: the demand is drawn again
+  rewind N                  go back to the end of day N, a day played before
+                            the last, as the run stood then; the later days
+                            meet the demand they met (given), the run left
+                            behind is kept: a fair retry
   dump                      print the state
   history                   print the run's history, a record per day
-  benchmark                 print the run against the tutor's policy and the
+  benchmark [N]             from the end of day N (0 when not given: whole
+                            runs), print the run against the tutor's policy
+                            and the best plan taking over from the run as it
+                            stood then ("from_day":N first, every figure the
+                            whole run's), and the best rule; that is, the
                             best plan with hindsight on the same demand, and
                             the best rule without hindsight:
                             {"benchmark":{"run":{...},"tutor":{...},

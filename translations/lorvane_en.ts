@@ -2875,5 +2875,9 @@
         <source></source>
         <translation>From the end of day %1, with the days before as you played them. </translation>
     </message>
+    <message id="La regola migliore, scelta sull'unica domanda dello scenario, guadagna %2 sulla tua domanda.">
+        <source></source>
+        <translation>The best rule, chosen on the scenario&apos;s only demand, earns %2 on your demand.</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,9 @@ namespace lorvane::ui {
 
 namespace {
 
+// The widest the column of the figures' names gets, in pixels.
+constexpr int kNameColumnWidth = 230;
+
 // The chart's width in pixels, as far as the days it draws a point for go.
 constexpr double kChartColumns = 800;
 
@@ -42,6 +45,7 @@ QTableWidget* NewTable(const QString& name, const QString& accessible_name, QWid
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->setVisible(false);
+  table->setWordWrap(true);
   return table;
 }
 
@@ -247,6 +251,10 @@ void ComparisonPanel::ShowTable() {
     }
   }
   table_->resizeColumnsToContents();
+  // The figures' names are long: wrapped in a narrower first column, every
+  // run's figures stay in sight beside the chart.
+  table_->setColumnWidth(0, std::min(table_->columnWidth(0), kNameColumnWidth));
+  table_->resizeRowsToContents();
 }
 
 void ComparisonPanel::ShowChart() {

@@ -52,10 +52,15 @@ QString RuleOutcomeText(const plan::Comparison& comparison) {
   if (!comparison.rule) {
     return Tr("Regola migliore non calcolabile: %1.").arg(Tr(comparison.rule_reason));
   }
-  QString text = Tr("La regola migliore, scelta su %1 domande simulate dello scenario senza "
-                    "conoscere la tua, guadagna %2 sulla tua domanda.")
-                     .arg(comparison.rule_paths)
-                     .arg(EuroText(comparison.rule->figures.summary.profit));
+  // One path is the one demand a fixed demand has: no draw to speak of.
+  QString text =
+      (comparison.rule_paths == 1
+           ? Tr("La regola migliore, scelta sull'unica domanda dello scenario, guadagna %2 "
+                "sulla tua domanda.")
+           : Tr("La regola migliore, scelta su %1 domande simulate dello scenario senza "
+                "conoscere la tua, guadagna %2 sulla tua domanda.")
+                 .arg(comparison.rule_paths))
+          .arg(EuroText(comparison.rule->figures.summary.profit));
   if (const std::optional<Currency> future = plan::ValueOfKnowingTheFuture(comparison)) {
     text += QLatin1Char(' ') +
             Tr("Valore del conoscere il futuro (il piano migliore con il senno di poi meno la "

@@ -102,7 +102,9 @@ TEST(GoingBackDemandTest, TheLaterDaysMeetTheirDemandAgainAndTheRecordingKeepsIt
   test.run().Start();
   Boxes boxes;
   PlayScript(test.run(), Confirmed(2) + "auto 30\n", boxes);
-  const auto before = test.run().history().Days();
+  // A copy: going back replaces the history's days.
+  const auto days = test.run().history().Days();
+  const std::vector<DayRecord> before(days.begin(), days.end());
   const std::vector<ShopDemands> met = DemandMet(before);
 
   ASSERT_TRUE(test.run().GoBackTo(12));

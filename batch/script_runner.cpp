@@ -1,6 +1,5 @@
 #include "script_runner.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <iterator>
@@ -68,11 +67,7 @@ const plan::Comparison& ScriptRunner::Comparison(std::optional<Quantity> from_da
   if (!comparison_ || compared_days_ != history.Days().size() ||
       compared_generation_ != history.generation() || compared_from_ != from) {
     const std::atomic<bool> never{false};
-    const plan::PlanWork work = plan::ComparisonWork(
-        static_cast<std::size_t>(std::max(history.Totals().days_played - from, 0)));
-    comparison_ =
-        from == 0 ? plan::CompareRun(cells_, history.Days(), work, {}, never, history.why_none())
-                  : plan::CompareRunFromDay(cells_, history.Days(), from, work, {}, never);
+    comparison_ = plan::CompareRunFrom(cells_, history.Days(), from, {}, never, history.why_none());
     compared_days_ = history.Days().size();
     compared_generation_ = history.generation();
     compared_from_ = from;

@@ -226,6 +226,17 @@ Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> 
   return comparison;
 }
 
+Comparison CompareRunFrom(const CellStore& cells, std::span<const DayRecord> history,
+                          Quantity from_day,
+                          const std::function<void(const PlanProgress&)>& progress,
+                          const std::atomic<bool>& cancel, NoHistory why_none) {
+  const int64_t played = history.empty() ? 0 : static_cast<int64_t>(history.size()) - 1;
+  const PlanWork work =
+      ComparisonWork(static_cast<std::size_t>(std::max<int64_t>(played - from_day, 0)));
+  return from_day == 0 ? CompareRun(cells, history, work, progress, cancel, why_none)
+                       : CompareRunFromDay(cells, history, from_day, work, progress, cancel);
+}
+
 Plan WholeBestPlan(const Comparison& comparison) {
   Plan whole = PlanPlayed(comparison.run.days);
   whole.resize(comparison.from_day);

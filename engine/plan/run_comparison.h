@@ -115,6 +115,14 @@ Comparison CompareRunFromDay(const CellStore& cells, std::span<const DayRecord> 
 void AddRunBeforeRetry(Comparison& comparison, const CellStore& cells,
                        std::span<const DayRecord> days);
 
+// The comparison the runner and the windows make: from the end of day
+// `from_day`, with the work ComparisonWork gives the days after it;
+// CompareRun from day 0, CompareRunFromDay after.
+Comparison CompareRunFrom(const CellStore& cells, std::span<const DayRecord> history,
+                          Quantity from_day,
+                          const std::function<void(const PlanProgress&)>& progress,
+                          const std::atomic<bool>& cancel, NoHistory why_none);
+
 // The best plan as a plan of the whole run: the run's own orders up to the
 // day compared from, then the best plan's.
 Plan WholeBestPlan(const Comparison& comparison);

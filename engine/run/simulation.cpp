@@ -148,24 +148,23 @@ std::optional<GoingBackRefusal> Simulation::WhyNotBackTo(Quantity day) const {
 }
 
 bool Simulation::GoBackTo(Quantity day) {
-  std::optional<GoingBackRefusal> refusal = WhyNotBackTo(day);
+  const auto refuse = [this](GoingBackRefusal refusal) {
+    host_.ShowInformation(std::string(GoingBackText(refusal)));
+    return false;
+  };
+  // Refused before any run is built to play the recording again.
+  if (const std::optional<GoingBackRefusal> refusal = WhyNotBackTo(day)) return refuse(*refusal);
   UnseenHost quiet;
   Parts parts = InMemoryParts();
   const auto& cells = static_cast<const MemoryCellStore&>(*parts.cells);
   Simulation played(std::move(parts), quiet, Recorded::kYes);
-  const std::vector<std::string> lines = RecordedLines();
-  if (!refusal) {
-    played.SetSeed(seed());
-    played.FirstActivation();
-    played.RestoreStartupState();
-    if (!PlayRecordingToDay(lines, history_.Days(), day, played))
-      refusal = GoingBackRefusal::kNotPlayedAgain;
-  }
-  if (refusal) {
-    host_.ShowInformation(std::string(GoingBackText(*refusal)));
-    return false;
-  }
-  AbandonedRun left{{history_.Days().begin(), history_.Days().end()}, lines};
+  played.SetSeed(seed());
+  played.FirstActivation();
+  played.RestoreStartupState();
+  std::vector<std::string> lines = RecordedLines();
+  if (!PlayRecordingToDay(lines, history_.Days(), day, played))
+    return refuse(GoingBackRefusal::kNotPlayedAgain);
+  AbandonedRun left{{history_.Days().begin(), history_.Days().end()}, std::move(lines)};
   const std::vector<ShopDemands> met = DemandMet(left.days);
   played.abandoned_ = std::move(left);  // there before the history's followers hear
   cells.CopyTo(*cells_);

@@ -1,6 +1,5 @@
 #include "comparison_job.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "memory_cell_store.h"
@@ -22,12 +21,8 @@ void ComparisonJob::Start(const CellStore& cells, const RunHistory& history, Qua
     const auto progressed = [&](const plan::PlanProgress& progress) {
       post([this, progress] { progressed_(progress); });
     };
-    const std::size_t played = days.empty() ? 0 : days.size() - 1;
-    const plan::PlanWork work =
-        plan::ComparisonWork(played - std::min(played, static_cast<std::size_t>(from_day)));
     auto comparison = std::make_shared<plan::Comparison>(
-        from_day == 0 ? plan::CompareRun(cells, days, work, progressed, cancel, why_none)
-                      : plan::CompareRunFromDay(cells, days, from_day, work, progressed, cancel));
+        plan::CompareRunFrom(cells, days, from_day, progressed, cancel, why_none));
     plan::AddRunBeforeRetry(*comparison, cells, before);
     return [this, comparison = std::shared_ptr<const plan::Comparison>(std::move(comparison))] {
       finished_(comparison);
